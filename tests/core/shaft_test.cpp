@@ -1,0 +1,186 @@
+#include "core/shaft.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace kestrova {
+namespace {
+
+// The shaft page's default texts: T 446, M 200, [σ-1] 200, [τ] 45, D 40, d 0.
+ShaftInput PageDefaults(ShaftMode mode, ShaftBasis basis)
+{
+    ShaftInput in;
+    in.Mode = mode;
+    in.Basis = basis;
+    in.Torque = 446;
+    in.BendingMoment = 200;
+    in.AllowFatigue = 200;
+    in.AllowTorsion = 45;
+    in.OuterDiameter = 40;
+    in.InnerDiameter = 0;
+    in.Alpha = 0.7F;
+    return in;
+}
+
+constexpr auto Estimate = ShaftMode::Estimate;
+constexpr auto Check = ShaftMode::Check;
+constexpr auto Torsion = ShaftBasis::TorsionOnly;
+constexpr auto Combined = ShaftBasis::BendingAndTorsion;
+
+struct EstimateCase {
+    ShaftBasis Basis;
+    float Alpha;
+    float Torque;
+    float Moment;
+    const char* Diameter;
+};
+
+class ShaftEstimate : public ::testing::TestWithParam<EstimateCase> {};
+
+TEST_P(ShaftEstimate, OuterDiameter)
+{
+    const EstimateCase& c = GetParam();
+    ShaftInput in = PageDefaults(Estimate, c.Basis);
+    in.Alpha = c.Alpha;
+    in.Torque = c.Torque;
+    in.BendingMoment = c.Moment;
+    in.Section = ShaftSection::Hollow;  // an estimate is always for a solid shaft
+    in.InnerDiameter = 39;
+    const ShaftResult r = RunShaftCalc(in);
+    ASSERT_EQ(r.Outcome, ShaftOutcome::DiameterEstimated);
+    EXPECT_EQ(FormatResult(r.OuterDiameter), c.Diameter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ShaftEstimate,
+                         ::testing::Values(EstimateCase{Torsion, 0.7F, 446, 200, "36.731"},
+                                           EstimateCase{Combined, 0.7F, 446, 200, "26.466"},
+                                           EstimateCase{Combined, 0.65F, 446, 200, "26.017"},
+                                           EstimateCase{Combined, 1.0F, 446, 200, "29.020"},
+                                           EstimateCase{Torsion, 0.7F, 0, 200, "0.000"},
+                                           EstimateCase{Combined, 0.7F, 0, 0, "0.000"}));
+
+struct CheckCase {
+    const char* Name;
+    ShaftBasis Basis;
+    ShaftSection Section;
+    float Alpha;
+    float Torque;
+    float Moment;
+    float Outer;
+    float Inner;
+    float AllowFatigue;
+    float AllowTorsion;
+    const char* Stress;
+    Verdict Expected;
+};
+
+class ShaftCheck : public ::testing::TestWithParam<CheckCase> {};
+
+TEST_P(ShaftCheck, WorkingStressAndVerdict)
+{
+    const CheckCase& c = GetParam();
+    ShaftInput in = PageDefaults(Check, c.Basis);
+    in.Section = c.Section;
+    in.Alpha = c.Alpha;
+    in.Torque = c.Torque;
+    in.BendingMoment = c.Moment;
+    in.OuterDiameter = c.Outer;
+    in.InnerDiameter = c.Inner;
+    in.AllowFatigue = c.AllowFatigue;
+    in.AllowTorsion = c.AllowTorsion;
+    const ShaftResult r = RunShaftCalc(in);
+    ASSERT_EQ(r.Outcome, ShaftOutcome::StressComputed);
+    EXPECT_EQ(FormatResult(r.WorkingStress), c.Stress);
+    EXPECT_EQ(r.Verdict, c.Expected);
+}
+
+constexpr auto Solid = ShaftSection::Solid;
+constexpr auto Hollow = ShaftSection::Hollow;
+constexpr auto Ok = Verdict::Sufficient;
+constexpr auto Fails = Verdict::Insufficient;
+
+const CheckCase CheckCases[] = {
+    {"TorsionSolid", Torsion, Solid, 0.7F, 446, 200, 40, 0, 200, 45, "35.492", Ok},
+    {"TorsionHollow", Torsion, Hollow, 0.7F, 446, 200, 40, 20, 200, 45, "37.858", Ok},
+    {"CombinedSolid", Combined, Solid, 0.7F, 446, 200, 40, 0, 200, 45, "57.932", Ok},
+    {"CombinedSolidAlpha065", Combined, Solid, 0.65F, 446, 200, 40, 0, 200, 45, "55.031", Ok},
+    {"CombinedSolidAlpha1", Combined, Solid, 1.0F, 446, 200, 40, 0, 200, 45, "76.373", Ok},
+    {"CombinedHollow", Combined, Hollow, 0.7F, 446, 200, 40, 20, 200, 45, "61.795", Ok},
+    {"PureBendingAtAllowable", Combined, Solid, 0.7F, 0, 1000, 40, 0, 156.25F, 45, "156.250", Ok},
+    {"PureBendingAboveAllowable", Combined, Solid, 0.7F, 0, 1000, 40, 0, 156.24F, 45, "156.250", Fails},
+    {"SolidIgnoresInnerText", Torsion, Solid, 0.7F, 446, 200, 40, 60, 200, 45, "35.492", Ok},
+    {"CheckOfTorsionEstimate", Torsion, Solid, 0.7F, 446, 200, 36.731F, 0, 200, 45, "45.836", Fails},
+    {"CheckOfCombinedEstimate", Combined, Solid, 0.7F, 446, 200, 26.466F, 0, 200, 45, "200.003", Fails},
+    {"ZeroAllowableFails", Torsion, Solid, 0.7F, 446, 200, 40, 0, 200, 0, "35.492", Fails},
+    {"ZeroStressAgainstZeroAllowable", Torsion, Solid, 0.7F, 0, 200, 40, 0, 200, 0, "0.000", Ok},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, ShaftCheck, ::testing::ValuesIn(CheckCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(ShaftGeometry, OuterMustExceedInner)
+{
+    struct Row {
+        ShaftSection Section;
+        float Outer, Inner;
+        ShaftOutcome Outcome;
+    };
+    const Row rows[] = {
+        {Hollow, 40, 40, ShaftOutcome::OuterNotAboveInner},
+        {Hollow, 40, 41, ShaftOutcome::OuterNotAboveInner},
+        {Solid, 0, 50, ShaftOutcome::OuterNotAboveInner},  // solid: inner taken as 0
+        {Solid, 40, 50, ShaftOutcome::StressComputed},
+        {Hollow, 40, 39.9F, ShaftOutcome::StressComputed},
+    };
+    for (const Row& row : rows) {
+        ShaftInput in = PageDefaults(Check, Torsion);
+        in.Section = row.Section;
+        in.OuterDiameter = row.Outer;
+        in.InnerDiameter = row.Inner;
+        EXPECT_EQ(RunShaftCalc(in).Outcome, row.Outcome) << row.Outer << " " << row.Inner;
+    }
+}
+
+CalcErrorKind ErrorOf(const ShaftInput& in)
+{
+    try {
+        RunShaftCalc(in);
+    } catch (const CalcError& e) {
+        return e.kind();
+    }
+    ADD_FAILURE() << "no run-time error";
+    return CalcErrorKind::TypeMismatch;
+}
+
+TEST(ShaftErrors, FaultsBecomeRunTimeErrors)
+{
+    ShaftInput noTorsionAllowable = PageDefaults(Estimate, Torsion);
+    noTorsionAllowable.AllowTorsion = 0;
+    EXPECT_EQ(ErrorOf(noTorsionAllowable), CalcErrorKind::DivisionByZero);
+
+    ShaftInput noFatigueAllowable = PageDefaults(Estimate, Combined);
+    noFatigueAllowable.AllowFatigue = 0;
+    EXPECT_EQ(ErrorOf(noFatigueAllowable), CalcErrorKind::DivisionByZero);
+
+    ShaftInput nothingAtAll = PageDefaults(Estimate, Torsion);
+    nothingAtAll.Torque = 0;
+    nothingAtAll.AllowTorsion = 0;
+    EXPECT_EQ(ErrorOf(nothingAtAll), CalcErrorKind::InvalidOperation);
+
+    ShaftInput negativeTorque = PageDefaults(Estimate, Torsion);
+    negativeTorque.Torque = -1;  // the cube root of a negative number
+    EXPECT_EQ(ErrorOf(negativeTorque), CalcErrorKind::InvalidOperation);
+
+    ShaftInput tinyShaft = PageDefaults(Check, Torsion);
+    tinyShaft.OuterDiameter = 1e-30F;
+    EXPECT_EQ(ErrorOf(tinyShaft), CalcErrorKind::Overflow);
+
+    ShaftInput hugeMoment = PageDefaults(Check, Combined);
+    hugeMoment.BendingMoment = 3e38F;
+    hugeMoment.OuterDiameter = 1;
+    EXPECT_EQ(ErrorOf(hugeMoment), CalcErrorKind::Overflow);
+}
+
+}  // namespace
+}  // namespace kestrova
