@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# Sets up a Debian 12 machine for Kestrova and then either starts the program
+# or runs every test.
+#
+#   bash scripts/setup.sh run    install what is missing, build, start Kestrova
+#   bash scripts/setup.sh test   install what is missing, build, run all tests
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")/.." && pwd)
+cd "$here"
+
+# What building and running needs.
+run_packages=(
+    build-essential cmake pkg-config
+    qt6-base-dev
+    fonts-noto-cjk
+)
+# What the tests, benchmarks and checks need on top.
+test_packages=(
+    libgtest-dev libgmock-dev libbenchmark-dev
+    xauth xvfb
+)
+
+as_root() {
+    if [ "$(id -u)" -eq 0 ]; then
+        "$@"
+    else
+        sudo "$@"
+    fi
+}
+
+missing_packages() {
+    local package
+    for package in "$@"; do
+        if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+            printf '%s\n' "$package"
+        fi
+    done
+}
+
+install_missing() {
+    local missing
+    mapfile -t missing < <(missing_packages "$@")
+    if [ "${#missing[@]}" -eq 0 ]; then
+        return
+    fi
+    echo "Installing: ${missing[*]}"
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get update -q
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+jobs=$(nproc 2>/dev/null || echo 2)
+
+build_preset() {
+    cmake --preset "$1"
+    cmake --build --preset "$1" -j "$jobs"
+}
+
+case "${1:-}" in
+run)
+    install_missing "${run_packages[@]}"
+    build_preset release
+    exec ./build/release/app/kestrova
+    ;;
+test)
+    install_missing "${run_packages[@]}" "${test_packages[@]}"
+    build_preset dev
+    ctest --preset dev -j "$jobs"
+    ;;
+*)
+    echo "usage: bash scripts/setup.sh run|test" >&2
+    exit 2
+    ;;
+esac

@@ -1,0 +1,7 @@
+#include "formjian.h"
+
+namespace kestrova {
+
+FormJian::FormJian(QWidget* parent) : QDialog(parent) {}
+
+}  // namespace kestrova
