@@ -1,7 +1,240 @@
 #include "formjian.h"
 
+#include "commandcaptions.h"
+#include "fieldedit.h"
+#include "fieldguard.h"
+#include "fieldrules.h"
+#include "keypage.h"
+#include "messages.h"
+#include "shaftpage.h"
+#include "splinepage.h"
+#include "sstab.h"
+#include "windowlook.h"
+
+#include "core/calcerror.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStringList>
+#include <QTabBar>
+#include <QVBoxLayout>
+
+#include <cstdio>
+#include <cstdlib>
+
 namespace kestrova {
 
-FormJian::FormJian(QWidget* parent) : QDialog(parent) {}
+namespace {
+
+enum Page { SplinePageIndex = 0, KeyPageIndex = 1, ShaftPageIndex = 2 };
+
+const QString AboutTitle = QStringLiteral("关于 Kestrova");
+
+QString AboutText()
+{
+    const QStringList lines{
+        QStringLiteral("Kestrova    属于Orvandel自定义函数系列程序"),
+        QString(),
+        QStringLiteral("  用于花键联接与键联接的强度校核，以及轴径估算和轴的工作应力计算。"),
+        QString(),
+        QStringLiteral("所有者声明："),
+        QStringLiteral("  本程序由Orvandel自定义函数系列的作者编写并拥有，计算结果仅供设计参考。"),
+        QStringLiteral("  欢迎大家在使用过程中多提意见，有不当之处请及时提出。"),
+        QStringLiteral("  意见和建议请通过本系列程序的发布渠道转告作者。"),
+        QStringLiteral("  同时特别感谢曾经给“Orvandel自定义函数系列程序”提出中肯改进意见的各位同仁。"),
+    };
+    return lines.join(QStringLiteral("\r\n"));
+}
+
+void EndProcessNow(int exitCode)
+{
+    std::fflush(nullptr);
+    std::_Exit(exitCode);
+}
+
+}  // namespace
+
+FormJian::FormJian(QWidget* parent) : QDialog(parent), m_endProcess(EndProcessNow)
+{
+    setObjectName(QStringLiteral("FormJian"));
+    setWindowTitle(QStringLiteral("Orvandel\\Kestrova"));
+    setWindowIcon(WindowIcon());
+    setFont(WindowFont());
+    buildWindow();
+    watchFields();
+    setKeyboardOrder();
+    Form_Load();
+}
+
+FormJian::~FormJian()
+{
+    // Tearing the window down moves the focus about; that is nobody leaving a field.
+    m_guard->setActive(false);
+}
+
+void FormJian::buildWindow()
+{
+    m_label1 = new QLabel(QStringLiteral("Kestrova"));
+    m_label1->setObjectName(QStringLiteral("Label1"));
+    StyleBanner(m_label1);
+
+    m_sstab1 = new SSTab;
+    m_spline = new SplinePage(m_state);
+    m_key = new KeyPage(m_state);
+    m_shaft = new ShaftPage(m_state);
+    m_sstab1->addTab(m_spline, QStringLiteral("花键"));
+    m_sstab1->addTab(m_key, QStringLiteral("键"));
+    m_sstab1->addTab(m_shaft, QStringLiteral("轴"));
+    // The window opens on the shaft page; that is its design, not a page change.
+    m_sstab1->setPageIndex(ShaftPageIndex);
+    connect(m_sstab1, &SSTab::pageChanged, this, &FormJian::SSTab1_Click);
+    connect(m_shaft, &ShaftPage::commandCaptionChosen, this, [this](const QString& caption) {
+        m_command1->setText(caption);
+    });
+
+    auto* window = new QVBoxLayout(this);
+    window->setSizeConstraint(QLayout::SetFixedSize);
+    window->addWidget(m_label1);
+    window->addWidget(m_sstab1);
+    window->addWidget(buildButtons());
+
+    m_guard = new FieldGuard(this, m_sstab1, m_state);
+}
+
+QWidget* FormJian::buildButtons()
+{
+    const auto makeButton = [this](const char* name, const QString& caption) {
+        auto* button = new QPushButton(caption);
+        button->setObjectName(QString::fromLatin1(name));
+        // Enter runs the calculation wherever the focus is, also on another button.
+        button->setAutoDefault(false);
+        return button;
+    };
+    m_command1 = makeButton("Command1", CheckCaption);
+    m_command2 = makeButton("Command2", QStringLiteral("退 出(&X)"));
+    m_command3 = makeButton("Command3", QStringLiteral("关于..."));
+    m_command1->setDefault(true);
+    connect(m_command1, &QPushButton::clicked, this, &FormJian::Command1_Click);
+    connect(m_command2, &QPushButton::clicked, this, &FormJian::Command2_Click);
+    connect(m_command3, &QPushButton::clicked, this, &FormJian::Command3_Click);
+
+    auto* row = new QWidget;
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_command1);
+    layout->addStretch();
+    layout->addWidget(m_command2);
+    layout->addStretch();
+    layout->addWidget(m_command3);
+    return row;
+}
+
+void FormJian::watchFields()
+{
+    for (const FieldRuleRow& rule : FieldRules)
+        m_guard->watch(findChild<FieldEdit*>(QString::fromLatin1(rule.Name)), rule);
+}
+
+void FormJian::setKeyboardOrder()
+{
+    QList<QWidget*> order;
+    order << m_spline->tabOrder() << m_key->tabOrder() << m_shaft->tabOrder();
+    order << m_command1 << m_command2 << m_sstab1->tabBar();
+    order << m_spline->resultField() << m_key->resultFields() << m_shaft->resultField();
+    order << m_spline->loadFactorField() << m_command3;
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+void FormJian::Form_Load()
+{
+    m_state.SplineConnIndex = 0;
+    m_state.SplineUseIndex = 2;
+    m_state.SplineHeatIndex = 2;
+    m_state.KeyConnIndex = 0;
+    m_state.KeyLoadIndex = 2;
+    m_state.Alpha = 0.7F;
+    applyCaptionRule();
+}
+
+void FormJian::applyCaptionRule()
+{
+    const bool estimate = m_sstab1->pageIndex() == ShaftPageIndex && m_shaft->estimateChosen();
+    m_command1->setText(estimate ? EstimateCaption : CheckCaption);
+}
+
+void FormJian::SSTab1_Click()
+{
+    applyCaptionRule();
+    switch (m_sstab1->pageIndex()) {
+    case SplinePageIndex: m_spline->firstField()->setFocus(Qt::OtherFocusReason); break;
+    case KeyPageIndex: m_key->firstField()->setFocus(Qt::OtherFocusReason); break;
+    case ShaftPageIndex: m_shaft->firstField()->setFocus(Qt::OtherFocusReason); break;
+    default: break;
+    }
+}
+
+void FormJian::Command1_Click()
+{
+    try {
+        // Taking the focus makes the field being edited lose it and be
+        // validated; letting pending events run finishes that validation,
+        // message box included, before BadInput is read.
+        m_command1->setFocus(Qt::OtherFocusReason);
+        QCoreApplication::processEvents();
+        if (m_state.BadInput)
+            return;
+        switch (m_sstab1->pageIndex()) {
+        case SplinePageIndex: m_spline->RunCheck(); break;
+        case KeyPageIndex: m_key->RunCheck(); break;
+        case ShaftPageIndex: m_shaft->RunCalc(); break;
+        default: break;
+        }
+    } catch (const CalcError& error) {
+        ReportFatalError(error);
+    }
+}
+
+void FormJian::ReportFatalError(const CalcError& error)
+{
+    m_guard->setActive(false);
+    ShowCritical(this, QString::fromUtf8(error.what()));
+    m_endProcess(EXIT_FAILURE);
+}
+
+void FormJian::Command2_Click()
+{
+    close();
+}
+
+void FormJian::Command3_Click()
+{
+    m_command3->setFocus(Qt::OtherFocusReason);
+    QCoreApplication::processEvents();
+    if (m_state.BadInput)
+        return;
+    ShowInformation(this, AboutTitle, AboutText());
+}
+
+void FormJian::reject()
+{
+    // Esc presses the Exit button.
+    Command2_Click();
+}
+
+void FormJian::closeEvent(QCloseEvent* event)
+{
+    Form_Unload();
+    event->accept();
+}
+
+void FormJian::Form_Unload()
+{
+    m_guard->setActive(false);
+    m_endProcess(EXIT_SUCCESS);
+}
 
 }  // namespace kestrova

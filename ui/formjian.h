@@ -1,13 +1,74 @@
 #pragma once
 
+// The Kestrova window. A calculation request flows one way:
+//   Command1_Click -> focus to Command1, pending events run, so the field
+//   being left is validated (FieldGuard; a rejection raises BadInput) ->
+//   the page in front gathers its input record from its fields -> the core
+//   computes -> the page writes the result, or warns and moves the focus.
+// A CalcError anywhere on that path ends in ReportFatalError.
+
+#include "formstate.h"
+
 #include <QDialog>
 
+#include <functional>
+
+class QLabel;
+class QPushButton;
+
 namespace kestrova {
+
+class CalcError;
+class FieldGuard;
+class KeyPage;
+class SSTab;
+class ShaftPage;
+class SplinePage;
 
 class FormJian : public QDialog {
     Q_OBJECT
 public:
     explicit FormJian(QWidget* parent = nullptr);
+    ~FormJian() override;
+
+    // How the program ends, at once, with an exit code. The default ends the
+    // process; tests put in their own to watch it happen.
+    using EndProcess = std::function<void(int exitCode)>;
+    void setEndProcess(EndProcess endProcess) { m_endProcess = std::move(endProcess); }
+
+    const FormState& state() const { return m_state; }
+
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override;
+
+private:
+    void Form_Load();
+    void Form_Unload();
+    void SSTab1_Click();
+    void ReportFatalError(const CalcError& error);
+    void applyCaptionRule();
+
+    void buildWindow();
+    QWidget* buildButtons();
+    void watchFields();
+    void setKeyboardOrder();
+
+    FormState m_state;
+    EndProcess m_endProcess;
+    QLabel* m_label1 = nullptr;
+    SSTab* m_sstab1 = nullptr;
+    SplinePage* m_spline = nullptr;
+    KeyPage* m_key = nullptr;
+    ShaftPage* m_shaft = nullptr;
+    QPushButton* m_command1 = nullptr;
+    QPushButton* m_command2 = nullptr;
+    QPushButton* m_command3 = nullptr;
+    FieldGuard* m_guard = nullptr;
 };
 
 }  // namespace kestrova

@@ -1,0 +1,80 @@
+#include "pageio.h"
+
+#include <QColor>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPalette>
+
+namespace kestrova {
+
+namespace {
+
+std::string Utf8(const QString& text)
+{
+    return text.toStdString();
+}
+
+void SetTextColour(QLabel* label, const QColor& colour)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+}
+
+}  // namespace
+
+char DecimalSeparator()
+{
+    const QString point = QLocale().decimalPoint();
+    if (point.size() == 1 && point[0].unicode() < 0x80)
+        return static_cast<char>(point[0].unicode());
+    return '.';
+}
+
+QString LocaleNumber(const char* text)
+{
+    QString number = QString::fromLatin1(text);
+    number.replace(QLatin1Char('.'), QLatin1Char(DecimalSeparator()));
+    return number;
+}
+
+bool IsNumericField(const QString& text)
+{
+    return IsNumericText(Utf8(text), DecimalSeparator());
+}
+
+float FieldSingle(const QLineEdit* field)
+{
+    return TextToSingle(Utf8(field->text()), DecimalSeparator());
+}
+
+std::int16_t FieldInt16(const QLineEdit* field)
+{
+    return TextToInt16(Utf8(field->text()), DecimalSeparator());
+}
+
+QString ResultText(float value)
+{
+    return QString::fromStdString(FormatResult(value, DecimalSeparator()));
+}
+
+QString PlainText(float value)
+{
+    return QString::fromStdString(FormatPlain(value, DecimalSeparator()));
+}
+
+void ShowVerdict(QLabel* label, Verdict verdict)
+{
+    label->setText(QString::fromUtf8(VerdictCaption(verdict)));
+    const VerdictColour colour = VerdictTextColour(verdict);
+    SetTextColour(label, QColor(colour.Red, colour.Green, colour.Blue));
+}
+
+void ShowNoVerdict(QLabel* label)
+{
+    label->setText(QStringLiteral("(None)"));
+    SetTextColour(label, QColor(0, 0, 255));
+}
+
+}  // namespace kestrova

@@ -1,0 +1,57 @@
+#include "pagelayout.h"
+
+#include <QBoxLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace kestrova {
+
+QGroupBox* MakeGroup(const char* name, const QString& title)
+{
+    auto* group = new QGroupBox(title);
+    group->setObjectName(QString::fromLatin1(name));
+    return group;
+}
+
+QRadioButton* AddOption(QBoxLayout* layout, const char* name, const QString& caption)
+{
+    auto* option = new QRadioButton(caption);
+    option->setObjectName(QString::fromLatin1(name));
+    layout->addWidget(option);
+    return option;
+}
+
+QLabel* MakeLabel(const char* name, const QString& text)
+{
+    auto* label = new QLabel(text);
+    if (name)
+        label->setObjectName(QString::fromLatin1(name));
+    return label;
+}
+
+void AddFieldRow(QGridLayout* grid, int row, QLabel* caption, QWidget* field, QLabel* unit)
+{
+    grid->addWidget(caption, row, 0);
+    grid->addWidget(field, row, 1);
+    if (unit)
+        grid->addWidget(unit, row, 2);
+    caption->setBuddy(field);
+    field->setFixedWidth(FieldWidth);
+    QString spoken = caption->text();
+    if (unit)
+        spoken += QLatin1Char(' ') + unit->text();
+    field->setAccessibleName(spoken);
+}
+
+QLineEdit* MakeResultField(const char* name)
+{
+    auto* field = new QLineEdit;
+    field->setObjectName(QString::fromLatin1(name));
+    field->setReadOnly(true);
+    return field;
+}
+
+}  // namespace kestrova

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QRadioButton>
+#include <QString>
+
+class QBoxLayout;
+class QGridLayout;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+namespace kestrova {
+
+// The width of every number field.
+inline constexpr int FieldWidth = 96;
+
+// Small builders for the pages' controls, so that a page's constructor reads
+// like the list of its groups, options and rows.
+
+QGroupBox* MakeGroup(const char* name, const QString& title);
+
+QRadioButton* AddOption(QBoxLayout* layout, const char* name, const QString& caption);
+
+// Runs handler whenever the option becomes selected, by a click, by the
+// keyboard or by the program: an option's click handler.
+template <typename Handler>
+void OnSelect(QRadioButton* option, QObject* receiver, Handler handler)
+{
+    QObject::connect(option, &QRadioButton::toggled, receiver, [handler](bool selected) {
+        if (selected)
+            handler();
+    });
+}
+
+// An option that stores a value in a form-level selector when it becomes selected.
+template <typename Value>
+void StoreOnSelect(QRadioButton* option, Value& selector, Value value)
+{
+    OnSelect(option, option, [&selector, value] { selector = value; });
+}
+
+// A label; name may be null for a label the program never addresses.
+QLabel* MakeLabel(const char* name, const QString& text);
+
+// A row of a parameter grid: caption, field, unit. The field's accessible
+// name is its caption with its unit, as a screen reader should speak it.
+void AddFieldRow(QGridLayout* grid, int row, QLabel* caption, QWidget* field, QLabel* unit = nullptr);
+
+// A read-only result field the user can select and copy from.
+QLineEdit* MakeResultField(const char* name);
+
+}  // namespace kestrova

@@ -1,0 +1,234 @@
+#include "splinepage.h"
+
+#include "fieldedit.h"
+#include "formstate.h"
+#include "messages.h"
+#include "pagelayout.h"
+#include "pageio.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace kestrova {
+
+SplinePage::SplinePage(FormState& state, QWidget* parent) : QWidget(parent), m_state(state)
+{
+    setObjectName(QStringLiteral("Frame1"));
+    auto* left = new QVBoxLayout;
+    left->addWidget(buildFormGroup());
+    left->addWidget(buildConnectionGroup());
+    left->addWidget(buildHeatGroup());
+    left->addStretch();
+    auto* right = new QVBoxLayout;
+    right->addWidget(buildUseGroup());
+    right->addWidget(buildParameters());
+    right->addStretch();
+    auto* columns = new QHBoxLayout;
+    columns->addLayout(left);
+    columns->addLayout(right);
+
+    auto* page = new QVBoxLayout(this);
+    page->addLayout(columns);
+    page->addLayout(buildAllowableRow());
+    page->addWidget(buildResults());
+}
+
+QGroupBox* SplinePage::buildFormGroup()
+{
+    QGroupBox* frame2 = MakeGroup("Frame2", QStringLiteral("花键的形式"));
+    frame2->setToolTip(QStringLiteral("内外花键用抗拉强度不低于600MPa的钢制造!"));
+    auto* options = new QVBoxLayout(frame2);
+    m_option1 = AddOption(options, "Option1", QStringLiteral("渐开线花键"));
+    m_option2 = AddOption(options, "Option2", QStringLiteral("矩形花键"));
+    m_option1->setChecked(true);
+    OnSelect(m_option1, this, [this] { Option1_Click(); });
+    OnSelect(m_option2, this, [this] { Option2_Click(); });
+    m_selectionOptions << m_option1 << m_option2;
+    return frame2;
+}
+
+QGroupBox* SplinePage::buildConnectionGroup()
+{
+    m_frame3 = MakeGroup("Frame3", QStringLiteral("联接方式"));
+    auto* options = new QVBoxLayout(m_frame3);
+    QRadioButton* option4 = AddOption(options, "Option4", QStringLiteral("静联接"));
+    QRadioButton* option3 = AddOption(options, "Option3", QStringLiteral("无载荷动联接"));
+    QRadioButton* option5 = AddOption(options, "Option5", QStringLiteral("有载荷动联接"));
+    option4->setChecked(true);
+    StoreOnSelect<std::int16_t>(option4, m_state.SplineConnIndex, 0);
+    StoreOnSelect<std::int16_t>(option3, m_state.SplineConnIndex, 6);
+    StoreOnSelect<std::int16_t>(option5, m_state.SplineConnIndex, 12);
+    m_selectionOptions << option4 << option3 << option5;
+    return m_frame3;
+}
+
+QGroupBox* SplinePage::buildHeatGroup()
+{
+    m_frame5 = MakeGroup("Frame5", QStringLiteral("齿面热处理情况"));
+    auto* options = new QVBoxLayout(m_frame5);
+    QRadioButton* option10 = AddOption(options, "Option10", QStringLiteral("未经热处理"));
+    QRadioButton* option9 = AddOption(options, "Option9", QStringLiteral("经热处理"));
+    option9->setChecked(true);
+    StoreOnSelect<std::int16_t>(option10, m_state.SplineHeatIndex, 1);
+    StoreOnSelect<std::int16_t>(option9, m_state.SplineHeatIndex, 2);
+    m_selectionOptions << option10 << option9;
+    return m_frame5;
+}
+
+QGroupBox* SplinePage::buildUseGroup()
+{
+    m_frame4 = MakeGroup("Frame4", QStringLiteral("使用和制造情况"));
+    auto* options = new QHBoxLayout(m_frame4);
+    QRadioButton* option7 = AddOption(options, "Option7", QStringLiteral("一般"));
+    QRadioButton* option8 = AddOption(options, "Option8", QStringLiteral("中等"));
+    QRadioButton* option6 = AddOption(options, "Option6", QStringLiteral("良好"));
+    option8->setChecked(true);
+    StoreOnSelect<std::int16_t>(option7, m_state.SplineUseIndex, 1);
+    StoreOnSelect<std::int16_t>(option8, m_state.SplineUseIndex, 2);
+    StoreOnSelect<std::int16_t>(option6, m_state.SplineUseIndex, 3);
+    m_selectionOptions << option7 << option8 << option6;
+    return m_frame4;
+}
+
+QGroupBox* SplinePage::buildParameters()
+{
+    QGroupBox* frame6 = MakeGroup("Frame6", QStringLiteral("参数"));
+    auto* grid = new QGridLayout(frame6);
+    const auto mm = [] { return MakeLabel(nullptr, QStringLiteral("mm")); };
+    m_text1 = new FieldEdit(QStringLiteral("Text1"), LocaleNumber("446.3"));
+    m_text2 = new FieldEdit(QStringLiteral("Text2"), LocaleNumber("14"));
+    m_text3 = new FieldEdit(QStringLiteral("Text3"), LocaleNumber("1.5"));
+    m_text4 = new FieldEdit(QStringLiteral("Text4"), LocaleNumber("30"));
+    m_text5 = new FieldEdit(QStringLiteral("Text5"), LocaleNumber("22.5"));
+    m_text6 = new FieldEdit(QStringLiteral("Text6"), LocaleNumber("20"));
+    m_text15 = new FieldEdit(QStringLiteral("Text15"), LocaleNumber("0.2"));
+    m_text28 = new FieldEdit(QStringLiteral("Text28"), LocaleNumber("0.75"));
+    AddFieldRow(grid, 0, MakeLabel(nullptr, QStringLiteral("扭矩")), m_text1, MakeLabel(nullptr, QStringLiteral("N.m")));
+    AddFieldRow(grid, 1, MakeLabel(nullptr, QStringLiteral("齿数")), m_text2);
+    AddFieldRow(grid, 2, MakeLabel(nullptr, QStringLiteral("模数")), m_text3);
+    AddFieldRow(grid, 3, MakeLabel(nullptr, QStringLiteral("工作长度")), m_text4, mm());
+    AddFieldRow(grid, 4, MakeLabel(nullptr, QStringLiteral("大径")), m_text5, mm());
+    AddFieldRow(grid, 5, MakeLabel(nullptr, QStringLiteral("小径")), m_text6, mm());
+    AddFieldRow(grid, 6, MakeLabel(nullptr, QStringLiteral("倒角")), m_text15, mm());
+    AddFieldRow(grid, 7, MakeLabel(nullptr, QStringLiteral("载荷不均匀系数")), m_text28);
+    m_text5->setEnabled(false);
+    m_text6->setEnabled(false);
+    m_text15->setEnabled(false);
+    return frame6;
+}
+
+QHBoxLayout* SplinePage::buildAllowableRow()
+{
+    m_check1 = new QCheckBox(QStringLiteral("输入许用挤压应力   [σp]="));
+    m_check1->setObjectName(QStringLiteral("Check1"));
+    m_text7 = new FieldEdit(QStringLiteral("Text7"), LocaleNumber("100"));
+    m_text7->setEnabled(false);
+    m_text7->setAccessibleName(QStringLiteral("许用挤压应力 [σp] MPa"));
+    connect(m_check1, &QCheckBox::toggled, this, &SplinePage::Check1_Click);
+
+    auto* row = new QHBoxLayout;
+    row->addWidget(m_check1);
+    row->addWidget(m_text7);
+    row->addWidget(MakeLabel("Label13", QStringLiteral("MPa")));
+    row->addStretch();
+    return row;
+}
+
+QGroupBox* SplinePage::buildResults()
+{
+    QGroupBox* frame9 = MakeGroup("Frame9", QStringLiteral("校核结果"));
+    auto* grid = new QGridLayout(frame9);
+    m_text17 = MakeResultField("Text17");
+    AddFieldRow(grid, 0, MakeLabel(nullptr, QStringLiteral("挤压应力")), m_text17, MakeLabel(nullptr, QStringLiteral("MPa")));
+    m_label38 = MakeLabel("Label38", QString());
+    ShowNoVerdict(m_label38);
+    grid->addWidget(MakeLabel(nullptr, QStringLiteral("结论:")), 1, 0);
+    grid->addWidget(m_label38, 1, 1, 1, 2);
+    grid->setColumnStretch(3, 1);
+    return frame9;
+}
+
+QList<QWidget*> SplinePage::tabOrder() const
+{
+    QList<QWidget*> order(m_selectionOptions.begin(), m_selectionOptions.end());
+    order << m_text1 << m_text2 << m_text3 << m_text4 << m_text5 << m_text6 << m_text15 << m_check1 << m_text7;
+    return order;
+}
+
+void SplinePage::Option1_Click()
+{
+    m_text3->setEnabled(true);
+    m_text5->setEnabled(false);
+    m_text6->setEnabled(false);
+    m_text15->setEnabled(false);
+}
+
+void SplinePage::Option2_Click()
+{
+    m_text3->setEnabled(false);
+    m_text5->setEnabled(true);
+    m_text6->setEnabled(true);
+    m_text15->setEnabled(true);
+}
+
+void SplinePage::Check1_Click()
+{
+    const bool own = m_check1->isChecked();
+    m_text7->setEnabled(own);
+    m_frame3->setEnabled(!own);
+    m_frame4->setEnabled(!own);
+    m_frame5->setEnabled(!own);
+}
+
+SplineInput SplinePage::gatherInput() const
+{
+    // Every field is converted on every run, in this order, whichever form
+    // is chosen; the allowable stress only when the user gives it.
+    SplineInput in;
+    in.Torque = FieldSingle(m_text1);
+    in.TeethCount = FieldInt16(m_text2);
+    in.Module = FieldSingle(m_text3);
+    in.WorkingLength = FieldSingle(m_text4);
+    in.MajorDiameter = FieldSingle(m_text5);
+    in.MinorDiameter = FieldSingle(m_text6);
+    in.Chamfer = FieldSingle(m_text15);
+    in.LoadFactor = FieldSingle(m_text28);
+    in.Form = m_option1->isChecked() ? SplineForm::Involute : SplineForm::Rectangular;
+    in.UserAllowable = m_check1->isChecked();
+    if (in.UserAllowable)
+        in.UserAllowCrush = FieldSingle(m_text7);
+    in.SplineConnIndex = m_state.SplineConnIndex;
+    in.SplineUseIndex = m_state.SplineUseIndex;
+    in.SplineHeatIndex = m_state.SplineHeatIndex;
+    return in;
+}
+
+void SplinePage::RunCheck()
+{
+    showResult(RunSplineCheck(gatherInput()));
+}
+
+void SplinePage::showResult(const SplineResult& result)
+{
+    switch (result.Outcome) {
+    case SplineOutcome::Computed:
+        m_text17->setText(ResultText(result.CrushStress));
+        if (result.AllowFromTable)
+            m_text7->setText(PlainText(result.AllowCrush));
+        ShowVerdict(m_label38, result.Verdict);
+        break;
+    case SplineOutcome::MajorNotAboveMinor:
+        WarnAndFocus(m_text5, QStringLiteral("大径不能小于或等于小径!"));
+        break;
+    case SplineOutcome::ChamferTooLarge:
+        WarnAndFocus(m_text15, QStringLiteral("倒角过大!"));
+        break;
+    }
+}
+
+}  // namespace kestrova

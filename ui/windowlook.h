@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QFont>
+#include <QIcon>
+
+class QLabel;
+
+namespace kestrova {
+
+// The window's own icon, at 16, 32 and 48 pixels.
+QIcon WindowIcon();
+
+// 宋体 10.5 pt, or an installed CJK serif or sans font where it is absent,
+// so that Chinese never shows as boxes.
+QFont WindowFont();
+
+// The banner: the program title in blue, 幼圆 14.25 pt or its stand-in.
+void StyleBanner(QLabel* banner);
+
+}  // namespace kestrova
