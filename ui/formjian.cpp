@@ -9,6 +9,7 @@
 #include "shaftpage.h"
 #include "splinepage.h"
 #include "sstab.h"
+#include "taborder.h"
 #include "windowlook.h"
 
 #include "core/calcerror.h"
@@ -147,6 +148,16 @@ void FormJian::setKeyboardOrder()
     order << m_spline->loadFactorField() << m_command3;
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+bool FormJian::focusNextPrevChild(bool next)
+{
+    QWidget* current = focusWidget();
+    QWidget* target = current ? NextTabStop(current, next) : nullptr;
+    if (!target)
+        return QDialog::focusNextPrevChild(next);
+    target->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 void FormJian::Form_Load()

@@ -7,6 +7,7 @@
 #include "pagelayout.h"
 #include "pageio.h"
 
+#include <QButtonGroup>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -111,6 +112,9 @@ QGridLayout* ShaftPage::buildAllowables()
     m_option27->setObjectName(QStringLiteral("Option27"));
     m_option28 = new QRadioButton(QStringLiteral("许用疲劳应力[σ-1]"));
     m_option28->setObjectName(QStringLiteral("Option28"));
+    auto* basis = new QButtonGroup(this);
+    basis->addButton(m_option27);
+    basis->addButton(m_option28);
     grid->addWidget(m_option27, 0, 0);
     grid->addWidget(m_text27, 0, 1);
     grid->addWidget(MakeLabel(nullptr, QStringLiteral("MPa")), 0, 2);

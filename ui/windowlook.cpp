@@ -4,10 +4,18 @@
 #include <QPalette>
 #include <QStringList>
 
+// The images are compiled into this static library; a program linking it must
+// register them explicitly, and the macro only works outside a namespace.
+static void RegisterImages()
+{
+    Q_INIT_RESOURCE(kestrova);
+}
+
 namespace kestrova {
 
 QIcon WindowIcon()
 {
+    RegisterImages();
     QIcon icon;
     for (const int size : {16, 32, 48})
         icon.addFile(QStringLiteral(":/icons/kestrova-%1.png").arg(size), QSize(size, size));

@@ -1,0 +1,119 @@
+#include "formdriver.h"
+
+#include "ui/sstab.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QTabBar>
+#include <QTest>
+
+namespace kestrova::testing {
+
+BoxCloser::BoxCloser()
+{
+    m_timer.setInterval(5);
+    QObject::connect(&m_timer, &QTimer::timeout, this, &BoxCloser::closeActiveBox);
+    m_timer.start();
+}
+
+void BoxCloser::closeActiveBox()
+{
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible())
+        return;
+    Boxes.append({box->windowTitle(), box->text(), box->icon()});
+    box->button(QMessageBox::Ok)->click();
+}
+
+FormDriver::FormDriver() : m_form(std::make_unique<FormJian>())
+{
+    m_form->setEndProcess([this](int code) {
+        ++EndCalls;
+        LastExitCode = code;
+    });
+    m_form->show();
+    m_form->activateWindow();
+    (void)QTest::qWaitForWindowActive(m_form.get());
+}
+
+FormDriver::~FormDriver()
+{
+    m_form->hide();
+}
+
+QLabel* FormDriver::label(const char* name) const
+{
+    return find<QLabel>(name);
+}
+
+void FormDriver::settle()
+{
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    if (!m_form->isActiveWindow() && m_form->isVisible()) {
+        m_form->activateWindow();
+        (void)QTest::qWaitForWindowActive(m_form.get());
+    }
+}
+
+void FormDriver::click(const char* name)
+{
+    QWidget* widget = find(name);
+    Q_ASSERT(widget);
+    // Near the left edge: on the indicator of an option or check box, inside
+    // a field or a button.
+    QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(8, widget->height() / 2));
+    settle();
+}
+
+void FormDriver::clickTab(int page)
+{
+    QTabBar* bar = find<SSTab>("SSTab1")->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(page).center());
+    settle();
+}
+
+void FormDriver::typeInto(const char* fieldName, const QString& text)
+{
+    click(fieldName);
+    QLineEdit* target = field(fieldName);
+    target->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(m_form->windowHandle(), Qt::Key_Delete);
+    else
+        QTest::keyClicks(target, text);
+}
+
+void FormDriver::enter(const char* fieldName, const QString& text)
+{
+    typeInto(fieldName, text);
+    press(Qt::Key_Tab);
+}
+
+void FormDriver::press(int key, Qt::KeyboardModifiers modifiers)
+{
+    QTest::keyClick(m_form->windowHandle(), static_cast<Qt::Key>(key), modifiers);
+    settle();
+}
+
+int FormDriver::page() const
+{
+    return find<SSTab>("SSTab1")->pageIndex();
+}
+
+QString FormDriver::focusName() const
+{
+    QWidget* focus = m_form->focusWidget();
+    return focus ? focus->objectName() : QString();
+}
+
+QVector<SeenBox> FormDriver::takeBoxes()
+{
+    settle();
+    QVector<SeenBox> boxes;
+    boxes.swap(m_closer.Boxes);
+    return boxes;
+}
+
+}  // namespace kestrova::testing

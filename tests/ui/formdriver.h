@@ -1,0 +1,78 @@
+#pragma once
+
+// Drives a real FormJian the way a user does: by object name, with mouse
+// clicks and key presses, closing every message box it opens and noting
+// what the box said.
+
+#include "ui/formjian.h"
+
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <QVector>
+
+#include <memory>
+
+class QAbstractButton;
+class QLabel;
+
+namespace kestrova::testing {
+
+struct SeenBox {
+    QString Title;
+    QString Text;
+    QMessageBox::Icon Icon;
+};
+
+// Closes each modal message box shortly after it opens, with its OK button.
+class BoxCloser : public QObject {
+public:
+    BoxCloser();
+    QVector<SeenBox> Boxes;
+
+private:
+    void closeActiveBox();
+    QTimer m_timer;
+};
+
+class FormDriver {
+public:
+    FormDriver();
+    ~FormDriver();
+
+    FormJian& form() { return *m_form; }
+    template <typename Widget = QWidget>
+    Widget* find(const char* name) const
+    {
+        return m_form->findChild<Widget*>(QString::fromLatin1(name));
+    }
+    QLineEdit* field(const char* name) const { return find<QLineEdit>(name); }
+    QString text(const char* name) const { return field(name)->text(); }
+    QLabel* label(const char* name) const;
+
+    // Clicks a control the way a mouse does, and lets the events it causes run.
+    void click(const char* name);
+    void clickTab(int page);
+    // Clicks into a field, types a text over its selected content, and
+    // leaves it with Tab.
+    void enter(const char* fieldName, const QString& text);
+    // Puts a text into a field without leaving it: the focus stays there.
+    void typeInto(const char* fieldName, const QString& text);
+    void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    void settle();
+
+    int page() const;
+    QString focusName() const;
+    QVector<SeenBox> takeBoxes();
+
+    int EndCalls = 0;
+    int LastExitCode = -1;
+
+private:
+    std::unique_ptr<FormJian> m_form;
+    BoxCloser m_closer;
+};
+
+}  // namespace kestrova::testing

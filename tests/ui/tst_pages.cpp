@@ -1,0 +1,451 @@
+// What each page's options enable, store and leave alone, and what a check
+// on each page writes, warns about, and keeps.
+#include "formdriver.h"
+
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+using kestrova::testing::FormDriver;
+using kestrova::testing::SeenBox;
+
+namespace {
+
+const QString Sufficient = QStringLiteral("强度足够!");
+const QString Insufficient = QStringLiteral("强度不够!");
+
+QColor TextColour(const QLabel* label)
+{
+    return label->palette().color(QPalette::WindowText);
+}
+
+void CompareVerdict(FormDriver& d, const char* label, const QString& caption)
+{
+    QCOMPARE(d.label(label)->text(), caption);
+    QCOMPARE(TextColour(d.label(label)), caption == Sufficient ? QColor(0, 0, 255) : QColor(255, 0, 0));
+}
+
+QStringList EnabledOf(FormDriver& d, const QStringList& names)
+{
+    QStringList enabled;
+    for (const QString& name : names)
+        if (d.find(name.toLatin1())->isEnabled())
+            enabled << name;
+    return enabled;
+}
+
+}  // namespace
+
+class PagesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void eachOptionGroupIsExclusive_data();
+    void eachOptionGroupIsExclusive();
+    void splineFormSwitchesItsFields();
+    void splineUserAllowableDisablesTheSelections();
+    void splineRuns_data();
+    void splineRuns();
+    void splineGeometryWarnings_data();
+    void splineGeometryWarnings();
+    void optionsNeverChangeResults();
+
+    void keyFormEnablesItsFields_data();
+    void keyFormEnablesItsFields();
+    void keyUserAllowables();
+    void keyRuns_data();
+    void keyRuns();
+    void tangentialFaceNotWiderThanChamfer();
+
+    void shaftJobAndSectionStates();
+    void shaftEstimates_data();
+    void shaftEstimates();
+    void shaftChecksTheEstimatedDiameter();
+    void shaftHollowGeometryWarning();
+};
+
+void PagesTest::eachOptionGroupIsExclusive_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QStringList>("group");
+    QTest::newRow("spline form") << 0 << QStringList{"Option1", "Option2"};
+    QTest::newRow("spline connection") << 0 << QStringList{"Option4", "Option3", "Option5"};
+    QTest::newRow("heat treatment") << 0 << QStringList{"Option10", "Option9"};
+    QTest::newRow("conditions of use") << 0 << QStringList{"Option7", "Option8", "Option6"};
+    QTest::newRow("key form") << 1 << QStringList{"Option20", "Option19", "Option11", "Option12"};
+    QTest::newRow("key connection") << 1 << QStringList{"Option17", "Option16"};
+    QTest::newRow("nature of load") << 1 << QStringList{"Option14", "Option13", "Option15"};
+    QTest::newRow("shaft job") << 2 << QStringList{"Option23", "Option24"};
+    QTest::newRow("stress variation") << 2 << QStringList{"Option21", "Option22", "Option18"};
+    QTest::newRow("section") << 2 << QStringList{"Option24", "Option25", "Option26"};
+    QTest::newRow("strength basis") << 2 << QStringList{"Option27", "Option28"};
+}
+
+void PagesTest::eachOptionGroupIsExclusive()
+{
+    QFETCH(int, page);
+    QFETCH(QStringList, group);
+    FormDriver d;
+    d.clickTab(page);
+    if (group.first() == "Option24") {  // the section options need the check job
+        d.click("Option24");
+        group.removeFirst();
+    }
+    for (const QString& chosen : group) {
+        d.click(chosen.toLatin1());
+        for (const QString& option : group)
+            QCOMPARE(d.find<QAbstractButton>(option.toLatin1())->isChecked(), option == chosen);
+    }
+}
+
+void PagesTest::splineFormSwitchesItsFields()
+{
+    FormDriver d;
+    d.clickTab(0);
+    const QStringList fields{"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text15", "Text28", "Text7"};
+    QCOMPARE(EnabledOf(d, fields), (QStringList{"Text1", "Text2", "Text3", "Text4", "Text28"}));
+    d.click("Option2");
+    QCOMPARE(EnabledOf(d, fields), (QStringList{"Text1", "Text2", "Text4", "Text5", "Text6", "Text15", "Text28"}));
+    d.click("Option1");
+    QCOMPARE(EnabledOf(d, fields), (QStringList{"Text1", "Text2", "Text3", "Text4", "Text28"}));
+    QCOMPARE(d.text("Text5"), QStringLiteral("22.5"));
+    QCOMPARE(d.text("Text3"), QStringLiteral("1.5"));
+}
+
+void PagesTest::splineUserAllowableDisablesTheSelections()
+{
+    FormDriver d;
+    d.clickTab(0);
+    d.click("Option6");  // good conditions of use
+    d.click("Check1");
+    QVERIFY(d.field("Text7")->isEnabled());
+    for (const char* group : {"Frame3", "Frame4", "Frame5"})
+        QVERIFY2(!d.find(group)->isEnabled(), group);
+    QVERIFY(d.find("Frame2")->isEnabled());
+    d.click("Check1");
+    QVERIFY(!d.field("Text7")->isEnabled());
+    for (const char* group : {"Frame3", "Frame4", "Frame5"})
+        QVERIFY2(d.find(group)->isEnabled(), group);
+    QVERIFY(d.find<QAbstractButton>("Option6")->isChecked());
+    QCOMPARE(d.form().state().SplineUseIndex, 3);
+}
+
+void PagesTest::splineRuns_data()
+{
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QString>("stress");
+    QTest::addColumn<QString>("allowable");
+    QTest::addColumn<QString>("verdict");
+
+    QTest::newRow("rectangular") << QStringList{"Option2"} << QStringList{} << QStringList{} << "156.880" << "140"
+                                 << Insufficient;
+    QTest::newRow("rectangular, no chamfer") << QStringList{"Option2"} << QStringList{"Text15"} << QStringList{"0"}
+                                             << "106.679" << "140" << Sufficient;
+    QTest::newRow("good, not heat-treated") << QStringList{"Option6", "Option10"} << QStringList{} << QStringList{}
+                                            << "89.957" << "120" << Sufficient;
+    QTest::newRow("sliding without load, medium, not heat-treated")
+        << QStringList{"Option3", "Option10"} << QStringList{} << QStringList{} << "89.957" << "30" << Insufficient;
+    QTest::newRow("sliding under load, torque 0") << QStringList{"Option5", "Option10"} << QStringList{"Text1"}
+                                                  << QStringList{"0"} << "0.000" << "0" << Sufficient;
+    QTest::newRow("user allowable kept as typed")
+        << QStringList{"Check1", "Option2"} << QStringList{"Text7"} << QStringList{"160.5"} << "156.880" << "160.5"
+        << Sufficient;
+}
+
+void PagesTest::splineRuns()
+{
+    QFETCH(QStringList, clicks);
+    QFETCH(QStringList, fields);
+    QFETCH(QStringList, texts);
+    QFETCH(QString, stress);
+    QFETCH(QString, allowable);
+    QFETCH(QString, verdict);
+
+    FormDriver d;
+    d.clickTab(0);
+    for (const QString& click : clicks)
+        d.click(click.toLatin1());
+    for (qsizetype i = 0; i < fields.size(); ++i)
+        d.enter(fields[i].toLatin1(), texts[i]);
+    d.click("Command1");
+    QVERIFY(d.takeBoxes().isEmpty());
+    QCOMPARE(d.text("Text17"), stress);
+    QCOMPARE(d.text("Text7"), allowable);
+    CompareVerdict(d, "Label38", verdict);
+}
+
+void PagesTest::splineGeometryWarnings_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("focus");
+
+    QTest::newRow("major equal to minor") << "Text5" << "20" << "大径不能小于或等于小径!" << "Text5";
+    QTest::newRow("major below minor") << "Text6" << "30" << "大径不能小于或等于小径!" << "Text5";
+    QTest::newRow("chamfer leaves no height") << "Text15" << "0.625" << "倒角过大!" << "Text15";
+}
+
+void PagesTest::splineGeometryWarnings()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    QFETCH(QString, focus);
+
+    FormDriver d;
+    d.clickTab(0);
+    d.click("Command1");  // an involute result to keep
+    d.click("Option2");
+    d.enter(field.toLatin1(), text);
+    d.click("Command1");
+    const QVector<SeenBox> boxes = d.takeBoxes();
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].Text, message);
+    QCOMPARE(boxes[0].Icon, QMessageBox::Warning);
+    QCOMPARE(d.focusName(), focus);
+    QCOMPARE(d.text("Text17"), QStringLiteral("89.957"));
+    QCOMPARE(d.text("Text7"), QStringLiteral("140"));
+    CompareVerdict(d, "Label38", Sufficient);
+}
+
+void PagesTest::optionsNeverChangeResults()
+{
+    FormDriver d;
+    d.clickTab(0);
+    d.click("Option2");
+    d.click("Command1");
+    for (const char* option : {"Option1", "Option5", "Option7", "Option10", "Check1", "Check1"})
+        d.click(option);
+    QCOMPARE(d.text("Text17"), QStringLiteral("156.880"));
+    QCOMPARE(d.text("Text7"), QStringLiteral("140"));
+    CompareVerdict(d, "Label38", Insufficient);
+    const auto& state = d.form().state();
+    QCOMPARE(state.SplineConnIndex, 12);
+    QCOMPARE(state.SplineUseIndex, 1);
+    QCOMPARE(state.SplineHeatIndex, 1);
+}
+
+void PagesTest::keyFormEnablesItsFields_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QStringList>("enabled");
+    const QStringList flat{"Text12", "Text10", "Text19", "Text20"};
+    QTest::newRow("woodruff") << "Option19" << flat;
+    QTest::newRow("taper") << "Option11" << QStringList{"Text10"};
+    QTest::newRow("tangential") << "Option12" << QStringList{"Text9", "Text16"};
+    QTest::newRow("flat after tangential") << "Option12,Option20" << flat;
+}
+
+void PagesTest::keyFormEnablesItsFields()
+{
+    QFETCH(QString, option);
+    QFETCH(QStringList, enabled);
+    FormDriver d;
+    d.clickTab(1);
+    QCOMPARE(EnabledOf(d, {"Text12", "Text10", "Text9", "Text16", "Text19", "Text20", "Text8"}),
+             (QStringList{"Text12", "Text10", "Text20"}));
+    for (const QString& click : option.split(QLatin1Char(',')))
+        d.click(click.toLatin1());
+    QCOMPARE(EnabledOf(d, {"Text12", "Text10", "Text9", "Text16", "Text19", "Text20"}), enabled);
+    QCOMPARE(EnabledOf(d, {"Text14", "Text13", "Text11"}).size(), 3);
+}
+
+void PagesTest::keyUserAllowables()
+{
+    FormDriver d;
+    d.clickTab(1);
+    d.click("Option12");
+    d.click("Check2");
+    QCOMPARE(EnabledOf(d, {"Text8", "Text19", "Frame10", "Frame11"}), (QStringList{"Text8", "Text19"}));
+    d.click("Option20");
+    d.click("Check2");
+    QCOMPARE(EnabledOf(d, {"Text8", "Text19", "Frame10", "Frame11"}), (QStringList{"Frame10", "Frame11"}));
+
+    d.click("Option16");
+    d.click("Option15");
+    d.click("Check2");
+    d.enter("Text8", "400");
+    d.enter("Text19", "150");
+    d.click("Command1");
+    QCOMPARE(d.text("Text8"), QStringLiteral("400"));
+    QCOMPARE(d.text("Text19"), QStringLiteral("150"));
+    CompareVerdict(d, "Label39", Sufficient);
+    QCOMPARE(d.form().state().KeyConnIndex, 3);
+    QCOMPARE(d.form().state().KeyLoadIndex, 3);
+}
+
+void PagesTest::keyRuns_data()
+{
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QStringList>("shown");  // Text18, Text20, Text8, Text19
+    QTest::addColumn<QString>("verdict");
+
+    QTest::newRow("taper") << QStringList{"Option11"} << QStringList{} << QStringList{}
+                           << QStringList{"585.507", "0", "200", "100"} << Insufficient;
+    QTest::newRow("tangential") << QStringList{"Option12"} << QStringList{} << QStringList{}
+                                << QStringList{"27.795", "0", "200", "100"} << Sufficient;
+    QTest::newRow("stresses equal to the allowables") << QStringList{} << QStringList{"Text14"} << QStringList{"225"}
+                                                      << QStringList{"200.000", "100.000", "200", "100"} << Sufficient;
+    QTest::newRow("torque 226") << QStringList{} << QStringList{"Text14"} << QStringList{"226"}
+                                << QStringList{"200.889", "100.444", "200", "100"} << Insufficient;
+    QTest::newRow("torque 0") << QStringList{} << QStringList{"Text14"} << QStringList{"0"}
+                              << QStringList{"0.000", "0.000", "200", "100"} << Sufficient;
+    QTest::newRow("sliding, shock") << QStringList{"Option16", "Option15"} << QStringList{} << QStringList{}
+                                    << QStringList{"179.556", "89.778", "30", "60"} << Insufficient;
+}
+
+void PagesTest::keyRuns()
+{
+    QFETCH(QStringList, clicks);
+    QFETCH(QStringList, fields);
+    QFETCH(QStringList, texts);
+    QFETCH(QStringList, shown);
+    QFETCH(QString, verdict);
+
+    FormDriver d;
+    d.clickTab(1);
+    for (const QString& click : clicks)
+        d.click(click.toLatin1());
+    for (qsizetype i = 0; i < fields.size(); ++i)
+        d.enter(fields[i].toLatin1(), texts[i]);
+    d.click("Command1");
+    QVERIFY(d.takeBoxes().isEmpty());
+    QCOMPARE((QStringList{d.text("Text18"), d.text("Text20"), d.text("Text8"), d.text("Text19")}), shown);
+    CompareVerdict(d, "Label39", verdict);
+}
+
+void PagesTest::tangentialFaceNotWiderThanChamfer()
+{
+    FormDriver d;
+    d.clickTab(1);
+    d.click("Command1");
+    d.click("Option12");
+    d.enter("Text9", "1");
+    d.click("Command1");
+    const QVector<SeenBox> boxes = d.takeBoxes();
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].Text, QStringLiteral("切向键的工作面宽度不能小于或等于倒角!"));
+    QCOMPARE(d.focusName(), QStringLiteral("Text16"));
+    QCOMPARE((QStringList{d.text("Text18"), d.text("Text20"), d.text("Text8"), d.text("Text19")}),
+             (QStringList{"179.556", "89.778", "200", "100"}));
+    CompareVerdict(d, "Label39", Sufficient);
+}
+
+void PagesTest::shaftJobAndSectionStates()
+{
+    FormDriver d;
+    auto* outer = d.field("Text24");
+    QVERIFY(!d.find("Frame16")->isEnabled());
+    QVERIFY(outer->isReadOnly());
+    QCOMPARE(EnabledOf(d, {"Text21", "Text22", "Text27", "Text25", "Text23"}),
+             (QStringList{"Text21", "Text22", "Text27"}));
+    d.click("Option24");
+    QVERIFY(d.find("Frame16")->isEnabled());
+    QVERIFY(!outer->isReadOnly());
+    QVERIFY(!d.field("Text23")->isEnabled());
+    d.click("Option26");
+    QVERIFY(d.field("Text23")->isEnabled());
+    d.click("Option25");
+    QVERIFY(!d.field("Text23")->isEnabled());
+    d.click("Option28");
+    QCOMPARE(EnabledOf(d, {"Text27", "Text25"}), QStringList{"Text25"});
+    d.click("Option27");
+    QCOMPARE(EnabledOf(d, {"Text27", "Text25"}), QStringList{"Text27"});
+    d.click("Option23");
+    QVERIFY(!d.find("Frame16")->isEnabled());
+    QVERIFY(outer->isReadOnly());
+    QCOMPARE(d.find<QPushButton>("Command1")->text(), QStringLiteral("估  算(&H)"));
+}
+
+void PagesTest::shaftEstimates_data()
+{
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<QString>("diameter");
+    QTest::addColumn<float>("alpha");
+
+    QTest::newRow("torsion") << QStringList{} << "36.731" << 0.7F;
+    QTest::newRow("bending and torsion, pulsating") << QStringList{"Option28"} << "26.466" << 0.7F;
+    QTest::newRow("bending and torsion, constant") << QStringList{"Option28", "Option18"} << "26.017" << 0.65F;
+    QTest::newRow("bending and torsion, symmetric") << QStringList{"Option28", "Option21"} << "29.020" << 1.0F;
+}
+
+void PagesTest::shaftEstimates()
+{
+    QFETCH(QStringList, clicks);
+    QFETCH(QString, diameter);
+    QFETCH(float, alpha);
+
+    FormDriver d;
+    for (const QString& click : clicks)
+        d.click(click.toLatin1());
+    QCOMPARE(d.form().state().Alpha, alpha);
+    d.press(Qt::Key_Return);
+    QVERIFY(d.takeBoxes().isEmpty());
+    QCOMPARE(d.text("Text24"), diameter);
+    QVERIFY(d.text("Text26").isEmpty());
+    QCOMPARE(d.label("Label56")->text(), QStringLiteral("(None)"));
+}
+
+void PagesTest::shaftChecksTheEstimatedDiameter()
+{
+    FormDriver d;
+    d.press(Qt::Key_Return);
+    QCOMPARE(d.text("Text24"), QStringLiteral("36.731"));
+    d.click("Option24");
+    d.press(Qt::Key_Return);
+    QCOMPARE(d.text("Text26"), QStringLiteral("45.836"));
+    CompareVerdict(d, "Label56", Insufficient);
+    QCOMPARE(d.text("Text24"), QStringLiteral("36.731"));
+
+    // An estimate after a check leaves the check's result alone.
+    d.click("Option23");
+    d.click("Option28");
+    d.press(Qt::Key_Return);
+    QCOMPARE(d.text("Text24"), QStringLiteral("26.466"));
+    QCOMPARE(d.text("Text26"), QStringLiteral("45.836"));
+    CompareVerdict(d, "Label56", Insufficient);
+
+    d.click("Option24");
+    d.press(Qt::Key_Return);
+    QCOMPARE(d.text("Text26"), QStringLiteral("200.003"));
+    CompareVerdict(d, "Label56", Insufficient);
+
+    d.enter("Text24", "40");
+    d.press(Qt::Key_Return);
+    QCOMPARE(d.text("Text26"), QStringLiteral("57.932"));
+    CompareVerdict(d, "Label56", Sufficient);
+    QVERIFY(d.takeBoxes().isEmpty());
+}
+
+void PagesTest::shaftHollowGeometryWarning()
+{
+    FormDriver d;
+    d.click("Option24");
+    d.click("Option26");
+    d.enter("Text23", "20");
+    d.press(Qt::Key_Return);
+    QCOMPARE(d.text("Text26"), QStringLiteral("37.858"));
+    d.enter("Text23", "40");
+    d.press(Qt::Key_Return);
+    const QVector<SeenBox> boxes = d.takeBoxes();
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].Text, QStringLiteral("轴的外径不能小于或等于内径!"));
+    QCOMPARE(d.focusName(), QStringLiteral("Text24"));
+    QCOMPARE(d.text("Text26"), QStringLiteral("37.858"));
+    CompareVerdict(d, "Label56", Sufficient);
+
+    // A solid shaft ignores the inner diameter, which keeps its text.
+    d.click("Option25");
+    d.press(Qt::Key_Return);
+    QCOMPARE(d.text("Text26"), QStringLiteral("35.492"));
+    QCOMPARE(d.text("Text23"), QStringLiteral("40"));
+}
+
+QTEST_MAIN(PagesTest)
+#include "tst_pages.moc"

@@ -1,0 +1,308 @@
+// The window as a whole: its start state, the Check/Estimate caption and the
+// focus on page changes, the default and cancel keys, the About box, the
+// ways it ends, and the fatal-error path.
+#include "formdriver.h"
+
+#include "ui/sstab.h"
+
+#include <QIcon>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTest>
+
+using kestrova::testing::FormDriver;
+using kestrova::testing::SeenBox;
+
+namespace {
+
+const QString Check = QStringLiteral("校  核(&H)");
+const QString Estimate = QStringLiteral("估  算(&H)");
+const QColor Blue(0, 0, 255);
+const QColor Red(255, 0, 0);
+
+QColor TextColour(const QLabel* label)
+{
+    return label->palette().color(QPalette::WindowText);
+}
+
+}  // namespace
+
+class WindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void startState();
+    void captionAndFocusFollowThePage_data();
+    void captionAndFocusFollowThePage();
+    void defaultsOfEachPageRun_data();
+    void defaultsOfEachPageRun();
+    void enterRunsTheCheckWhereverTheFocusIs_data();
+    void enterRunsTheCheckWhereverTheFocusIs();
+    void aboutBox();
+    void aboutRefusedWhileAFieldIsRejected();
+    void everyWayOutEndsTheProgram_data();
+    void everyWayOutEndsTheProgram();
+    void runTimeErrorShowsOneBoxAndEnds_data();
+    void runTimeErrorShowsOneBoxAndEnds();
+    void keyboardOrderOfTheSplinePage();
+};
+
+void WindowTest::startState()
+{
+    FormDriver d;
+    QCOMPARE(d.form().windowTitle(), QStringLiteral("Orvandel\\Kestrova"));
+    QCOMPARE(d.page(), 2);
+    QCOMPARE(d.find<QPushButton>("Command1")->text(), Estimate);
+    QCOMPARE(d.find<QPushButton>("Command2")->text(), QStringLiteral("退 出(&X)"));
+    QCOMPARE(d.find<QPushButton>("Command3")->text(), QStringLiteral("关于..."));
+    QVERIFY(d.find<QPushButton>("Command1")->isDefault());
+    QCOMPARE(d.label("Label1")->text(), QStringLiteral("Kestrova"));
+    QCOMPARE(TextColour(d.label("Label1")), Blue);
+
+    const auto& state = d.form().state();
+    QCOMPARE(state.BadInput, false);
+    QCOMPARE(state.SplineConnIndex, 0);
+    QCOMPARE(state.SplineUseIndex, 2);
+    QCOMPARE(state.SplineHeatIndex, 2);
+    QCOMPARE(state.KeyConnIndex, 0);
+    QCOMPARE(state.KeyLoadIndex, 2);
+    QCOMPARE(state.Alpha, 0.7F);
+
+    for (const char* verdict : {"Label38", "Label39", "Label56"}) {
+        QCOMPARE(d.label(verdict)->text(), QStringLiteral("(None)"));
+        QCOMPARE(TextColour(d.label(verdict)), Blue);
+    }
+    for (const char* result : {"Text17", "Text18", "Text20", "Text26"}) {
+        QVERIFY(d.field(result)->text().isEmpty());
+        QVERIFY(d.field(result)->isReadOnly());
+    }
+
+    const QIcon icon = d.form().windowIcon();
+    for (const int size : {16, 32, 48})
+        QVERIFY2(icon.availableSizes().contains(QSize(size, size)), qPrintable(QString::number(size)));
+    QCOMPARE(d.form().font().pointSizeF(), 10.5);
+    QCOMPARE(d.label("Label1")->font().pointSizeF(), 14.25);
+}
+
+void WindowTest::captionAndFocusFollowThePage_data()
+{
+    QTest::addColumn<QList<int>>("pages");
+    QTest::addColumn<bool>("chooseCheckJob");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("focus");
+
+    QTest::newRow("spline") << QList<int>{0} << false << Check << "Text1";
+    QTest::newRow("key") << QList<int>{1} << false << Check << "Text14";
+    QTest::newRow("back to shaft, estimate") << QList<int>{0, 2} << false << Estimate << "Text21";
+    QTest::newRow("check job, away and back") << QList<int>{1, 2} << true << Check << "Text21";
+}
+
+void WindowTest::captionAndFocusFollowThePage()
+{
+    QFETCH(QList<int>, pages);
+    QFETCH(bool, chooseCheckJob);
+    QFETCH(QString, caption);
+    QFETCH(QString, focus);
+
+    FormDriver d;
+    if (chooseCheckJob) {
+        d.click("Option24");
+        QCOMPARE(d.find<QPushButton>("Command1")->text(), Check);
+    }
+    for (const int page : pages)
+        d.clickTab(page);
+    QCOMPARE(d.find<QPushButton>("Command1")->text(), caption);
+    QCOMPARE(d.focusName(), focus);
+    QCOMPARE(d.field(focus.toLatin1())->selectedText(), d.text(focus.toLatin1()));
+    QVERIFY(d.takeBoxes().isEmpty());
+}
+
+void WindowTest::defaultsOfEachPageRun_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QString>("verdictLabel");
+
+    QTest::newRow("spline") << 0 << QStringList{"Text17", "Text7"} << QStringList{"89.957", "140"} << "Label38";
+    QTest::newRow("key") << 1 << QStringList{"Text18", "Text20", "Text8", "Text19"}
+                         << QStringList{"179.556", "89.778", "200", "100"} << "Label39";
+    QTest::newRow("shaft estimate") << 2 << QStringList{"Text24", "Text26"} << QStringList{"36.731", ""} << "";
+}
+
+void WindowTest::defaultsOfEachPageRun()
+{
+    QFETCH(int, page);
+    QFETCH(QStringList, fields);
+    QFETCH(QStringList, shown);
+    QFETCH(QString, verdictLabel);
+
+    FormDriver d;
+    if (page != 2)
+        d.clickTab(page);
+    d.click("Command1");
+    QVERIFY(d.takeBoxes().isEmpty());
+    for (qsizetype i = 0; i < fields.size(); ++i)
+        QCOMPARE(d.text(fields[i].toLatin1()), shown[i]);
+    if (!verdictLabel.isEmpty()) {
+        QCOMPARE(d.label(verdictLabel.toLatin1())->text(), QStringLiteral("强度足够!"));
+        QCOMPARE(TextColour(d.label(verdictLabel.toLatin1())), Blue);
+    } else {
+        QCOMPARE(d.label("Label56")->text(), QStringLiteral("(None)"));
+    }
+    QCOMPARE(d.focusName(), QStringLiteral("Command1"));
+}
+
+void WindowTest::enterRunsTheCheckWhereverTheFocusIs_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("field") << "Text1";
+    QTest::newRow("option") << "Option4";
+    QTest::newRow("check box") << "Check1";
+    QTest::newRow("exit button") << "Command2";
+    QTest::newRow("about button") << "Command3";
+}
+
+void WindowTest::enterRunsTheCheckWhereverTheFocusIs()
+{
+    QFETCH(QString, focus);
+    FormDriver d;
+    d.clickTab(0);
+    d.find(focus.toLatin1())->setFocus(Qt::TabFocusReason);
+    d.press(Qt::Key_Return);
+    QVERIFY(d.takeBoxes().isEmpty());
+    QCOMPARE(d.text("Text17"), QStringLiteral("89.957"));
+    QCOMPARE(d.EndCalls, 0);
+}
+
+void WindowTest::aboutBox()
+{
+    FormDriver d;
+    d.click("Command3");
+    const QVector<SeenBox> boxes = d.takeBoxes();
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].Title, QStringLiteral("关于 Kestrova"));
+    QCOMPARE(boxes[0].Icon, QMessageBox::Information);
+    const QStringList lines = boxes[0].Text.split(QStringLiteral("\r\n"));
+    QCOMPARE(lines.size(), 9);
+    QCOMPARE(lines[0], QStringLiteral("Kestrova    属于Orvandel自定义函数系列程序"));
+    QVERIFY(lines[1].isEmpty());
+    QVERIFY(!lines[2].isEmpty());
+    QVERIFY(lines[3].isEmpty());
+    QCOMPARE(lines[4], QStringLiteral("所有者声明："));
+    QCOMPARE(lines[6], QStringLiteral("  欢迎大家在使用过程中多提意见，有不当之处请及时提出。"));
+    QCOMPARE(lines[8], QStringLiteral("  同时特别感谢曾经给“Orvandel自定义函数系列程序”提出中肯改进意见的各位同仁。"));
+    for (const int indented : {5, 7})
+        QVERIFY(lines[indented].startsWith(QStringLiteral("  ")) && lines[indented].size() > 2);
+}
+
+void WindowTest::aboutRefusedWhileAFieldIsRejected()
+{
+    FormDriver d;
+    d.typeInto("Text21", QStringLiteral("abc"));
+    d.click("Command3");
+    const QVector<SeenBox> boxes = d.takeBoxes();
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].Text, QStringLiteral("请输入一个有效数值!"));
+    QCOMPARE(boxes[0].Icon, QMessageBox::Warning);
+    QCOMPARE(d.focusName(), QStringLiteral("Text21"));
+
+    // Pressing it again while the field still holds the bad text: the same
+    // one message, and still no About box.
+    d.click("Command3");
+    QCOMPARE(d.takeBoxes().size(), 1);
+}
+
+void WindowTest::everyWayOutEndsTheProgram_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Exit button") << "Command2";
+    QTest::newRow("Esc") << "Esc";
+    QTest::newRow("access key X") << "Alt+X";
+    QTest::newRow("close box") << "close";
+}
+
+void WindowTest::everyWayOutEndsTheProgram()
+{
+    QFETCH(QString, how);
+    FormDriver d;
+    d.clickTab(0);
+    if (how == QLatin1String("Command2"))
+        d.click("Command2");
+    else if (how == QLatin1String("Esc"))
+        d.press(Qt::Key_Escape);
+    else if (how == QLatin1String("Alt+X"))
+        d.press(Qt::Key_X, Qt::AltModifier);
+    else
+        d.form().close();
+    QTest::qWait(150);  // an access key clicks after a short animation
+    QCOMPARE(d.EndCalls, 1);
+    QCOMPARE(d.LastExitCode, 0);
+    QVERIFY(!d.form().isVisible());
+    QVERIFY(d.takeBoxes().isEmpty());
+}
+
+void WindowTest::runTimeErrorShowsOneBoxAndEnds_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QStringList>("setup");  // option names to click first
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<QStringList>("texts");
+
+    QTest::newRow("spline stress beyond single precision")
+        << 0 << QStringList{} << QStringList{"Text1", "Text4"} << QStringList{"3e38", "0.001"};
+    QTest::newRow("key stress beyond single precision")
+        << 1 << QStringList{} << QStringList{"Text14", "Text11"} << QStringList{"3e38", "0.001"};
+    QTest::newRow("tiny shaft") << 2 << QStringList{"Option24"} << QStringList{"Text24"} << QStringList{"1e-30"};
+}
+
+void WindowTest::runTimeErrorShowsOneBoxAndEnds()
+{
+    QFETCH(int, page);
+    QFETCH(QStringList, setup);
+    QFETCH(QStringList, fields);
+    QFETCH(QStringList, texts);
+
+    FormDriver d;
+    d.clickTab(page);
+    for (const QString& option : setup)
+        d.click(option.toLatin1());
+    for (qsizetype i = 0; i < fields.size(); ++i)
+        d.enter(fields[i].toLatin1(), texts[i]);
+    QVERIFY(d.takeBoxes().isEmpty());
+
+    d.press(Qt::Key_Return);
+    const QVector<SeenBox> boxes = d.takeBoxes();
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].Title, QStringLiteral("Kestrova"));
+    QCOMPARE(boxes[0].Icon, QMessageBox::Critical);
+    QCOMPARE(boxes[0].Text, QStringLiteral("溢出"));
+    QCOMPARE(d.EndCalls, 1);
+    QCOMPARE(d.LastExitCode, 1);
+}
+
+void WindowTest::keyboardOrderOfTheSplinePage()
+{
+    FormDriver d;
+    d.clickTab(0);
+    d.find("Option1")->setFocus(Qt::TabFocusReason);
+    QStringList visited{d.focusName()};
+    for (int i = 0; i < 16; ++i) {
+        d.press(Qt::Key_Tab);
+        visited << d.focusName();
+    }
+    // Disabled fields are passed over; of each option group only the
+    // selected option takes the focus.
+    const QStringList expected{"Option1", "Option4",  "Option9", "Option8", "Text1",  "Text2",
+                               "Text3",   "Text4",    "Check1",  "Command1", "Command2", "qt_tabwidget_tabbar",
+                               "Text17",  "Text28",   "Command3", "Option1", "Option4"};
+    QCOMPARE(visited, expected);
+
+    d.press(Qt::Key_Backtab);
+    d.press(Qt::Key_Backtab);
+    QCOMPARE(d.focusName(), QStringLiteral("Command3"));
+}
+
+QTEST_MAIN(WindowTest)
+#include "tst_window.moc"
