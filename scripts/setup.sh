@@ -19,6 +19,7 @@ run_packages=(
 test_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     xauth xvfb
+    desktop-file-utils appstream dpkg-dev file time
 )
 
 as_root() {

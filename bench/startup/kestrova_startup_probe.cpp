@@ -1,0 +1,14 @@
+// Start-up probe: the real Kestrova window, built and shown as the program
+// does, until it has been painted once.
+#include "firstpaint.h"
+
+#include "ui/formjian.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    kestrova::FormJian window;
+    return kestrova::bench::RunUntilFirstPaint(window);
+}
