@@ -62,6 +62,9 @@ FormJian::FormJian(QWidget* parent) : QDialog(parent), m_endProcess(EndProcessNo
 {
     setObjectName(QStringLiteral("FormJian"));
     setWindowTitle(QStringLiteral("Orvandel\\Kestrova"));
+    // A fixed-size window: it can be minimised and closed, not maximised.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowIcon(WindowIcon());
     setFont(WindowFont());
     buildWindow();
