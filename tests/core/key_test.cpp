@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 namespace kestrova {
@@ -45,6 +46,11 @@ struct ComputedCase {
 std::string ShownShear(const KeyResult& r)
 {
     return r.ShearApplies ? FormatResult(r.ShearStress) : FormatPlain(r.ShearStress);
+}
+
+void PrintTo(const ComputedCase& c, std::ostream* os)
+{
+    *os << c.Name;
 }
 
 class KeyComputed : public ::testing::TestWithParam<ComputedCase> {};

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace kestrova {
@@ -35,6 +36,11 @@ struct EstimateCase {
     float Moment;
     const char* Diameter;
 };
+
+void PrintTo(const EstimateCase& c, std::ostream* os)
+{
+    *os << "torque " << c.Torque << " moment " << c.Moment << " alpha " << c.Alpha;
+}
 
 class ShaftEstimate : public ::testing::TestWithParam<EstimateCase> {};
 
@@ -74,6 +80,11 @@ struct CheckCase {
     const char* Stress;
     Verdict Expected;
 };
+
+void PrintTo(const CheckCase& c, std::ostream* os)
+{
+    *os << c.Name;
+}
 
 class ShaftCheck : public ::testing::TestWithParam<CheckCase> {};
 

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <functional>
+#include <ostream>
 #include <string>
 
 namespace kestrova {
@@ -41,6 +42,11 @@ struct ComputedCase {
     bool FromTable;
     Verdict Expected;
 };
+
+void PrintTo(const ComputedCase& c, std::ostream* os)
+{
+    *os << c.Name;
+}
 
 class SplineComputed : public ::testing::TestWithParam<ComputedCase> {};
 

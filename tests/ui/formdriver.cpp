@@ -4,15 +4,36 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QTabBar>
 #include <QTest>
 
 namespace kestrova::testing {
 
+namespace {
+
+// Key by key, as a keyboard or an input method delivers them; QTest's own
+// typing knows only ASCII.
+void TypeText(QWidget* target, const QString& text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80) {
+            QTest::keyClick(target, c.toLatin1());
+            continue;
+        }
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(target, &press);
+        QApplication::sendEvent(target, &release);
+    }
+}
+
+}  // namespace
+
 BoxCloser::BoxCloser()
 {
-    m_timer.setInterval(5);
+    m_timer.setInterval(1);
     QObject::connect(&m_timer, &QTimer::timeout, this, &BoxCloser::closeActiveBox);
     m_timer.start();
 }
@@ -22,16 +43,20 @@ void BoxCloser::closeActiveBox()
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (!box || !box->isVisible())
         return;
-    Boxes.append({box->windowTitle(), box->text(), box->icon()});
+    const SeenBox seen{box->windowTitle(), box->text(), box->icon()};
+    Boxes.append(seen);
+    if (OnBox)
+        OnBox(seen);
     box->button(QMessageBox::Ok)->click();
 }
 
-FormDriver::FormDriver() : m_form(std::make_unique<FormJian>())
+FormDriver::FormDriver(Ending ending) : m_form(std::make_unique<FormJian>())
 {
-    m_form->setEndProcess([this](int code) {
-        ++EndCalls;
-        LastExitCode = code;
-    });
+    if (ending == Ending::Recorded)
+        m_form->setEndProcess([this](int code) {
+            ++EndCalls;
+            LastExitCode = code;
+        });
     m_form->show();
     m_form->activateWindow();
     (void)QTest::qWaitForWindowActive(m_form.get());
@@ -82,7 +107,7 @@ void FormDriver::typeInto(const char* fieldName, const QString& text)
     if (text.isEmpty())
         QTest::keyClick(m_form->windowHandle(), Qt::Key_Delete);
     else
-        QTest::keyClicks(target, text);
+        TypeText(target, text);
 }
 
 void FormDriver::enter(const char* fieldName, const QString& text)

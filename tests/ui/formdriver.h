@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QVector>
 
+#include <functional>
 #include <memory>
 
 class QAbstractButton;
@@ -31,6 +32,7 @@ class BoxCloser : public QObject {
 public:
     BoxCloser();
     QVector<SeenBox> Boxes;
+    std::function<void(const SeenBox&)> OnBox;  // called before the box is closed
 
 private:
     void closeActiveBox();
@@ -39,7 +41,10 @@ private:
 
 class FormDriver {
 public:
-    FormDriver();
+    // Recorded: the window's way of ending the program is replaced by a
+    // counter. Real: the window really ends the process.
+    enum class Ending { Recorded, Real };
+    explicit FormDriver(Ending ending = Ending::Recorded);
     ~FormDriver();
 
     FormJian& form() { return *m_form; }
@@ -66,6 +71,7 @@ public:
     int page() const;
     QString focusName() const;
     QVector<SeenBox> takeBoxes();
+    void onEachBox(std::function<void(const SeenBox&)> listener) { m_closer.OnBox = std::move(listener); }
 
     int EndCalls = 0;
     int LastExitCode = -1;

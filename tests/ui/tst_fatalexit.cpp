@@ -1,0 +1,118 @@
+// A calculation that breaks on extreme values which passed validation ends
+// the real process: one critical box titled Kestrova, then a plain exit with
+// a failure code, and no second message and no crash. Each case runs in a
+// child process of this test, with the window's real way of ending.
+#include "formdriver.h"
+
+#include <QApplication>
+#include <QProcess>
+#include <QTest>
+
+#include <cstdio>
+
+using kestrova::testing::FormDriver;
+using kestrova::testing::SeenBox;
+
+namespace {
+
+const char* const ChildVariable = "KESTROVA_FATAL_CHILD";
+
+struct Scenario {
+    const char* Name;
+    int Page;
+    QStringList Clicks;
+    QStringList Fields;
+    QStringList Texts;
+};
+
+const QList<Scenario>& Scenarios()
+{
+    static const QList<Scenario> scenarios{
+        {"spline", 0, {}, {"Text1", "Text4"}, {"3e38", "0.001"}},
+        {"key", 1, {"Option11"}, {"Text14", "Text11"}, {"3e38", "0.001"}},
+        {"shaft", 2, {"Option24"}, {"Text24"}, {"1e-30"}},
+    };
+    return scenarios;
+}
+
+const char* IconName(QMessageBox::Icon icon)
+{
+    switch (icon) {
+    case QMessageBox::Critical: return "critical";
+    case QMessageBox::Warning: return "warning";
+    case QMessageBox::Information: return "information";
+    default: return "other";
+    }
+}
+
+// The child: every box it sees goes to standard output at once, because the
+// process may end before anything else could be written.
+int RunChild(const QString& name)
+{
+    for (const Scenario& s : Scenarios()) {
+        if (name != QLatin1String(s.Name))
+            continue;
+        FormDriver d(FormDriver::Ending::Real);
+        d.onEachBox([](const SeenBox& box) {
+            std::printf("box|%s|%s|%s\n", IconName(box.Icon), qPrintable(box.Title), qPrintable(box.Text));
+            std::fflush(stdout);
+        });
+        d.clickTab(s.Page);
+        for (const QString& click : s.Clicks)
+            d.click(click.toLatin1());
+        for (qsizetype i = 0; i < s.Fields.size(); ++i)
+            d.enter(s.Fields[i].toLatin1(), s.Texts[i]);
+        std::printf("ready\n");
+        std::fflush(stdout);
+        d.press(Qt::Key_Return);
+        std::printf("still running\n");
+        return 3;
+    }
+    return 4;
+}
+
+}  // namespace
+
+class FatalExitTest : public QObject {
+    Q_OBJECT
+private slots:
+    void endsTheProcessAfterOneBox_data();
+    void endsTheProcessAfterOneBox();
+};
+
+void FatalExitTest::endsTheProcessAfterOneBox_data()
+{
+    QTest::addColumn<QString>("scenario");
+    for (const Scenario& s : Scenarios())
+        QTest::newRow(s.Name) << QString::fromLatin1(s.Name);
+}
+
+void FatalExitTest::endsTheProcessAfterOneBox()
+{
+    QFETCH(QString, scenario);
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(ChildVariable), scenario);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), {});
+    QVERIFY(child.waitForFinished(60000));
+
+    const QStringList lines = QString::fromUtf8(child.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines, (QStringList{"ready", "box|critical|Kestrova|溢出"}));
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 1);
+}
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsSet(ChildVariable)) {
+        QApplication app(argc, argv);
+        return RunChild(qEnvironmentVariable(ChildVariable));
+    }
+    QApplication app(argc, argv);
+    FatalExitTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_fatalexit.moc"
