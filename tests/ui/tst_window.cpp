@@ -39,6 +39,8 @@ private slots:
     void defaultsOfEachPageRun();
     void enterRunsTheCheckWhereverTheFocusIs_data();
     void enterRunsTheCheckWhereverTheFocusIs();
+    void accessKeyRunsTheCheck();
+    void accessKeyWithABadFieldShowsOneMessage();
     void aboutBox();
     void aboutRefusedWhileAFieldIsRejected();
     void everyWayOutEndsTheProgram_data();
@@ -174,6 +176,30 @@ void WindowTest::enterRunsTheCheckWhereverTheFocusIs()
     QVERIFY(d.takeBoxes().isEmpty());
     QCOMPARE(d.text("Text17"), QStringLiteral("89.957"));
     QCOMPARE(d.EndCalls, 0);
+}
+
+void WindowTest::accessKeyRunsTheCheck()
+{
+    FormDriver d;
+    d.clickTab(1);
+    d.press(Qt::Key_H, Qt::AltModifier);
+    QTest::qWait(150);  // an access key clicks after a short animation
+    QVERIFY(d.takeBoxes().isEmpty());
+    QCOMPARE(d.text("Text18"), QStringLiteral("179.556"));
+}
+
+void WindowTest::accessKeyWithABadFieldShowsOneMessage()
+{
+    FormDriver d;
+    d.clickTab(1);
+    d.typeInto("Text13", "0");
+    d.press(Qt::Key_H, Qt::AltModifier);
+    QTest::qWait(150);
+    const QVector<SeenBox> boxes = d.takeBoxes();
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].Text, QStringLiteral("请输入合适的直径!"));
+    QCOMPARE(d.focusName(), QStringLiteral("Text13"));
+    QVERIFY(d.text("Text18").isEmpty());
 }
 
 void WindowTest::aboutBox()
