@@ -57,29 +57,17 @@ QGroupBox* KeyPage::buildFormGroup()
 
 QGroupBox* KeyPage::buildConnectionGroup()
 {
-    m_frame11 = MakeGroup("Frame11", QStringLiteral("联接方式"));
-    auto* options = new QVBoxLayout(m_frame11);
-    QRadioButton* option17 = AddOption(options, "Option17", QStringLiteral("静联接"));
-    QRadioButton* option16 = AddOption(options, "Option16", QStringLiteral("动联接"));
-    option17->setChecked(true);
-    StoreOnSelect<std::int16_t>(option17, m_state.KeyConnIndex, 0);
-    StoreOnSelect<std::int16_t>(option16, m_state.KeyConnIndex, 3);
-    m_options << option17 << option16;
+    m_frame11 = MakeSelectorGroup<std::int16_t>("Frame11", QStringLiteral("联接方式"), Qt::Vertical,
+                                                {{"Option17", "静联接", 0}, {"Option16", "动联接", 3}},
+                                                m_state.KeyConnIndex, m_options);
     return m_frame11;
 }
 
 QGroupBox* KeyPage::buildLoadGroup()
 {
-    m_frame10 = MakeGroup("Frame10", QStringLiteral("载荷性质"));
-    auto* options = new QVBoxLayout(m_frame10);
-    QRadioButton* option14 = AddOption(options, "Option14", QStringLiteral("静载"));
-    QRadioButton* option13 = AddOption(options, "Option13", QStringLiteral("轻微冲击"));
-    QRadioButton* option15 = AddOption(options, "Option15", QStringLiteral("冲击"));
-    option13->setChecked(true);
-    StoreOnSelect<std::int16_t>(option14, m_state.KeyLoadIndex, 1);
-    StoreOnSelect<std::int16_t>(option13, m_state.KeyLoadIndex, 2);
-    StoreOnSelect<std::int16_t>(option15, m_state.KeyLoadIndex, 3);
-    m_options << option14 << option13 << option15;
+    m_frame10 = MakeSelectorGroup<std::int16_t>("Frame10", QStringLiteral("载荷性质"), Qt::Vertical,
+                                                {{"Option14", "静载", 1}, {"Option13", "轻微冲击", 2}, {"Option15", "冲击", 3}},
+                                                m_state.KeyLoadIndex, m_options);
     return m_frame10;
 }
 

@@ -59,19 +59,17 @@ QGroupBox* ShaftPage::buildLoads()
 
 QGroupBox* ShaftPage::buildVariationGroup()
 {
-    QGroupBox* frame17 = MakeGroup("Frame17", QStringLiteral("转应力变化性质"));
+    QList<QRadioButton*> options;
+    QGroupBox* frame17 = MakeSelectorGroup<float>("Frame17", QStringLiteral("转应力变化性质"), Qt::Vertical,
+                                                  {{"Option21", "对称循环变化", 1.0F},
+                                                   {"Option22", "脉动循环变化", 0.7F},
+                                                   {"Option18", "不变化", 0.65F}},
+                                                  m_state.Alpha, options);
     frame17->setToolTip(QStringLiteral("对轴的要求由高到低"));
-    auto* options = new QVBoxLayout(frame17);
-    m_option21 = AddOption(options, "Option21", QStringLiteral("对称循环变化"));
-    m_option22 = AddOption(options, "Option22", QStringLiteral("脉动循环变化"));
-    m_option18 = AddOption(options, "Option18", QStringLiteral("不变化"));
-    m_option21->setToolTip(QStringLiteral("对轴的要求较高"));
-    m_option22->setToolTip(QStringLiteral("对轴的要求中等"));
-    m_option18->setToolTip(QStringLiteral("对轴的要求较低"));
-    m_option22->setChecked(true);
-    StoreOnSelect(m_option21, m_state.Alpha, 1.0F);
-    StoreOnSelect(m_option22, m_state.Alpha, 0.7F);
-    StoreOnSelect(m_option18, m_state.Alpha, 0.65F);
+    options[0]->setToolTip(QStringLiteral("对轴的要求较高"));
+    options[1]->setToolTip(QStringLiteral("对轴的要求中等"));
+    options[2]->setToolTip(QStringLiteral("对轴的要求较低"));
+    m_variationOptions = options;
     return frame17;
 }
 
@@ -149,8 +147,10 @@ QGroupBox* ShaftPage::buildResults()
 
 QList<QWidget*> ShaftPage::tabOrder() const
 {
-    return {m_option23, m_option24, m_text21,  m_text22, m_option21, m_option22, m_option18, m_option25,
-            m_text24,   m_option26, m_text23,  m_option27, m_text27, m_option28, m_text25};
+    QList<QWidget*> order{m_option23, m_option24, m_text21, m_text22};
+    order << QList<QWidget*>(m_variationOptions.begin(), m_variationOptions.end());
+    order << m_option25 << m_text24 << m_option26 << m_text23 << m_option27 << m_text27 << m_option28 << m_text25;
+    return order;
 }
 
 bool ShaftPage::estimateChosen() const

@@ -54,9 +54,7 @@ private:
     FormState& m_state;
     QRadioButton* m_option23 = nullptr;
     QRadioButton* m_option24 = nullptr;
-    QRadioButton* m_option21 = nullptr;
-    QRadioButton* m_option22 = nullptr;
-    QRadioButton* m_option18 = nullptr;
+    QList<QRadioButton*> m_variationOptions;
     QRadioButton* m_option25 = nullptr;
     QRadioButton* m_option26 = nullptr;
     QRadioButton* m_option27 = nullptr;

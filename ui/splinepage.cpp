@@ -54,44 +54,27 @@ QGroupBox* SplinePage::buildFormGroup()
 
 QGroupBox* SplinePage::buildConnectionGroup()
 {
-    m_frame3 = MakeGroup("Frame3", QStringLiteral("联接方式"));
-    auto* options = new QVBoxLayout(m_frame3);
-    QRadioButton* option4 = AddOption(options, "Option4", QStringLiteral("静联接"));
-    QRadioButton* option3 = AddOption(options, "Option3", QStringLiteral("无载荷动联接"));
-    QRadioButton* option5 = AddOption(options, "Option5", QStringLiteral("有载荷动联接"));
-    option4->setChecked(true);
-    StoreOnSelect<std::int16_t>(option4, m_state.SplineConnIndex, 0);
-    StoreOnSelect<std::int16_t>(option3, m_state.SplineConnIndex, 6);
-    StoreOnSelect<std::int16_t>(option5, m_state.SplineConnIndex, 12);
-    m_selectionOptions << option4 << option3 << option5;
+    m_frame3 = MakeSelectorGroup<std::int16_t>("Frame3", QStringLiteral("联接方式"), Qt::Vertical,
+                                               {{"Option4", "静联接", 0},
+                                                {"Option3", "无载荷动联接", 6},
+                                                {"Option5", "有载荷动联接", 12}},
+                                               m_state.SplineConnIndex, m_selectionOptions);
     return m_frame3;
 }
 
 QGroupBox* SplinePage::buildHeatGroup()
 {
-    m_frame5 = MakeGroup("Frame5", QStringLiteral("齿面热处理情况"));
-    auto* options = new QVBoxLayout(m_frame5);
-    QRadioButton* option10 = AddOption(options, "Option10", QStringLiteral("未经热处理"));
-    QRadioButton* option9 = AddOption(options, "Option9", QStringLiteral("经热处理"));
-    option9->setChecked(true);
-    StoreOnSelect<std::int16_t>(option10, m_state.SplineHeatIndex, 1);
-    StoreOnSelect<std::int16_t>(option9, m_state.SplineHeatIndex, 2);
-    m_selectionOptions << option10 << option9;
+    m_frame5 = MakeSelectorGroup<std::int16_t>("Frame5", QStringLiteral("齿面热处理情况"), Qt::Vertical,
+                                               {{"Option10", "未经热处理", 1}, {"Option9", "经热处理", 2}},
+                                               m_state.SplineHeatIndex, m_selectionOptions);
     return m_frame5;
 }
 
 QGroupBox* SplinePage::buildUseGroup()
 {
-    m_frame4 = MakeGroup("Frame4", QStringLiteral("使用和制造情况"));
-    auto* options = new QHBoxLayout(m_frame4);
-    QRadioButton* option7 = AddOption(options, "Option7", QStringLiteral("一般"));
-    QRadioButton* option8 = AddOption(options, "Option8", QStringLiteral("中等"));
-    QRadioButton* option6 = AddOption(options, "Option6", QStringLiteral("良好"));
-    option8->setChecked(true);
-    StoreOnSelect<std::int16_t>(option7, m_state.SplineUseIndex, 1);
-    StoreOnSelect<std::int16_t>(option8, m_state.SplineUseIndex, 2);
-    StoreOnSelect<std::int16_t>(option6, m_state.SplineUseIndex, 3);
-    m_selectionOptions << option7 << option8 << option6;
+    m_frame4 = MakeSelectorGroup<std::int16_t>("Frame4", QStringLiteral("使用和制造情况"), Qt::Horizontal,
+                                               {{"Option7", "一般", 1}, {"Option8", "中等", 2}, {"Option6", "良好", 3}},
+                                               m_state.SplineUseIndex, m_selectionOptions);
     return m_frame4;
 }
 

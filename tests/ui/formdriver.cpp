@@ -116,6 +116,14 @@ void FormDriver::enter(const char* fieldName, const QString& text)
     press(Qt::Key_Tab);
 }
 
+void FormDriver::prepare(const QStringList& clicks, const QStringList& fields, const QStringList& texts)
+{
+    for (const QString& name : clicks)
+        click(name.toLatin1());
+    for (qsizetype i = 0; i < fields.size(); ++i)
+        enter(fields[i].toLatin1(), texts.value(i));
+}
+
 void FormDriver::press(int key, Qt::KeyboardModifiers modifiers)
 {
     QTest::keyClick(m_form->windowHandle(), static_cast<Qt::Key>(key), modifiers);

@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 #include <QVector>
 
@@ -65,6 +66,8 @@ public:
     void enter(const char* fieldName, const QString& text);
     // Puts a text into a field without leaving it: the focus stays there.
     void typeInto(const char* fieldName, const QString& text);
+    // Clicks the controls in turn, then enters each text into its field.
+    void prepare(const QStringList& clicks, const QStringList& fields = {}, const QStringList& texts = {});
     void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     void settle();
 

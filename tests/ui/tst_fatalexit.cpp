@@ -58,10 +58,7 @@ int RunChild(const QString& name)
             std::fflush(stdout);
         });
         d.clickTab(s.Page);
-        for (const QString& click : s.Clicks)
-            d.click(click.toLatin1());
-        for (qsizetype i = 0; i < s.Fields.size(); ++i)
-            d.enter(s.Fields[i].toLatin1(), s.Texts[i]);
+        d.prepare(s.Clicks, s.Fields, s.Texts);
         std::printf("ready\n");
         std::fflush(stdout);
         d.press(Qt::Key_Return);

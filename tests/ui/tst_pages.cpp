@@ -166,10 +166,7 @@ void PagesTest::splineRuns()
 
     FormDriver d;
     d.clickTab(0);
-    for (const QString& click : clicks)
-        d.click(click.toLatin1());
-    for (qsizetype i = 0; i < fields.size(); ++i)
-        d.enter(fields[i].toLatin1(), texts[i]);
+    d.prepare(clicks, fields, texts);
     d.click("Command1");
     QVERIFY(d.takeBoxes().isEmpty());
     QCOMPARE(d.text("Text17"), stress);
@@ -248,8 +245,7 @@ void PagesTest::keyFormEnablesItsFields()
     d.clickTab(1);
     QCOMPARE(EnabledOf(d, {"Text12", "Text10", "Text9", "Text16", "Text19", "Text20", "Text8"}),
              (QStringList{"Text12", "Text10", "Text20"}));
-    for (const QString& click : option.split(QLatin1Char(',')))
-        d.click(click.toLatin1());
+    d.prepare(option.split(QLatin1Char(',')));
     QCOMPARE(EnabledOf(d, {"Text12", "Text10", "Text9", "Text16", "Text19", "Text20"}), enabled);
     QCOMPARE(EnabledOf(d, {"Text14", "Text13", "Text11"}).size(), 3);
 }
@@ -310,10 +306,7 @@ void PagesTest::keyRuns()
 
     FormDriver d;
     d.clickTab(1);
-    for (const QString& click : clicks)
-        d.click(click.toLatin1());
-    for (qsizetype i = 0; i < fields.size(); ++i)
-        d.enter(fields[i].toLatin1(), texts[i]);
+    d.prepare(clicks, fields, texts);
     d.click("Command1");
     QVERIFY(d.takeBoxes().isEmpty());
     QCOMPARE((QStringList{d.text("Text18"), d.text("Text20"), d.text("Text8"), d.text("Text19")}), shown);
@@ -382,8 +375,7 @@ void PagesTest::shaftEstimates()
     QFETCH(float, alpha);
 
     FormDriver d;
-    for (const QString& click : clicks)
-        d.click(click.toLatin1());
+    d.prepare(clicks);
     QCOMPARE(d.form().state().Alpha, alpha);
     d.press(Qt::Key_Return);
     QVERIFY(d.takeBoxes().isEmpty());

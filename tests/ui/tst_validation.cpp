@@ -36,8 +36,7 @@ QStringList EnablingClicks(const QString& field)
 void OpenField(FormDriver& d, const QString& field, int page)
 {
     d.clickTab(page);
-    for (const QString& click : EnablingClicks(field))
-        d.click(click.toLatin1());
+    d.prepare(EnablingClicks(field));
 }
 
 }  // namespace

@@ -292,10 +292,7 @@ void WindowTest::runTimeErrorShowsOneBoxAndEnds()
 
     FormDriver d;
     d.clickTab(page);
-    for (const QString& option : setup)
-        d.click(option.toLatin1());
-    for (qsizetype i = 0; i < fields.size(); ++i)
-        d.enter(fields[i].toLatin1(), texts[i]);
+    d.prepare(setup, fields, texts);
     QVERIFY(d.takeBoxes().isEmpty());
 
     d.press(Qt::Key_Return);
