@@ -14,6 +14,7 @@
 
 #include "core/calcerror.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -66,7 +67,14 @@ FormJian::FormJian(QWidget* parent) : QDialog(parent), m_endProcess(EndProcessNo
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowIcon(WindowIcon());
-    setFont(WindowFont());
+    // The program speaks Chinese in one font, in this window as in its message
+    // boxes and tooltips. Set for the program before the window's widgets
+    // exist, it is the font each of them is measured in from the start: none
+    // is first laid out in the platform's default font, and no other face is
+    // loaded just for that. The window itself existed before, so it is told too.
+    const QFont font = WindowFont();
+    QApplication::setFont(font);
+    setFont(font);
     buildWindow();
     watchFields();
     setKeyboardOrder();

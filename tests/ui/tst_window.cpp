@@ -5,8 +5,11 @@
 
 #include "ui/sstab.h"
 
+#include <QApplication>
 #include <QIcon>
+#include <QImage>
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
@@ -41,6 +44,7 @@ private slots:
     void enterRunsTheCheckWhereverTheFocusIs();
     void accessKeyRunsTheCheck();
     void accessKeyWithABadFieldShowsOneMessage();
+    void iconIsDrawnNotEnlargedAtTwiceTheScale();
     void aboutBox();
     void aboutRefusedWhileAFieldIsRejected();
     void everyWayOutEndsTheProgram_data();
@@ -81,9 +85,13 @@ void WindowTest::startState()
     }
 
     const QIcon icon = d.form().windowIcon();
-    for (const int size : {16, 32, 48})
+    for (const int size : {16, 32, 48, 64, 128})
         QVERIFY2(icon.availableSizes().contains(QSize(size, size)), qPrintable(QString::number(size)));
     QCOMPARE(d.form().font().pointSizeF(), 10.5);
+    // Every control and every message box speaks in the window's font.
+    QCOMPARE(QApplication::font(), d.form().font());
+    for (const char* control : {"Text1", "Option23", "Check1", "Command1", "Frame2", "SSTab1"})
+        QVERIFY2(d.find(control)->font() == d.form().font(), control);
     QCOMPARE(d.label("Label1")->font().pointSizeF(), 14.25);
 }
 
@@ -200,6 +208,20 @@ void WindowTest::accessKeyWithABadFieldShowsOneMessage()
     QCOMPARE(boxes[0].Text, QStringLiteral("请输入合适的直径!"));
     QCOMPARE(d.focusName(), QStringLiteral("Text13"));
     QVERIFY(d.text("Text18").isEmpty());
+}
+
+void WindowTest::iconIsDrawnNotEnlargedAtTwiceTheScale()
+{
+    FormDriver d;
+    const QIcon icon = d.form().windowIcon();
+    for (const int size : {16, 32, 64}) {
+        const QPixmap shown = icon.pixmap(QSize(size, size), 2.0);
+        const QImage drawn(QStringLiteral(":/icons/kestrova-%1.png").arg(2 * size));
+        QCOMPARE(shown.deviceIndependentSize(), QSizeF(size, size));
+        QVERIFY2(shown.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                     == drawn.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                 qPrintable(QString::number(size)));
+    }
 }
 
 void WindowTest::aboutBox()
