@@ -20,6 +20,7 @@ test_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     xauth xvfb
     desktop-file-utils appstream dpkg-dev file time
+    clang-14 libclang-rt-14-dev
 )
 
 as_root() {
@@ -67,6 +68,9 @@ test)
     install_missing "${run_packages[@]}" "${test_packages[@]}"
     build_preset dev
     ctest --preset dev -j "$jobs"
+    build_preset asan
+    ctest --preset asan -j "$jobs"
+    bash fuzz/run_fuzz.sh 30
     ;;
 *)
     echo "usage: bash scripts/setup.sh run|test" >&2
