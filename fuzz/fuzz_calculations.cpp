@@ -32,6 +32,7 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -47,6 +48,13 @@ void Require(bool condition, const char* what)
 {
     if (!condition)
         Fail(what);
+}
+
+// Require for one calculation's check, its name before the message.
+void RequireOf(const char* calculation, bool condition, const char* what)
+{
+    if (!condition)
+        Fail((std::string(calculation) + ": " + what).c_str());
 }
 
 class Reader {
@@ -198,6 +206,33 @@ SplineResult ReferenceSpline(const SplineInput& in)
     return r;
 }
 
+// Runs the reference and the calculation on one record and checks that they
+// stop alike: both with a result, or both with a run-time error, of the same
+// kind when every single of the record is finite. Returns the reference's
+// result and the calculation's, or nothing when both stopped.
+template <typename Result, typename Input>
+std::optional<std::pair<Result, Result>> RunBoth(const char* name, const Input& in, const Reader& bytes,
+                                                 Result (*reference)(const Input&), Result (*calculation)(const Input&))
+{
+    std::optional<Result> expected;
+    CalcErrorKind expectedError{};
+    try {
+        expected = reference(in);
+    } catch (const Fault& f) {
+        expectedError = f.Kind;
+    }
+
+    try {
+        Result got = calculation(in);
+        RequireOf(name, expected.has_value(), "returned where the reference runs into a fault");
+        return std::pair{*expected, got};
+    } catch (const CalcError& e) {
+        RequireOf(name, !expected, "threw where the reference computes");
+        RequireOf(name, !bytes.AllFinite() || e.kind() == expectedError, "threw the wrong kind of error");
+        return std::nullopt;
+    }
+}
+
 void CheckSpline(Reader& bytes)
 {
     SplineInput in;
@@ -216,38 +251,25 @@ void CheckSpline(Reader& bytes)
     in.UserAllowable = bytes.Flag();
     in.UserAllowCrush = bytes.Single();
 
-    std::optional<SplineResult> expected;
-    CalcErrorKind expectedError{};
-    try {
-        expected = ReferenceSpline(in);
-    } catch (const Fault& f) {
-        expectedError = f.Kind;
-    }
-
-    SplineResult got;
-    try {
-        got = RunSplineCheck(in);
-    } catch (const CalcError& e) {
-        Require(!expected, "spline: threw where the reference computes");
-        Require(!bytes.AllFinite() || e.kind() == expectedError, "spline: threw the wrong kind of error");
+    const auto both = RunBoth<SplineResult>("spline", in, bytes, &ReferenceSpline, &RunSplineCheck);
+    if (!both)
         return;
-    }
-    Require(expected.has_value(), "spline: returned where the reference runs into a fault");
-    Require(got.Outcome == expected->Outcome, "spline: outcome differs from the reference");
+    const auto& [expected, got] = *both;
+    Require(got.Outcome == expected.Outcome, "spline: outcome differs from the reference");
     if (got.Outcome != SplineOutcome::Computed)
         return;
     Require(std::isfinite(got.CrushStress), "spline: stress without digits");
     FormatResult(got.CrushStress);
-    Require(got.CrushStress == expected->CrushStress, "spline: stress differs from the reference");
-    Require(got.AllowFromTable == expected->AllowFromTable, "spline: source of the allowable differs");
+    Require(got.CrushStress == expected.CrushStress, "spline: stress differs from the reference");
+    Require(got.AllowFromTable == expected.AllowFromTable, "spline: source of the allowable differs");
     if (bytes.AllFinite())
         Require(std::isfinite(got.AllowCrush), "spline: allowable without digits from finite inputs");
-    Require(got.AllowCrush == expected->AllowCrush || (std::isnan(got.AllowCrush) && std::isnan(expected->AllowCrush)),
+    Require(got.AllowCrush == expected.AllowCrush || (std::isnan(got.AllowCrush) && std::isnan(expected.AllowCrush)),
             "spline: allowable differs from the reference");
     if (got.AllowFromTable)
         FormatPlain(got.AllowCrush);
     Require(got.Verdict == JudgeStress(got.CrushStress, got.AllowCrush), "spline: verdict disagrees with JudgeStress");
-    Require(got.Verdict == expected->Verdict, "spline: verdict differs from the reference");
+    Require(got.Verdict == expected.Verdict, "spline: verdict differs from the reference");
 }
 
 // --- Key ------------------------------------------------------------------
@@ -312,39 +334,26 @@ void CheckKey(Reader& bytes)
     in.KeyConnIndex = bytes.Int16();
     in.KeyLoadIndex = bytes.Int16();
 
-    std::optional<KeyResult> expected;
-    CalcErrorKind expectedError{};
-    try {
-        expected = ReferenceKey(in);
-    } catch (const Fault& f) {
-        expectedError = f.Kind;
-    }
-
-    KeyResult got;
-    try {
-        got = RunKeyCheck(in);
-    } catch (const CalcError& e) {
-        Require(!expected, "key: threw where the reference computes");
-        Require(!bytes.AllFinite() || e.kind() == expectedError, "key: threw the wrong kind of error");
+    const auto both = RunBoth<KeyResult>("key", in, bytes, &ReferenceKey, &RunKeyCheck);
+    if (!both)
         return;
-    }
-    Require(expected.has_value(), "key: returned where the reference runs into a fault");
-    Require(got.Outcome == expected->Outcome, "key: outcome differs from the reference");
+    const auto& [expected, got] = *both;
+    Require(got.Outcome == expected.Outcome, "key: outcome differs from the reference");
     if (got.Outcome != KeyOutcome::Computed)
         return;
     Require(std::isfinite(got.CrushStress) && std::isfinite(got.ShearStress), "key: stress without digits");
     FormatResult(got.CrushStress);
     FormatResult(got.ShearStress);
-    Require(got.CrushStress == expected->CrushStress, "key: crushing stress differs from the reference");
-    Require(got.ShearStress == expected->ShearStress, "key: shear stress differs from the reference");
-    Require(got.ShearApplies == expected->ShearApplies, "key: ShearApplies differs from the reference");
+    Require(got.CrushStress == expected.CrushStress, "key: crushing stress differs from the reference");
+    Require(got.ShearStress == expected.ShearStress, "key: shear stress differs from the reference");
+    Require(got.ShearApplies == expected.ShearApplies, "key: ShearApplies differs from the reference");
     Require(got.ShearApplies || (got.ShearStress == 0 && !std::signbit(got.ShearStress)),
             "key: a shear stress that is not computed is not 0");
-    Require(got.AllowFromTable == expected->AllowFromTable, "key: source of the allowables differs");
+    Require(got.AllowFromTable == expected.AllowFromTable, "key: source of the allowables differs");
     if (bytes.AllFinite())
         Require(std::isfinite(got.AllowCrush) && std::isfinite(got.AllowShear),
                 "key: allowable without digits from finite inputs");
-    Require(SameSingle(got.AllowCrush, expected->AllowCrush) && SameSingle(got.AllowShear, expected->AllowShear),
+    Require(SameSingle(got.AllowCrush, expected.AllowCrush) && SameSingle(got.AllowShear, expected.AllowShear),
             "key: allowables differ from the reference");
     if (got.AllowFromTable) {
         FormatPlain(got.AllowCrush);
@@ -354,7 +363,7 @@ void CheckKey(Reader& bytes)
                        || JudgeStress(got.ShearStress, got.AllowShear) == Verdict::Insufficient;
     Require(got.Verdict == (fails ? Verdict::Insufficient : Verdict::Sufficient),
             "key: verdict disagrees with JudgeStress");
-    Require(got.Verdict == expected->Verdict, "key: verdict differs from the reference");
+    Require(got.Verdict == expected.Verdict, "key: verdict differs from the reference");
 }
 
 // --- Shaft ----------------------------------------------------------------
@@ -418,37 +427,24 @@ void CheckShaft(Reader& bytes)
     in.InnerDiameter = bytes.Single();
     in.Alpha = bytes.Single();
 
-    std::optional<ShaftResult> expected;
-    CalcErrorKind expectedError{};
-    try {
-        expected = ReferenceShaft(in);
-    } catch (const Fault& f) {
-        expectedError = f.Kind;
-    }
-
-    ShaftResult got;
-    try {
-        got = RunShaftCalc(in);
-    } catch (const CalcError& e) {
-        Require(!expected, "shaft: threw where the reference computes");
-        Require(!bytes.AllFinite() || e.kind() == expectedError, "shaft: threw the wrong kind of error");
+    const auto both = RunBoth<ShaftResult>("shaft", in, bytes, &ReferenceShaft, &RunShaftCalc);
+    if (!both)
         return;
-    }
-    Require(expected.has_value(), "shaft: returned where the reference runs into a fault");
-    Require(got.Outcome == expected->Outcome, "shaft: outcome differs from the reference");
+    const auto& [expected, got] = *both;
+    Require(got.Outcome == expected.Outcome, "shaft: outcome differs from the reference");
     switch (got.Outcome) {
     case ShaftOutcome::DiameterEstimated:
         Require(std::isfinite(got.OuterDiameter), "shaft: diameter without digits");
         FormatResult(got.OuterDiameter);
-        Require(got.OuterDiameter == expected->OuterDiameter, "shaft: diameter differs from the reference");
+        Require(got.OuterDiameter == expected.OuterDiameter, "shaft: diameter differs from the reference");
         break;
     case ShaftOutcome::StressComputed: {
         Require(std::isfinite(got.WorkingStress), "shaft: stress without digits");
         FormatResult(got.WorkingStress);
-        Require(got.WorkingStress == expected->WorkingStress, "shaft: stress differs from the reference");
+        Require(got.WorkingStress == expected.WorkingStress, "shaft: stress differs from the reference");
         const float allowable = in.Basis == ShaftBasis::TorsionOnly ? in.AllowTorsion : in.AllowFatigue;
         Require(got.Verdict == JudgeStress(got.WorkingStress, allowable), "shaft: verdict disagrees with JudgeStress");
-        Require(got.Verdict == expected->Verdict, "shaft: verdict differs from the reference");
+        Require(got.Verdict == expected.Verdict, "shaft: verdict differs from the reference");
         break;
     }
     case ShaftOutcome::OuterNotAboveInner:
