@@ -7,7 +7,7 @@ class QLabel;
 
 namespace kestrova {
 
-// The window's own icon, at 16, 32 and 48 pixels.
+// The window's own icon, at 16, 32, 48, 64 and 128 pixels.
 QIcon WindowIcon();
 
 // 宋体 10.5 pt, or an installed CJK serif or sans font where it is absent,
