@@ -51,7 +51,8 @@ private slots:
     void everyWayOutEndsTheProgram();
     void runTimeErrorShowsOneBoxAndEnds_data();
     void runTimeErrorShowsOneBoxAndEnds();
-    void keyboardOrderOfTheSplinePage();
+    void keyboardOrderOfEachPage_data();
+    void keyboardOrderOfEachPage();
 };
 
 void WindowTest::startState()
@@ -327,26 +328,62 @@ void WindowTest::runTimeErrorShowsOneBoxAndEnds()
     QCOMPARE(d.LastExitCode, 1);
 }
 
-void WindowTest::keyboardOrderOfTheSplinePage()
+void WindowTest::keyboardOrderOfEachPage_data()
 {
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<QStringList>("order");
+    // Disabled fields and the controls of the pages behind are passed over;
+    // of each option group only the selected option takes the focus.
+    QTest::newRow("spline") << 0 << QStringList{}
+                            << QStringList{"Option1", "Option4",  "Option9",  "Option8",
+                                           "Text1",   "Text2",    "Text3",    "Text4",
+                                           "Check1",  "Command1", "Command2", "qt_tabwidget_tabbar",
+                                           "Text17",  "Text28",   "Command3", "Option1"};
+    QTest::newRow("spline, rectangular, own allowable")
+        << 0 << QStringList{"Option2", "Check1"}
+        << QStringList{"Option2", "Text1",  "Text2",    "Text4",    "Text5",
+                       "Text6",   "Text15", "Check1",   "Text7",    "Command1",
+                       "Command2", "qt_tabwidget_tabbar", "Text17", "Text28", "Command3"};
+    QTest::newRow("key") << 1 << QStringList{}
+                         << QStringList{"Option20", "Option17", "Option13", "Text14",   "Text13",
+                                        "Text12",   "Text11",   "Text10",   "Check2",   "Command1",
+                                        "Command2", "qt_tabwidget_tabbar",  "Text20",   "Text18",
+                                        "Command3", "Option20"};
+    QTest::newRow("key, tangential, own allowables")
+        << 1 << QStringList{"Option12", "Check2"}
+        << QStringList{"Option12", "Text14", "Text13",   "Text11",   "Text9",
+                       "Text16",   "Check2", "Text8",    "Text19",   "Command1",
+                       "Command2", "qt_tabwidget_tabbar", "Text18", "Command3"};
+    QTest::newRow("shaft estimate") << 2 << QStringList{}
+                                    << QStringList{"Option23", "Text21",   "Text22",   "Option22",
+                                                   "Option27", "Text27",   "Command1", "Command2",
+                                                   "qt_tabwidget_tabbar", "Text26", "Command3", "Option23"};
+    QTest::newRow("shaft check, hollow, fatigue")
+        << 2 << QStringList{"Option24", "Option26", "Option28"}
+        << QStringList{"Option24", "Text21",   "Text22",   "Option22", "Text24",
+                       "Option26", "Text23",   "Option28", "Text25",   "Command1",
+                       "Command2", "qt_tabwidget_tabbar",  "Text26",   "Command3"};
+}
+
+void WindowTest::keyboardOrderOfEachPage()
+{
+    QFETCH(int, page);
+    QFETCH(QStringList, clicks);
+    QFETCH(QStringList, order);
     FormDriver d;
-    d.clickTab(0);
-    d.find("Option1")->setFocus(Qt::TabFocusReason);
+    d.clickTab(page);
+    d.prepare(clicks);
+    d.find(order.first().toLatin1().constData())->setFocus(Qt::TabFocusReason);
     QStringList visited{d.focusName()};
-    for (int i = 0; i < 16; ++i) {
+    while (visited.size() < order.size()) {
         d.press(Qt::Key_Tab);
         visited << d.focusName();
     }
-    // Disabled fields are passed over; of each option group only the
-    // selected option takes the focus.
-    const QStringList expected{"Option1", "Option4",  "Option9", "Option8", "Text1",  "Text2",
-                               "Text3",   "Text4",    "Check1",  "Command1", "Command2", "qt_tabwidget_tabbar",
-                               "Text17",  "Text28",   "Command3", "Option1", "Option4"};
-    QCOMPARE(visited, expected);
+    QCOMPARE(visited, order);
 
     d.press(Qt::Key_Backtab);
-    d.press(Qt::Key_Backtab);
-    QCOMPARE(d.focusName(), QStringLiteral("Command3"));
+    QCOMPARE(d.focusName(), order.at(order.size() - 2));
 }
 
 QTEST_MAIN(WindowTest)
