@@ -126,11 +126,7 @@ QGroupBox* KeyPage::buildResults()
     m_text20 = MakeResultField("Text20");
     AddFieldRow(grid, 0, MakeLabel("Label35", QStringLiteral("挤压应力σp")), m_text18, MakeLabel("Label36", QStringLiteral("MPa")));
     AddFieldRow(grid, 1, MakeLabel("Label43", QStringLiteral("剪切应力τ")), m_text20, MakeLabel("Label42", QStringLiteral("MPa")));
-    m_label39 = MakeLabel("Label39", QString());
-    ShowNoVerdict(m_label39);
-    grid->addWidget(MakeLabel("Label37", QStringLiteral("结论:")), 2, 0);
-    grid->addWidget(m_label39, 2, 1, 1, 2);
-    grid->setColumnStretch(3, 1);
+    m_label39 = AddVerdictRow(grid, 2, "Label37", "Label39");
     return frame13;
 }
 

@@ -1,5 +1,7 @@
 #include "pagelayout.h"
 
+#include "pageio.h"
+
 #include <QBoxLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -52,6 +54,16 @@ QLineEdit* MakeResultField(const char* name)
     field->setObjectName(QString::fromLatin1(name));
     field->setReadOnly(true);
     return field;
+}
+
+QLabel* AddVerdictRow(QGridLayout* grid, int row, const char* captionName, const char* verdictName)
+{
+    QLabel* verdict = MakeLabel(verdictName, QString());
+    ShowNoVerdict(verdict);
+    grid->addWidget(MakeLabel(captionName, QStringLiteral("结论:")), row, 0);
+    grid->addWidget(verdict, row, 1, 1, 2);
+    grid->setColumnStretch(3, 1);
+    return verdict;
 }
 
 }  // namespace kestrova

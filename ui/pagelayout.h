@@ -81,4 +81,9 @@ void AddFieldRow(QGridLayout* grid, int row, QLabel* caption, QWidget* field, QL
 // A read-only result field the user can select and copy from.
 QLineEdit* MakeResultField(const char* name);
 
+// The last row of a result group: the caption "结论:" and the verdict label,
+// which shows no verdict yet. Returns the verdict label. captionName may be
+// null, like a label's name.
+QLabel* AddVerdictRow(QGridLayout* grid, int row, const char* captionName, const char* verdictName);
+
 }  // namespace kestrova

@@ -137,11 +137,7 @@ QGroupBox* ShaftPage::buildResults()
     auto* grid = new QGridLayout(frame19);
     m_text26 = MakeResultField("Text26");
     AddFieldRow(grid, 0, MakeLabel(nullptr, QStringLiteral("工作应力")), m_text26, MakeLabel(nullptr, QStringLiteral("MPa")));
-    m_label56 = MakeLabel("Label56", QString());
-    ShowNoVerdict(m_label56);
-    grid->addWidget(MakeLabel(nullptr, QStringLiteral("结论:")), 1, 0);
-    grid->addWidget(m_label56, 1, 1, 1, 2);
-    grid->setColumnStretch(3, 1);
+    m_label56 = AddVerdictRow(grid, 1, nullptr, "Label56");
     return frame19;
 }
 

@@ -128,11 +128,7 @@ QGroupBox* SplinePage::buildResults()
     auto* grid = new QGridLayout(frame9);
     m_text17 = MakeResultField("Text17");
     AddFieldRow(grid, 0, MakeLabel(nullptr, QStringLiteral("挤压应力")), m_text17, MakeLabel(nullptr, QStringLiteral("MPa")));
-    m_label38 = MakeLabel("Label38", QString());
-    ShowNoVerdict(m_label38);
-    grid->addWidget(MakeLabel(nullptr, QStringLiteral("结论:")), 1, 0);
-    grid->addWidget(m_label38, 1, 1, 1, 2);
-    grid->setColumnStretch(3, 1);
+    m_label38 = AddVerdictRow(grid, 1, nullptr, "Label38");
     return frame9;
 }
 
