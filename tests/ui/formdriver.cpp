@@ -72,6 +72,11 @@ QLabel* FormDriver::label(const char* name) const
     return find<QLabel>(name);
 }
 
+QColor FormDriver::labelColour(const char* name) const
+{
+    return label(name)->palette().color(QPalette::WindowText);
+}
+
 void FormDriver::settle()
 {
     for (int i = 0; i < 3; ++i)

@@ -6,6 +6,7 @@
 
 #include "ui/formjian.h"
 
+#include <QColor>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QObject>
@@ -57,6 +58,8 @@ public:
     QLineEdit* field(const char* name) const { return find<QLineEdit>(name); }
     QString text(const char* name) const { return field(name)->text(); }
     QLabel* label(const char* name) const;
+    // The colour a label's caption is drawn in.
+    QColor labelColour(const char* name) const;
 
     // Clicks a control the way a mouse does, and lets the events it causes run.
     void click(const char* name);

@@ -16,15 +16,10 @@ namespace {
 const QString Sufficient = QStringLiteral("强度足够!");
 const QString Insufficient = QStringLiteral("强度不够!");
 
-QColor TextColour(const QLabel* label)
-{
-    return label->palette().color(QPalette::WindowText);
-}
-
 void CompareVerdict(FormDriver& d, const char* label, const QString& caption)
 {
     QCOMPARE(d.label(label)->text(), caption);
-    QCOMPARE(TextColour(d.label(label)), caption == Sufficient ? QColor(0, 0, 255) : QColor(255, 0, 0));
+    QCOMPARE(d.labelColour(label), caption == Sufficient ? QColor(0, 0, 255) : QColor(255, 0, 0));
 }
 
 QStringList EnabledOf(FormDriver& d, const QStringList& names)

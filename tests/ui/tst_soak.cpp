@@ -121,9 +121,8 @@ public:
                      || ResultPattern.match(shear).hasMatch(),
                  qPrintable(shear));
         for (const char* verdict : {"Label38", "Label39", "Label56"}) {
-            const QLabel* label = d.label(verdict);
-            const QColor colour = label->palette().color(QPalette::WindowText);
-            const QString caption = label->text();
+            const QColor colour = d.labelColour(verdict);
+            const QString caption = d.label(verdict)->text();
             const bool blue = colour == QColor(0, 0, 255);
             const bool red = colour == QColor(255, 0, 0);
             QVERIFY2((caption == QLatin1String("(None)") && blue) || (caption == QStringLiteral("强度足够!") && blue)

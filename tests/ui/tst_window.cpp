@@ -23,12 +23,6 @@ namespace {
 const QString Check = QStringLiteral("校  核(&H)");
 const QString Estimate = QStringLiteral("估  算(&H)");
 const QColor Blue(0, 0, 255);
-const QColor Red(255, 0, 0);
-
-QColor TextColour(const QLabel* label)
-{
-    return label->palette().color(QPalette::WindowText);
-}
 
 }  // namespace
 
@@ -65,7 +59,7 @@ void WindowTest::startState()
     QCOMPARE(d.find<QPushButton>("Command3")->text(), QStringLiteral("关于..."));
     QVERIFY(d.find<QPushButton>("Command1")->isDefault());
     QCOMPARE(d.label("Label1")->text(), QStringLiteral("Kestrova"));
-    QCOMPARE(TextColour(d.label("Label1")), Blue);
+    QCOMPARE(d.labelColour("Label1"), Blue);
 
     const auto& state = d.form().state();
     QCOMPARE(state.BadInput, false);
@@ -78,7 +72,7 @@ void WindowTest::startState()
 
     for (const char* verdict : {"Label38", "Label39", "Label56"}) {
         QCOMPARE(d.label(verdict)->text(), QStringLiteral("(None)"));
-        QCOMPARE(TextColour(d.label(verdict)), Blue);
+        QCOMPARE(d.labelColour(verdict), Blue);
     }
     for (const char* result : {"Text17", "Text18", "Text20", "Text26"}) {
         QVERIFY(d.field(result)->text().isEmpty());
@@ -158,7 +152,7 @@ void WindowTest::defaultsOfEachPageRun()
         QCOMPARE(d.text(fields[i].toLatin1()), shown[i]);
     if (!verdictLabel.isEmpty()) {
         QCOMPARE(d.label(verdictLabel.toLatin1())->text(), QStringLiteral("强度足够!"));
-        QCOMPARE(TextColour(d.label(verdictLabel.toLatin1())), Blue);
+        QCOMPARE(d.labelColour(verdictLabel.toLatin1()), Blue);
     } else {
         QCOMPARE(d.label("Label56")->text(), QStringLiteral("(None)"));
     }
