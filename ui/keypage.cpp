@@ -219,11 +219,11 @@ void KeyPage::showResult(const KeyResult& result)
         WarnAndFocus(m_text16, QStringLiteral("切向键的工作面宽度不能小于或等于倒角!"));
         return;
     }
-    m_text18->setText(ResultText(result.CrushStress));
-    m_text20->setText(result.ShearApplies ? ResultText(result.ShearStress) : PlainText(result.ShearStress));
+    WriteResult(m_text18, ResultText(result.CrushStress));
+    WriteResult(m_text20, result.ShearApplies ? ResultText(result.ShearStress) : PlainText(result.ShearStress));
     if (result.AllowFromTable) {
-        m_text8->setText(PlainText(result.AllowCrush));
-        m_text19->setText(PlainText(result.AllowShear));
+        WriteResult(m_text8, PlainText(result.AllowCrush));
+        WriteResult(m_text19, PlainText(result.AllowShear));
     }
     ShowVerdict(m_label39, result.Verdict);
 }

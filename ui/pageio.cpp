@@ -64,6 +64,12 @@ QString PlainText(float value)
     return QString::fromStdString(FormatPlain(value, DecimalSeparator()));
 }
 
+void WriteResult(QLineEdit* field, const QString& text)
+{
+    field->setText(text);
+    field->setCursorPosition(0);
+}
+
 void ShowVerdict(QLabel* label, Verdict verdict)
 {
     label->setText(QString::fromUtf8(VerdictCaption(verdict)));

@@ -30,6 +30,11 @@ std::int16_t FieldInt16(const QLineEdit* field);
 QString ResultText(float value);
 QString PlainText(float value);
 
+// Writes a result into its field so that the field shows the beginning of
+// it: a number longer than the field then shows its leading digits, not its
+// last ones, as a plain setText would.
+void WriteResult(QLineEdit* field, const QString& text);
+
 // A verdict in its label: caption first, then the colour.
 void ShowVerdict(QLabel* label, Verdict verdict);
 // The label of a page that has not judged anything yet: "(None)" in blue.

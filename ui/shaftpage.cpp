@@ -201,11 +201,11 @@ void ShaftPage::showResult(const ShaftResult& result)
 {
     switch (result.Outcome) {
     case ShaftOutcome::DiameterEstimated:
-        m_text24->setText(ResultText(result.OuterDiameter));
+        WriteResult(m_text24, ResultText(result.OuterDiameter));
         break;
     case ShaftOutcome::StressComputed:
         ShowVerdict(m_label56, result.Verdict);
-        m_text26->setText(ResultText(result.WorkingStress));
+        WriteResult(m_text26, ResultText(result.WorkingStress));
         break;
     case ShaftOutcome::OuterNotAboveInner:
         WarnAndFocus(m_text24, QStringLiteral("轴的外径不能小于或等于内径!"));

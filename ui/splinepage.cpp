@@ -196,9 +196,9 @@ void SplinePage::showResult(const SplineResult& result)
 {
     switch (result.Outcome) {
     case SplineOutcome::Computed:
-        m_text17->setText(ResultText(result.CrushStress));
+        WriteResult(m_text17, ResultText(result.CrushStress));
         if (result.AllowFromTable)
-            m_text7->setText(PlainText(result.AllowCrush));
+            WriteResult(m_text7, PlainText(result.AllowCrush));
         ShowVerdict(m_label38, result.Verdict);
         break;
     case SplineOutcome::MajorNotAboveMinor:

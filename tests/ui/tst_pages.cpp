@@ -58,6 +58,9 @@ private slots:
     void shaftEstimates();
     void shaftChecksTheEstimatedDiameter();
     void shaftHollowGeometryWarning();
+
+    void resultsShowTheirBeginning_data();
+    void resultsShowTheirBeginning();
 };
 
 void PagesTest::eachOptionGroupIsExclusive_data()
@@ -432,6 +435,53 @@ void PagesTest::shaftHollowGeometryWarning()
     d.press(Qt::Key_Return);
     QCOMPARE(d.text("Text26"), QStringLiteral("35.492"));
     QCOMPARE(d.text("Text23"), QStringLiteral("40"));
+}
+
+void PagesTest::resultsShowTheirBeginning_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<QString>("torqueField");
+    QTest::addColumn<QString>("torque");
+    QTest::addColumn<QStringList>("tooLong");
+    QTest::addColumn<QStringList>("shortOnes");
+
+    // The table values written back into the allowable fields are short, but
+    // are written the same way.
+    QTest::newRow("spline") << 0 << QStringList{} << "Text1" << "9e9" << QStringList{"Text17"}
+                            << QStringList{"Text7"};
+    QTest::newRow("key") << 1 << QStringList{} << "Text14" << "4e9" << QStringList{"Text18", "Text20"}
+                         << QStringList{"Text8", "Text19"};
+    QTest::newRow("shaft estimate into the locked outer diameter")
+        << 2 << QStringList{} << "Text21" << "1e30" << QStringList{"Text24"} << QStringList{};
+    QTest::newRow("shaft check") << 2 << QStringList{"Option24"} << "Text21" << "1e12" << QStringList{"Text26"}
+                                 << QStringList{};
+}
+
+// A result longer than its field shows its leading digits; a field that
+// showed its end would read 1795555584.000 as "95555584.000".
+void PagesTest::resultsShowTheirBeginning()
+{
+    QFETCH(int, page);
+    QFETCH(QStringList, clicks);
+    QFETCH(QString, torqueField);
+    QFETCH(QString, torque);
+    QFETCH(QStringList, tooLong);
+    QFETCH(QStringList, shortOnes);
+
+    FormDriver d;
+    d.clickTab(page);
+    d.prepare(clicks, {torqueField}, {torque});
+    d.click("Command1");
+    QVERIFY(d.takeBoxes().isEmpty());
+    for (const QString& name : tooLong + shortOnes) {
+        QLineEdit* field = d.field(name.toLatin1());
+        QVERIFY2(!field->text().isEmpty(), qPrintable(name));
+        QVERIFY2(field->cursorPosition() == 0, qPrintable(name + QStringLiteral(" shows its end: ") + field->text()));
+        if (tooLong.contains(name))
+            QVERIFY2(field->fontMetrics().horizontalAdvance(field->text()) > field->width(),
+                     qPrintable(name + QStringLiteral(" fits its field: ") + field->text()));
+    }
 }
 
 QTEST_MAIN(PagesTest)
