@@ -6,6 +6,7 @@
 #include "fieldrules.h"
 #include "keypage.h"
 #include "messages.h"
+#include "qttranslation.h"
 #include "shaftpage.h"
 #include "splinepage.h"
 #include "sstab.h"
@@ -75,6 +76,9 @@ FormJian::FormJian(QWidget* parent) : QDialog(parent), m_endProcess(EndProcessNo
     const QFont font = WindowFont();
     QApplication::setFont(font);
     setFont(font);
+    // Qt's own texts are taken when the widgets that show them are made (the
+    // tab bar's scroll buttons) or the boxes open, so the translation comes first.
+    InstallQtTranslation();
     buildWindow();
     watchFields();
     setKeyboardOrder();
