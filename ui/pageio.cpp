@@ -1,10 +1,11 @@
 #include "pageio.h"
 
+#include "readablecolour.h"
+
 #include <QColor>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
-#include <QPalette>
 
 namespace kestrova {
 
@@ -13,13 +14,6 @@ namespace {
 std::string Utf8(const QString& text)
 {
     return text.toStdString();
-}
-
-void SetTextColour(QLabel* label, const QColor& colour)
-{
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
 #include "windowlook.h"
 
+#include "readablecolour.h"
+
 #include <QFontDatabase>
 #include <QImageReader>
 #include <QLabel>
-#include <QPalette>
 #include <QPixmap>
 #include <QStringList>
 
@@ -80,9 +81,7 @@ void StyleBanner(QLabel* banner)
                                                         QStringLiteral("Noto Sans CJK SC"),
                                                         QStringLiteral("Noto Serif CJK SC")});
     banner->setFont(ResolvedFont(family, 14.25));
-    QPalette palette = banner->palette();
-    palette.setColor(QPalette::WindowText, QColor(0, 0, 255));
-    banner->setPalette(palette);
+    SetTextColour(banner, QColor(0, 0, 255));
 }
 
 }  // namespace kestrova
