@@ -1,5 +1,6 @@
 #include "formjian.h"
 
+#include "buttoncaption.h"
 #include "commandcaptions.h"
 #include "fieldedit.h"
 #include "fieldguard.h"
@@ -104,11 +105,14 @@ void FormJian::buildWindow()
     m_sstab1->addTab(m_spline, QStringLiteral("花键"));
     m_sstab1->addTab(m_key, QStringLiteral("键"));
     m_sstab1->addTab(m_shaft, QStringLiteral("轴"));
+    // A screen reader names the page it enters after its tab.
+    for (int page = 0; page < m_sstab1->count(); ++page)
+        m_sstab1->widget(page)->setAccessibleName(m_sstab1->tabText(page));
     // The window opens on the shaft page; that is its design, not a page change.
     m_sstab1->setPageIndex(ShaftPageIndex);
     connect(m_sstab1, &SSTab::pageChanged, this, &FormJian::SSTab1_Click);
     connect(m_shaft, &ShaftPage::commandCaptionChosen, this, [this](const QString& caption) {
-        m_command1->setText(caption);
+        SetButtonCaption(m_command1, caption);
     });
 
     auto* window = new QVBoxLayout(this);
@@ -123,8 +127,9 @@ void FormJian::buildWindow()
 QWidget* FormJian::buildButtons()
 {
     const auto makeButton = [this](const char* name, const QString& caption) {
-        auto* button = new QPushButton(caption);
+        auto* button = new QPushButton;
         button->setObjectName(QString::fromLatin1(name));
+        SetButtonCaption(button, caption);
         // Enter runs the calculation wherever the focus is, also on another button.
         button->setAutoDefault(false);
         return button;
@@ -189,7 +194,7 @@ void FormJian::Form_Load()
 void FormJian::applyCaptionRule()
 {
     const bool estimate = m_sstab1->pageIndex() == ShaftPageIndex && m_shaft->estimateChosen();
-    m_command1->setText(estimate ? EstimateCaption : CheckCaption);
+    SetButtonCaption(m_command1, estimate ? EstimateCaption : CheckCaption);
 }
 
 void FormJian::SSTab1_Click()

@@ -106,9 +106,16 @@ QVBoxLayout* KeyPage::buildAllowables()
     m_text8 = new FieldEdit(QStringLiteral("Text8"), LocaleNumber("200"));
     m_text19 = new FieldEdit(QStringLiteral("Text19"), LocaleNumber("100"));
     auto* grid = new QGridLayout;
-    AddFieldRow(grid, 0, MakeLabel("Label31", QStringLiteral("[σp]=")), m_text8, MakeLabel("Label25", QStringLiteral("MPa")));
-    AddFieldRow(grid, 1, MakeLabel("Label40", QStringLiteral("[τ] =")), m_text19, MakeLabel("Label41", QStringLiteral("MPa")));
+    QLabel* label31 = MakeLabel("Label31", QStringLiteral("[σp]="));
+    QLabel* label40 = MakeLabel("Label40", QStringLiteral("[τ] ="));
+    AddFieldRow(grid, 0, label31, m_text8, MakeLabel("Label25", QStringLiteral("MPa")));
+    AddFieldRow(grid, 1, label40, m_text19, MakeLabel("Label41", QStringLiteral("MPa")));
     grid->setColumnStretch(3, 1);
+    // The captions are symbols only; a reader says what they stand for.
+    label31->setAccessibleName(QStringLiteral("许用挤压应力 [σp]"));
+    label40->setAccessibleName(QStringLiteral("许用剪切应力 [τ]"));
+    m_text8->setAccessibleName(QStringLiteral("许用挤压应力 [σp] MPa"));
+    m_text19->setAccessibleName(QStringLiteral("许用剪切应力 [τ] MPa"));
     m_text8->setEnabled(false);
     m_text19->setEnabled(false);
 

@@ -16,6 +16,13 @@ std::string Utf8(const QString& text)
     return text.toStdString();
 }
 
+// The verdict label is read with the caption of its row: on its own a
+// reader would say only "强度足够!", out of context.
+QString SpokenVerdict(const QString& verdict)
+{
+    return QStringLiteral("结论：") + verdict;
+}
+
 }  // namespace
 
 char DecimalSeparator()
@@ -66,7 +73,9 @@ void WriteResult(QLineEdit* field, const QString& text)
 
 void ShowVerdict(QLabel* label, Verdict verdict)
 {
-    label->setText(QString::fromUtf8(VerdictCaption(verdict)));
+    const QString caption = QString::fromUtf8(VerdictCaption(verdict));
+    label->setText(caption);
+    label->setAccessibleName(SpokenVerdict(caption));
     const VerdictColour colour = VerdictTextColour(verdict);
     SetTextColour(label, QColor(colour.Red, colour.Green, colour.Blue));
 }
@@ -74,6 +83,8 @@ void ShowVerdict(QLabel* label, Verdict verdict)
 void ShowNoVerdict(QLabel* label)
 {
     label->setText(QStringLiteral("(None)"));
+    // "(None)" would be read as an English word.
+    label->setAccessibleName(SpokenVerdict(QStringLiteral("尚无")));
     SetTextColour(label, QColor(0, 0, 255));
 }
 

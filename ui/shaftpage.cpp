@@ -35,6 +35,8 @@ ShaftPage::ShaftPage(FormState& state, QWidget* parent) : QWidget(parent), m_sta
 QGroupBox* ShaftPage::buildJobGroup()
 {
     QGroupBox* frame18 = MakeGroup("Frame18", QString());
+    // The group has no caption on screen; a reader still names it.
+    frame18->setAccessibleName(QStringLiteral("计算内容"));
     auto* options = new QHBoxLayout(frame18);
     m_option23 = AddOption(options, "Option23", QStringLiteral("轴径估算"));
     m_option24 = AddOption(options, "Option24", QStringLiteral("工作应力计算"));
@@ -122,8 +124,8 @@ QGridLayout* ShaftPage::buildAllowables()
     grid->setColumnStretch(3, 1);
     m_text27->setFixedWidth(FieldWidth);
     m_text25->setFixedWidth(FieldWidth);
-    m_text27->setAccessibleName(m_option27->text() + QStringLiteral(" MPa"));
-    m_text25->setAccessibleName(m_option28->text() + QStringLiteral(" MPa"));
+    m_text27->setAccessibleName(QStringLiteral("许用扭转应力 [τ] MPa"));
+    m_text25->setAccessibleName(QStringLiteral("许用疲劳应力 [σ-1] MPa"));
     m_option27->setChecked(true);
     m_text25->setEnabled(false);
     OnSelect(m_option27, this, [this] { Option27_Click(); });

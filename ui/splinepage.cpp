@@ -109,6 +109,8 @@ QHBoxLayout* SplinePage::buildAllowableRow()
 {
     m_check1 = new QCheckBox(QStringLiteral("输入许用挤压应力   [σp]="));
     m_check1->setObjectName(QStringLiteral("Check1"));
+    // Read without the blanks and the "=" that lead the eye to the field.
+    m_check1->setAccessibleName(QStringLiteral("输入许用挤压应力 [σp]"));
     m_text7 = new FieldEdit(QStringLiteral("Text7"), LocaleNumber("100"));
     m_text7->setEnabled(false);
     m_text7->setAccessibleName(QStringLiteral("许用挤压应力 [σp] MPa"));

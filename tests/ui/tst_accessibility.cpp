@@ -1,12 +1,20 @@
 // What a screen reader gets from the window: every control the keyboard can
-// reach is in the accessibility tree with a name it can speak, fields are
-// named after their caption and unit, results and verdicts read as text, and
-// the tooltips are the descriptions.
+// reach is in the accessibility tree with a name it can speak, names read as
+// words (no access-key letters, no blanks spacing out characters, no bare
+// symbols), fields are named after their caption and unit, groups and pages
+// are named, results read as text, verdicts with their row, and the tooltips
+// are the descriptions. The captions on screen stay as they are.
 #include "formdriver.h"
+
+#include "ui/sstab.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
 #include <QTest>
@@ -72,9 +80,14 @@ private slots:
     void everyFocusableControlIsNamedInTheTree();
     void controlsSpeakTheirCaptionAndUnit_data();
     void controlsSpeakTheirCaptionAndUnit();
+    void namesReadAsWords();
+    void captionsOnScreenStayAsGiven();
+    void groupsAndPagesAreNamed();
+    void checkButtonNameFollowsItsCaption();
     void tooltipsAreTheDescriptions();
     void resultsAndVerdictsReadAsText_data();
     void resultsAndVerdictsReadAsText();
+    void verdictsReadWithTheirRow();
 };
 
 void AccessibilityTest::everyFocusableControlIsNamedInTheTree()
@@ -105,13 +118,21 @@ void AccessibilityTest::controlsSpeakTheirCaptionAndUnit_data()
     QTest::newRow("length") << "Text4" << "工作长度 mm";
     QTest::newRow("spline allowable") << "Text7" << "许用挤压应力 [σp] MPa";
     QTest::newRow("key torque") << "Text14" << "扭矩 N.m";
-    QTest::newRow("key allowable") << "Text8" << "[σp]= MPa";
+    QTest::newRow("key allowable crushing") << "Text8" << "许用挤压应力 [σp] MPa";
+    QTest::newRow("key allowable shear") << "Text19" << "许用剪切应力 [τ] MPa";
+    QTest::newRow("key crushing caption") << "Label31" << "许用挤压应力 [σp]";
+    QTest::newRow("key shear caption") << "Label40" << "许用剪切应力 [τ]";
     QTest::newRow("shaft bending") << "Text22" << "弯矩 N.m";
     QTest::newRow("shaft inner diameter") << "Text23" << "内径 mm";
+    QTest::newRow("shaft allowable torsion") << "Text27" << "许用扭转应力 [τ] MPa";
+    QTest::newRow("shaft allowable fatigue") << "Text25" << "许用疲劳应力 [σ-1] MPa";
     QTest::newRow("spline result") << "Text17" << "挤压应力 MPa";
     QTest::newRow("shaft result") << "Text26" << "工作应力 MPa";
-    QTest::newRow("check box") << "Check1" << "输入许用挤压应力   [σp]=";
-    QTest::newRow("button, access key marker dropped") << "Command2" << "退 出(X)";
+    QTest::newRow("check box") << "Check1" << "输入许用挤压应力 [σp]";
+    QTest::newRow("key check box") << "Check2" << "输入许用挤压和剪切应力";
+    QTest::newRow("estimate button") << "Command1" << "估算";
+    QTest::newRow("exit button") << "Command2" << "退出";
+    QTest::newRow("about button") << "Command3" << "关于...";
 }
 
 void AccessibilityTest::controlsSpeakTheirCaptionAndUnit()
@@ -120,6 +141,78 @@ void AccessibilityTest::controlsSpeakTheirCaptionAndUnit()
     QFETCH(QString, spoken);
     FormDriver d;
     QCOMPARE(Name(d.find(name.toLatin1().constData())), spoken);
+}
+
+void AccessibilityTest::namesReadAsWords()
+{
+    static const QRegularExpression accessKey(QStringLiteral("\\([A-Za-z]\\)$"));
+    static const QRegularExpression spacedOut(QStringLiteral("\\p{Han} +\\p{Han}"));
+    FormDriver d;
+    int named = 0;
+    for (QWidget* widget : WidgetsInTree(Accessible(&d.form()))) {
+        const QString name = Name(widget);
+        if (name.isEmpty())
+            continue;
+        ++named;
+        const QString what = widget->objectName() + QStringLiteral(": ") + name;
+        QVERIFY2(!accessKey.match(name).hasMatch(), qPrintable(what));
+        QVERIFY2(!spacedOut.match(name).hasMatch(), qPrintable(what));
+        QVERIFY2(!name.contains(QStringLiteral("  ")), qPrintable(what));
+        QVERIFY2(!name.contains(QLatin1Char('=')), qPrintable(what));
+        QVERIFY2(name != QStringLiteral("(None)"), qPrintable(what));
+    }
+    QVERIFY(named > 100);
+}
+
+void AccessibilityTest::captionsOnScreenStayAsGiven()
+{
+    FormDriver d;
+    QCOMPARE(d.find<QPushButton>("Command1")->text(), QStringLiteral("估  算(&H)"));
+    QCOMPARE(d.find<QPushButton>("Command2")->text(), QStringLiteral("退 出(&X)"));
+    QCOMPARE(d.find<QCheckBox>("Check1")->text(), QStringLiteral("输入许用挤压应力   [σp]="));
+    QCOMPARE(d.label("Label31")->text(), QStringLiteral("[σp]="));
+    QCOMPARE(d.label("Label40")->text(), QStringLiteral("[τ] ="));
+    QVERIFY(d.find<QGroupBox>("Frame18")->title().isEmpty());
+    for (const char* verdict : {"Label38", "Label39", "Label56"})
+        QCOMPARE(d.label(verdict)->text(), QStringLiteral("(None)"));
+}
+
+void AccessibilityTest::groupsAndPagesAreNamed()
+{
+    FormDriver d;
+    for (QGroupBox* group : d.form().findChildren<QGroupBox*>())
+        QVERIFY2(!Name(group).isEmpty(), qPrintable(group->objectName()));
+    QCOMPARE(Name(d.find("Frame18")), QStringLiteral("计算内容"));
+    const QStringList pages{"Frame1", "Frame7", "Frame14"};
+    const QStringList tabs{"花键", "键", "轴"};
+    for (qsizetype i = 0; i < pages.size(); ++i)
+        QCOMPARE(Name(d.find(pages[i].toLatin1())), tabs[i]);
+}
+
+// The Check/Estimate button changes its caption with the page and the shaft
+// page's job; its spoken name changes with it.
+void AccessibilityTest::checkButtonNameFollowsItsCaption()
+{
+    FormDriver d;
+    auto* command1 = d.find<QPushButton>("Command1");
+    const auto expect = [&](const QString& caption, const QString& spoken) {
+        QCOMPARE(command1->text(), caption);
+        QCOMPARE(Name(command1), spoken);
+    };
+    const QString estimate = QStringLiteral("估  算(&H)");
+    const QString check = QStringLiteral("校  核(&H)");
+    expect(estimate, QStringLiteral("估算"));
+    d.click("Option24");
+    expect(check, QStringLiteral("校核"));
+    d.click("Option23");
+    expect(estimate, QStringLiteral("估算"));
+    d.clickTab(0);
+    expect(check, QStringLiteral("校核"));
+    d.clickTab(2);
+    expect(estimate, QStringLiteral("估算"));
+    d.click("Option24");
+    d.clickTab(1);
+    expect(check, QStringLiteral("校核"));
 }
 
 void AccessibilityTest::tooltipsAreTheDescriptions()
@@ -141,22 +234,26 @@ void AccessibilityTest::tooltipsAreTheDescriptions()
 void AccessibilityTest::resultsAndVerdictsReadAsText_data()
 {
     QTest::addColumn<int>("page");
+    QTest::addColumn<QStringList>("clicks");
     QTest::addColumn<QString>("result");
     QTest::addColumn<QString>("verdict");
-    QTest::newRow("spline") << 0 << "Text17" << "Label38";
-    QTest::newRow("key") << 1 << "Text18" << "Label39";
-    QTest::newRow("shaft check") << 2 << "Text26" << "Label56";
+    QTest::addColumn<QString>("spoken");
+    QTest::newRow("spline") << 0 << QStringList{} << "Text17" << "Label38" << "结论：强度足够!";
+    QTest::newRow("spline, insufficient") << 0 << QStringList{"Option2"} << "Text17" << "Label38" << "结论：强度不够!";
+    QTest::newRow("key") << 1 << QStringList{} << "Text18" << "Label39" << "结论：强度足够!";
+    QTest::newRow("shaft check") << 2 << QStringList{"Option24"} << "Text26" << "Label56" << "结论：强度足够!";
 }
 
 void AccessibilityTest::resultsAndVerdictsReadAsText()
 {
     QFETCH(int, page);
+    QFETCH(QStringList, clicks);
     QFETCH(QString, result);
     QFETCH(QString, verdict);
+    QFETCH(QString, spoken);
     FormDriver d;
     d.clickTab(page);
-    if (page == 2)
-        d.click("Option24");
+    d.prepare(clicks);
     d.click("Command1");
     QVERIFY(d.takeBoxes().isEmpty());
 
@@ -164,8 +261,15 @@ void AccessibilityTest::resultsAndVerdictsReadAsText()
     QVERIFY(!field->text().isEmpty());
     QCOMPARE(Accessible(field)->text(QAccessible::Value), field->text());
     QLabel* label = d.label(verdict.toLatin1().constData());
-    QVERIFY(label->text() != QStringLiteral("(None)"));
-    QCOMPARE(Name(label), label->text());
+    QCOMPARE(QStringLiteral("结论：") + label->text(), spoken);
+    QCOMPARE(Name(label), spoken);
+}
+
+void AccessibilityTest::verdictsReadWithTheirRow()
+{
+    FormDriver d;
+    for (const char* verdict : {"Label38", "Label39", "Label56"})
+        QCOMPARE(Name(d.label(verdict)), QStringLiteral("结论：尚无"));
 }
 
 QTEST_MAIN(AccessibilityTest)
