@@ -1,6 +1,7 @@
 #include "pagelayout.h"
 
 #include "pageio.h"
+#include "resultfield.h"
 
 #include <QBoxLayout>
 #include <QGridLayout>
@@ -50,10 +51,7 @@ void AddFieldRow(QGridLayout* grid, int row, QLabel* caption, QWidget* field, QL
 
 QLineEdit* MakeResultField(const char* name)
 {
-    auto* field = new QLineEdit;
-    field->setObjectName(QString::fromLatin1(name));
-    field->setReadOnly(true);
-    return field;
+    return new ResultField(QString::fromLatin1(name));
 }
 
 QLabel* AddVerdictRow(QGridLayout* grid, int row, const char* captionName, const char* verdictName)

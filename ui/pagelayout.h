@@ -78,7 +78,8 @@ QLabel* MakeLabel(const char* name, const QString& text);
 // name is its caption with its unit, as a screen reader should speak it.
 void AddFieldRow(QGridLayout* grid, int row, QLabel* caption, QWidget* field, QLabel* unit = nullptr);
 
-// A read-only result field the user can select and copy from.
+// A read-only result field the user can select and copy from, which shows
+// the beginning of a result longer than itself (ResultField).
 QLineEdit* MakeResultField(const char* name);
 
 // The last row of a result group: the caption "结论:" and the verdict label,

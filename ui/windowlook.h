@@ -14,7 +14,8 @@ QIcon WindowIcon();
 // so that Chinese never shows as boxes.
 QFont WindowFont();
 
-// The banner: the program title in blue, 幼圆 14.25 pt or its stand-in.
+// The banner: the program title in blue (a lighter blue on a dark palette),
+// 幼圆 14.25 pt or its stand-in.
 void StyleBanner(QLabel* banner);
 
 }  // namespace kestrova

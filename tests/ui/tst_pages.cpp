@@ -478,9 +478,18 @@ void PagesTest::resultsShowTheirBeginning()
         QLineEdit* field = d.field(name.toLatin1());
         QVERIFY2(!field->text().isEmpty(), qPrintable(name));
         QVERIFY2(field->cursorPosition() == 0, qPrintable(name + QStringLiteral(" shows its end: ") + field->text()));
-        if (tooLong.contains(name))
-            QVERIFY2(field->fontMetrics().horizontalAdvance(field->text()) > field->width(),
-                     qPrintable(name + QStringLiteral(" fits its field: ") + field->text()));
+        if (!tooLong.contains(name))
+            continue;
+        QVERIFY2(field->fontMetrics().horizontalAdvance(field->text()) > field->width(),
+                 qPrintable(name + QStringLiteral(" fits its field: ") + field->text()));
+        // Passed through with Tab, it selects all of it and still shows its beginning.
+        if (!field->isEnabled() || field->focusPolicy() == Qt::NoFocus)
+            continue;
+        field->setFocus(Qt::TabFocusReason);
+        QCOMPARE(field->selectedText(), field->text());
+        QVERIFY2(field->cursorPosition() == 0, qPrintable(name + QStringLiteral(" shows its end after Tab")));
+        d.find("Command1")->setFocus(Qt::TabFocusReason);
+        QVERIFY2(field->cursorPosition() == 0, qPrintable(name + QStringLiteral(" shows its end after Tab")));
     }
 }
 
