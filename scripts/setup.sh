@@ -21,6 +21,9 @@ test_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     xauth xvfb
     desktop-file-utils appstream dpkg-dev file time
+    # packaging tests: AppStream's compose, lintian with the man renderer it
+    # uses, xmllint, and xprop/xwininfo to read the window's class
+    appstream-compose lintian man-db libxml2-utils x11-utils
     clang-14 libclang-rt-14-dev
 )
 

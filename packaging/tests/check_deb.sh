@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package from the build tree with CPack into a scratch
-# folder and checks its contents and its control fields.
+# folder, checks its contents and its control fields, and runs lintian on it:
+# any error or warning fails.
 #
 #   check_deb.sh BUILD_DIR
 set -euo pipefail
@@ -38,6 +39,9 @@ expected=(
     /usr/share/metainfo/$app_id.metainfo.xml
     /usr/share/icons/hicolor/scalable/apps/$app_id.svg
     /usr/share/doc/kestrova/copyright
+    /usr/share/doc/kestrova/changelog.Debian.gz
+    /usr/share/man/man1/kestrova.1.gz
+    /usr/share/lintian/overrides/kestrova
 )
 for size in 16 32 48 64 128 256; do
     expected+=("/usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png")
@@ -65,6 +69,7 @@ field() {
 field Depends | tr ',' '\n' | sed 's/^ *//; s/ .*//' >"$scratch/depends"
 grep -qx fonts-noto-cjk "$scratch/depends" || fail "Depends lacks fonts-noto-cjk"
 grep -qx qt6-qpa-plugins "$scratch/depends" || fail "Depends lacks qt6-qpa-plugins"
+grep -qx qt6-translations-l10n "$scratch/depends" || fail "Depends lacks qt6-translations-l10n"
 # Found by dpkg-shlibdeps from the binary, not written by hand.
 grep -qx libqt6widgets6 "$scratch/depends" || fail "Depends lacks libqt6widgets6"
 grep -qE '^libqt6(core|gui)6$' "$scratch/depends" || fail "Depends lacks libqt6core6/libqt6gui6"
@@ -77,5 +82,39 @@ case $kind in
 ELF*", stripped"*) ;;
 *) fail "/usr/bin/kestrova is not a stripped ELF program: $kind" ;;
 esac
+
+echo "== compressed documentation"
+# Debian wants manual pages and changelogs compressed with gzip -9n: the
+# header (RFC 1952) then has no flags (no file name), no time stamp and the
+# mark of the best compression in its extra flags.
+while read -r path; do
+    header=$(od -A n -t x1 -N 10 "$scratch/root$path" | tr -d ' \n')
+    [ "${header:0:6}" = 1f8b08 ] || fail "$path is not gzip data"
+    [ "${header:6:2}" = 00 ] || fail "$path has a name or comment in its header: gzip -n"
+    [ "${header:8:8}" = 00000000 ] || fail "$path has a time stamp in its header: gzip -n"
+    [ "${header:16:2}" = 02 ] || fail "$path is not compressed with gzip -9"
+    echo "ok $path"
+done < <(grep -E '^/usr/share/(man|doc)/.*\.gz$' "$scratch/contents")
+
+# The package is the version of the newest changelog entry.
+changelog_version=$(zcat "$scratch/root/usr/share/doc/kestrova/changelog.Debian.gz" |
+    dpkg-parsechangelog -l - -S Version)
+[ "$changelog_version" = "$version" ] ||
+    fail "changelog.Debian is for $changelog_version, the package is $version"
+
+echo "== lintian"
+# Errors and warnings fail; informational and pedantic tags are shown for
+# the reader. lintian refuses nothing as root, but says it is not
+# recommended unless told that it is meant.
+lintian_options=(--display-info --pedantic --fail-on error,warning)
+[ "$(id -u)" -ne 0 ] || lintian_options+=(--allow-root)
+status=0
+lintian "${lintian_options[@]}" "$deb" >"$scratch/lintian.log" 2>&1 || status=$?
+cat "$scratch/lintian.log"
+if grep -E '^[EW]: ' "$scratch/lintian.log" >/dev/null; then
+    fail "lintian reports errors or warnings"
+fi
+[ "$status" -eq 0 ] || fail "lintian ended with status $status"
+echo "lintian: no error, no warning"
 
 echo "package is complete"

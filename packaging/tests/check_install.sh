@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the build tree into a scratch prefix and checks what a desktop
-# needs to find and show the program: the binary, a desktop entry and an
-# AppStream metainfo that pass their validators and name each other, and the
-# icon at every size of the hicolor theme.
+# needs to find and show the program: the binary with its manual page, a
+# desktop entry and an AppStream metainfo that pass their validators and name
+# each other, the entry in one menu only, and the icon at every size of the
+# hicolor theme.
 #
 #   check_install.sh BUILD_DIR
 set -euo pipefail
@@ -29,7 +30,20 @@ binary=$prefix/bin/kestrova
 [ -x "$binary" ] || fail "no executable $binary"
 [ -f "$desktop" ] || fail "no desktop entry $desktop"
 [ -f "$metainfo" ] || fail "no metainfo $metainfo"
-[ -f "$prefix/share/doc/kestrova/copyright" ] || fail "no copyright file"
+for doc in copyright changelog.Debian.gz; do
+    [ -f "$prefix/share/doc/kestrova/$doc" ] || fail "no $doc in share/doc/kestrova"
+done
+
+echo "== manual pages"
+# Every program has a manual page that man renders without a warning.
+for program in "$prefix"/bin/*; do
+    page=$prefix/share/man/man1/$(basename "$program").1.gz
+    [ -f "$page" ] || fail "no manual page for $(basename "$program"): $page"
+    warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null) ||
+        fail "man cannot render $page: $warnings"
+    [ -z "$warnings" ] || fail "man warns about $page: $warnings"
+    echo "ok $(basename "$page")"
+done
 
 echo "== desktop-file-validate"
 desktop-file-validate "$desktop" || fail "desktop entry does not validate"
@@ -52,6 +66,17 @@ grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainf
 for key in 'Name\[zh_CN\]' 'Comment\[zh_CN\]' Comment Keywords; do
     [ -n "$(entry_value "$key")" ] || fail "desktop entry has no $key"
 done
+# The window class on X11 is the binary's name (packaging.wm_class runs the
+# program and compares the real one).
+[ "$(entry_value StartupWMClass)" = kestrova ] ||
+    fail "StartupWMClass is '$(entry_value StartupWMClass)', not kestrova"
+
+# Each main category of the menu specification is a menu of its own: with
+# two of them the program would be listed twice.
+main_categories='^(AudioVideo|Audio|Video|Development|Education|Game|Graphics|Network|Office|Science|Settings|System|Utility)$'
+mapfile -t mains < <(entry_value Categories | tr ';' '\n' | grep -E "$main_categories")
+[ "${#mains[@]}" -eq 1 ] ||
+    fail "Categories has ${#mains[@]} main categories (${mains[*]}), the menu would list it that often"
 
 echo "== icons"
 icons=$prefix/share/icons/hicolor

@@ -1,0 +1,33 @@
+# The hardening a Debian package is expected to have, the same set that
+# dpkg-buildflags gives with hardening=+all: position-independent code, stack
+# protection, fortified C library calls, and a read-only relocation table
+# resolved at start (relro and bindnow). It is applied to every target of the
+# project, so the packaged program and the tests run the same code.
+#
+# The fuzz project includes KestrovaSettings.cmake but not this file: its
+# sanitizers replace the C library checks that fortification would add.
+include(CheckCXXCompilerFlag)
+include(CheckPIESupported)
+
+check_pie_supported(LANGUAGES CXX)
+set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+
+add_compile_options(-fstack-protector-strong -Wformat -Werror=format-security)
+foreach(flag -fstack-clash-protection -fcf-protection)
+    string(MAKE_C_IDENTIFIER "KESTROVA_HAS${flag}" has_flag)
+    check_cxx_compiler_flag(${flag} ${has_flag})
+    if(${has_flag})
+        add_compile_options(${flag})
+    endif()
+endforeach()
+
+# _FORTIFY_SOURCE only works when optimising, and glibc warns without
+# optimisation, so the Debug build (and the sanitizer preset built on it) goes
+# without. It is undefined first because some compilers define it by default;
+# flags given by the builder that already choose a level are left alone.
+if(NOT CMAKE_CXX_FLAGS MATCHES "_FORTIFY_SOURCE")
+    add_compile_options(
+        "$<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=2>")
+endif()
+
+add_link_options(LINKER:-z,relro LINKER:-z,now)
