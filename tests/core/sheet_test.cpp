@@ -134,7 +134,7 @@ const ExampleCase ExampleCases[] = {
      "强度不够!", Verdict::Insufficient},
     {"KeyTangential", [] { return Key(KeyForm::Tangential); }, {{"σp", "27.795"}}, {"T", "d", "l", "t", "c"},
      {KeyCrushTable}, "强度足够!", Verdict::Sufficient},
-    {"ShaftEstimateTorsion", [] { return Shaft(Estimate, Torsion); }, {{"D", "36.731"}}, {"T"},
+    {"ShaftEstimateTorsion", [] { return Shaft(Estimate, Torsion); }, {{"c", "4.95556E-05"}, {"D", "36.731"}}, {"T"},
      {"[τ] = 45 用户输入"}, "估算轴径 D = 36.731 mm", std::nullopt},
     {"ShaftEstimateCombined", [] { return Shaft(Estimate, Combined); },
      {{"a", "9.74688E+10"}, {"b", "4.00000E+10"}, {"c", "18538.395"}, {"D", "26.466"}}, {"T", "M", "α"},
