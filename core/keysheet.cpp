@@ -84,27 +84,18 @@ std::vector<SheetQuantity> Given(const KeyInput& in, const InputTexts& typed)
     return given;
 }
 
-std::string Value(const Sheet& sheet, const char* symbol)
-{
-    for (const SheetQuantity& q : sheet.Given) {
-        if (q.Symbol == symbol)
-            return Operand(q.Value);
-    }
-    return {};
-}
-
 void AddSteps(Sheet& sheet, const KeyInput& in, const KeyResult& r)
 {
-    const std::string T = Value(sheet, "T");
-    const std::string d = Value(sheet, "d");
-    const std::string l = Value(sheet, "l");
+    const std::string T = GivenValue(sheet, "T");
+    const std::string d = GivenValue(sheet, "d");
+    const std::string l = GivenValue(sheet, "l");
     const std::string crush = SheetResultText(r.CrushStress);
     switch (in.Form) {
     case KeyForm::Flat:
     case KeyForm::Woodruff: {
-        const std::string b = Value(sheet, "b");
+        const std::string b = GivenValue(sheet, "b");
         sheet.Steps.push_back(MakeStep("挤压应力", "σp", "2000 × T / (d × k × l)",
-                                       "2000 × " + T + " / (" + d + " × " + Value(sheet, "k") + " × " + l + ")", crush,
+                                       "2000 × " + T + " / (" + d + " × " + GivenValue(sheet, "k") + " × " + l + ")", crush,
                                        "MPa"));
         sheet.Steps.push_back(MakeStep("剪切应力", "τ", "2000 × T / (d × b × l)",
                                        "2000 × " + T + " / (" + d + " × " + b + " × " + l + ")",
@@ -112,7 +103,7 @@ void AddSteps(Sheet& sheet, const KeyInput& in, const KeyResult& r)
         break;
     }
     case KeyForm::Taper: {
-        const std::string b = Value(sheet, "b");
+        const std::string b = GivenValue(sheet, "b");
         sheet.Steps.push_back(MakeStep("挤压应力", "σp", "12000 × T / ((0.72 × d + b) × b × l)",
                                        "12000 × " + T + " / ((0.72 × " + d + " + " + b + ") × " + b + " × " + l + ")",
                                        crush, "MPa"));
@@ -120,8 +111,8 @@ void AddSteps(Sheet& sheet, const KeyInput& in, const KeyResult& r)
     }
     case KeyForm::Tangential:
         sheet.Steps.push_back(MakeStep("挤压应力", "σp", "1000 × T / (0.51 × d × l × (t - c))",
-                                       "1000 × " + T + " / (0.51 × " + d + " × " + l + " × (" + Value(sheet, "t")
-                                           + " - " + Value(sheet, "c") + "))",
+                                       "1000 × " + T + " / (0.51 × " + d + " × " + l + " × (" + GivenValue(sheet, "t")
+                                           + " - " + GivenValue(sheet, "c") + "))",
                                        crush, "MPa"));
         break;
     }

@@ -61,15 +61,6 @@ std::vector<SheetQuantity> Given(const ShaftInput& in, const InputTexts& typed)
     return given;
 }
 
-std::string Value(const Sheet& sheet, const char* symbol)
-{
-    for (const SheetQuantity& q : sheet.Given) {
-        if (q.Symbol == symbol)
-            return Operand(q.Value);
-    }
-    return {};
-}
-
 std::string Number(double value)
 {
     return Operand(SheetValueText(value));
@@ -88,7 +79,7 @@ SheetAllowable Allowable(const ShaftInput& in, const InputTexts& typed)
 void AddWeightedTorque(Sheet& sheet, const ShaftResult& r)
 {
     sheet.Steps.push_back(MakeStep("扭矩项", "a", "(α × T × 1000)^2",
-                                   "(" + Value(sheet, "α") + " × " + Value(sheet, "T") + " × 1000)^2",
+                                   "(" + GivenValue(sheet, "α") + " × " + GivenValue(sheet, "T") + " × 1000)^2",
                                    SheetValueText(r.WeightedTorqueSquared), "(N.mm)^2"));
 }
 
@@ -97,12 +88,14 @@ void AddEstimateSteps(Sheet& sheet, const ShaftInput& in, const ShaftResult& r)
     const std::string diameter = SheetResultText(r.OuterDiameter);
     const std::string allowable = Operand(sheet.Allowables.front().Value);
     if (Torsion(in)) {
-        sheet.Steps.push_back(MakeStep("估算轴径", "D", "(T × 5 / [τ] / 1000000)^(1/3) × 1000",
-                                       "(" + Value(sheet, "T") + " × 5 / " + allowable + " / 1000000)^(1/3) × 1000",
+        sheet.Steps.push_back(MakeStep("直径的立方", "c", "T × 5 / [τ] / 1000000",
+                                       GivenValue(sheet, "T") + " × 5 / " + allowable + " / 1000000",
+                                       SheetValueText(r.EstimateCube), "m^3"));
+        sheet.Steps.push_back(MakeStep("估算轴径", "D", "c^(1/3) × 1000", Number(r.EstimateCube) + "^(1/3) × 1000",
                                        diameter, "mm"));
     } else {
         AddWeightedTorque(sheet, r);
-        sheet.Steps.push_back(MakeStep("弯矩项", "b", "(M × 1000)^2", "(" + Value(sheet, "M") + " × 1000)^2",
+        sheet.Steps.push_back(MakeStep("弯矩项", "b", "(M × 1000)^2", "(" + GivenValue(sheet, "M") + " × 1000)^2",
                                        SheetValueText(r.BendingSquared), "(N.mm)^2"));
         sheet.Steps.push_back(MakeStep("直径的立方", "c", "(b + a)^0.5 × 10 / [σ-1]",
                                        "(" + Number(r.BendingSquared) + " + " + Number(r.WeightedTorqueSquared)
@@ -116,13 +109,13 @@ void AddEstimateSteps(Sheet& sheet, const ShaftInput& in, const ShaftResult& r)
 
 void AddCheckSteps(Sheet& sheet, const ShaftInput& in, const ShaftResult& r)
 {
-    const std::string D = Value(sheet, "D");
-    const std::string d = in.Section == ShaftSection::Solid ? "0" : Value(sheet, "d");
+    const std::string D = GivenValue(sheet, "D");
+    const std::string d = in.Section == ShaftSection::Solid ? "0" : GivenValue(sheet, "d");
     const std::string h = SheetValueText(r.HollowFactor);
     sheet.Steps.push_back(MakeStep("空心系数", "h", "1 / (1 - (d / D)^4)", "1 / (1 - (" + d + " / " + D + ")^4)", h, ""));
     const std::string stress = SheetResultText(r.WorkingStress);
     if (Torsion(in)) {
-        sheet.Steps.push_back(MakeStep("扭矩项", "p", "T × 16 / π", Value(sheet, "T") + " × 16 / 3.14159265358979",
+        sheet.Steps.push_back(MakeStep("扭矩项", "p", "T × 16 / π", GivenValue(sheet, "T") + " × 16 / 3.14159265358979",
                                        SheetValueText(r.TorsionTerm), "N.m"));
         sheet.Steps.push_back(MakeStep("外径的立方", "q", "(D / 1000)^3", "(" + D + " / 1000)^3",
                                        SheetValueText(r.OuterCubed), "m^3"));
@@ -134,7 +127,7 @@ void AddCheckSteps(Sheet& sheet, const ShaftInput& in, const ShaftResult& r)
     }
     AddWeightedTorque(sheet, r);
     sheet.Steps.push_back(MakeStep("当量弯矩项", "s", "((M × 1000)^2 + a)^0.5 × 10",
-                                   "((" + Value(sheet, "M") + " × 1000)^2 + " + Number(r.WeightedTorqueSquared)
+                                   "((" + GivenValue(sheet, "M") + " × 1000)^2 + " + Number(r.WeightedTorqueSquared)
                                        + ")^0.5 × 10",
                                    SheetValueText(r.EquivalentTerm), "N.mm"));
     sheet.Steps.push_back(MakeStep("实心轴应力", "t", "s / D^3", Number(r.EquivalentTerm) + " / " + D + "^3",

@@ -10,6 +10,15 @@ SheetStep MakeStep(const std::string& quantity, const std::string& symbol, const
     return {quantity, symbol + " = " + formula, symbol + " = " + numbers, value, unit};
 }
 
+std::string GivenValue(const Sheet& sheet, const std::string& symbol)
+{
+    for (const SheetQuantity& q : sheet.Given) {
+        if (q.Symbol == symbol)
+            return Operand(q.Value);
+    }
+    return {};
+}
+
 SheetAllowable MakeAllowable(const std::string& quantity, const std::string& symbol)
 {
     SheetAllowable allowable;

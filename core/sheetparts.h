@@ -13,6 +13,10 @@ namespace kestrova {
 SheetStep MakeStep(const std::string& quantity, const std::string& symbol, const std::string& formula,
                    const std::string& numbers, const std::string& value, const std::string& unit);
 
+// The value of the given quantity with this symbol, ready to be put into a
+// formula; empty when the sheet has no such quantity.
+std::string GivenValue(const Sheet& sheet, const std::string& symbol);
+
 // An allowable stress in MPa, its value and source still to be filled in.
 SheetAllowable MakeAllowable(const std::string& quantity, const std::string& symbol);
 

@@ -57,36 +57,26 @@ std::vector<SheetQuantity> Given(const SplineInput& in, const InputTexts& typed)
     return given;
 }
 
-// The value text of the given quantity with this symbol, as a formula operand.
-std::string Value(const Sheet& sheet, const char* symbol)
-{
-    for (const SheetQuantity& q : sheet.Given) {
-        if (q.Symbol == symbol)
-            return Operand(q.Value);
-    }
-    return {};
-}
-
 void AddGeometrySteps(Sheet& sheet, const SplineInput& in, const SplineResult& r)
 {
     const std::string dm = SheetValueText(r.MeanDiameter);
     const std::string h = SheetValueText(r.WorkingHeight);
     if (in.Form == SplineForm::Involute) {
-        sheet.Steps.push_back(MakeStep("平均直径", "dm", "z × m", Value(sheet, "z") + " × " + Value(sheet, "m"), dm, "mm"));
-        sheet.Steps.push_back(MakeStep("工作高度", "h", "m", Value(sheet, "m"), h, "mm"));
+        sheet.Steps.push_back(MakeStep("平均直径", "dm", "z × m", GivenValue(sheet, "z") + " × " + GivenValue(sheet, "m"), dm, "mm"));
+        sheet.Steps.push_back(MakeStep("工作高度", "h", "m", GivenValue(sheet, "m"), h, "mm"));
         return;
     }
-    const std::string D = Value(sheet, "D");
-    const std::string d = Value(sheet, "d");
+    const std::string D = GivenValue(sheet, "D");
+    const std::string d = GivenValue(sheet, "d");
     sheet.Steps.push_back(MakeStep("平均直径", "dm", "(D + d) / 2", "(" + D + " + " + d + ") / 2", dm, "mm"));
     sheet.Steps.push_back(MakeStep("工作高度", "h", "(D - d) / 2 - 2 × C",
-                                   "(" + D + " - " + d + ") / 2 - 2 × " + Value(sheet, "C"), h, "mm"));
+                                   "(" + D + " - " + d + ") / 2 - 2 × " + GivenValue(sheet, "C"), h, "mm"));
 }
 
 void AddStressStep(Sheet& sheet, const SplineResult& r)
 {
-    const std::string numbers = "2000 × " + Value(sheet, "T") + " / (" + Value(sheet, "z") + " × " + Value(sheet, "ψ")
-                                + " × " + Operand(SheetValueText(r.WorkingHeight)) + " × " + Value(sheet, "l") + " × "
+    const std::string numbers = "2000 × " + GivenValue(sheet, "T") + " / (" + GivenValue(sheet, "z") + " × " + GivenValue(sheet, "ψ")
+                                + " × " + Operand(SheetValueText(r.WorkingHeight)) + " × " + GivenValue(sheet, "l") + " × "
                                 + Operand(SheetValueText(r.MeanDiameter)) + ")";
     sheet.Steps.push_back(MakeStep("挤压应力", "σp", "2000 × T / (z × ψ × h × l × dm)", numbers,
                                    SheetResultText(r.CrushStress), "MPa"));
