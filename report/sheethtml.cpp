@@ -24,7 +24,6 @@ constexpr qreal ClipboardDrawingScale = 2;
 constexpr qreal DrawingShown = 0.75;
 
 const QString RowShade = QStringLiteral("#eef2f6");
-const QString RuleColour = QStringLiteral("#8a94a0");
 
 QString Text(const std::string& utf8)
 {
@@ -157,9 +156,7 @@ private:
             m_html += QStringLiteral("<h2 align=\"center\" style=\"margin-bottom:8px;\">%1</h2>\n").arg(Cells(line));
             break;
         case SheetLineKind::Section:
-            m_html += QStringLiteral("<h3 style=\"margin-top:10px; margin-bottom:2px; border-bottom:1px solid %1;\">"
-                                     "%2</h3>\n")
-                          .arg(RuleColour, Cells(line));
+            m_html += QStringLiteral("<h3 style=\"margin-top:10px; margin-bottom:2px;\">%1</h3>\n").arg(Cells(line));
             break;
         case SheetLineKind::Heading:
         case SheetLineKind::Choice:
