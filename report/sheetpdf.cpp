@@ -68,6 +68,34 @@ void PaintSheet(QPainter& painter, QPagedPaintDevice& device, const Sheet& sheet
     }
 }
 
+// Passes the PDF writer's output on to the file and remembers a write that
+// did not take all of it. On a full disk a large write comes back short with
+// no error set on the file, QSaveFile would then commit the truncated file,
+// and the PDF writer does not look at what its writes return.
+class CheckedOutput : public QIODevice {
+public:
+    explicit CheckedOutput(QIODevice& file) : m_file(file) { open(QIODevice::WriteOnly); }
+
+    bool Failed() const { return m_failed; }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+
+    qint64 writeData(const char* data, qint64 length) override
+    {
+        if (m_failed)
+            return -1;
+        const qint64 written = m_file.write(data, length);
+        if (written != length)
+            m_failed = true;
+        return written;
+    }
+
+private:
+    QIODevice& m_file;
+    bool m_failed = false;
+};
+
 QString SaveError(const QString& fileName, const QString& reason)
 {
     return QStringLiteral("无法保存 PDF 文件“%1”：%2").arg(QDir::toNativeSeparators(fileName), reason);
@@ -114,14 +142,15 @@ std::optional<QString> WriteSheetsPdf(const QString& fileName, std::span<const S
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
         return OpenFailure(fileName);
+    CheckedOutput output(file);
     bool painted = false;
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(&output);
         writer.setCreator(QStringLiteral("Kestrova"));
         writer.setTitle(QString::fromStdString(sheets.front().Title));
         painted = PaintSheets(writer, sheets);
     }
-    if (!painted || file.error() != QFileDevice::NoError || !file.commit()) {
+    if (!painted || output.Failed() || file.error() != QFileDevice::NoError || !file.commit()) {
         file.cancelWriting();
         return SaveError(fileName, QStringLiteral("写入失败（磁盘可能已满）。"));
     }
