@@ -5,6 +5,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -24,6 +25,7 @@ namespace {
 // The document is laid out in pixels of 96 to the inch, as on a screen, and
 // the painter scales them to the device.
 constexpr qreal LayoutDpi = 96;
+constexpr qreal InchesPerMetre = 1 / 0.0254;
 constexpr qreal PrintDrawingScale = 4;
 const QMarginsF PageMargins(18, 15, 18, 15);  // mm
 
@@ -46,11 +48,25 @@ void KeepHeadingsWithTheirSection(QTextDocument& document, qreal pageHeight)
     }
 }
 
+// What the document measures its fonts on: 96 to the inch whatever the
+// screen's resolution, so that a sheet's pages are the same on every machine.
+QPaintDevice& LayoutDevice()
+{
+    static QImage device = [] {
+        QImage image(1, 1, QImage::Format_RGB32);
+        image.setDotsPerMeterX(qRound(LayoutDpi * InchesPerMetre));
+        image.setDotsPerMeterY(qRound(LayoutDpi * InchesPerMetre));
+        return image;
+    }();
+    return device;
+}
+
 void PaintSheet(QPainter& painter, QPagedPaintDevice& device, const Sheet& sheet, bool firstPage)
 {
     const qreal scale = device.logicalDpiX() / LayoutDpi;
     const QSizeF page(device.width() / scale, device.height() / scale);
     QTextDocument document;
+    document.documentLayout()->setPaintDevice(&LayoutDevice());
     document.setDocumentMargin(0);
     LoadSheet(document, sheet, PrintDrawingScale);
     document.setPageSize(page);
