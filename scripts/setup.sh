@@ -13,13 +13,14 @@ cd "$here"
 run_packages=(
     build-essential cmake pkg-config
     qt6-base-dev
-    fonts-noto-cjk
+    fonts-noto-cjk python3-fonttools
     qt6-translations-l10n
 )
 # What the tests, benchmarks and checks need on top.
 test_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     xauth xvfb
+    poppler-utils
     desktop-file-utils appstream dpkg-dev file time
     # packaging tests: AppStream's compose, lintian with the man renderer it
     # uses, xmllint, and xprop/xwininfo to read the window's class
