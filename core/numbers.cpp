@@ -241,11 +241,6 @@ std::string FormatPlain(float value, char decimalSeparator)
     return text;
 }
 
-Verdict JudgeStress(float stress, float allowable) noexcept
-{
-    return stress > allowable ? Verdict::Insufficient : Verdict::Sufficient;
-}
-
 const char* VerdictCaption(Verdict verdict) noexcept
 {
     return verdict == Verdict::Sufficient ? "强度足够!" : "强度不够!";
