@@ -1,5 +1,16 @@
 // How long one calculation takes, from input record to result record, and
-// how long formatting one result takes.
+// how long formatting one result takes, each beside a minimal direct
+// implementation of the same arithmetic (minimalcalc.h), so the table at the
+// end shows what the core's structure and checks cost over bare arithmetic.
+//
+// Without options it runs 9 repetitions of every benchmark, 0.2 s each,
+// interleaved at random, so that a slow moment of a shared machine spreads over both sides of
+// each pair; any option given on the command line overrides these defaults.
+#include "benchinputs.h"
+#include "minimalcalc.h"
+#include "ratioreporter.h"
+#include "twincheck.h"
+
 #include "core/key.h"
 #include "core/numbers.h"
 #include "core/shaft.h"
@@ -7,75 +18,60 @@
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 namespace {
 
 using namespace kestrova;
+using namespace kestrova::bench;
 
-void SplineCheck(benchmark::State& state)
+// One call a step, each on the next record of the set, so the compiler can
+// fold nothing and the branches see the set's mix of options.
+template <auto Run, typename Input>
+void EachRecordInTurn(benchmark::State& state, const std::vector<Input>& inputs)
 {
-    SplineInput in;
-    in.Torque = 446.3F;
-    in.TeethCount = 14;
-    in.Module = 1.5F;
-    in.WorkingLength = 30;
-    in.MajorDiameter = 22.5F;
-    in.MinorDiameter = 20;
-    in.Chamfer = 0.2F;
-    in.LoadFactor = 0.75F;
-    in.Form = state.range(0) == 0 ? SplineForm::Involute : SplineForm::Rectangular;
+    std::size_t i = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(in);
-        benchmark::DoNotOptimize(RunSplineCheck(in));
+        benchmark::DoNotOptimize(Run(inputs[i]));
+        i = (i + 1) % InputCount;
     }
 }
-BENCHMARK(SplineCheck)->Arg(0)->Arg(1)->ArgName("rectangular");
 
-void KeyCheck(benchmark::State& state)
+template <auto Core, auto Minimal, typename Input>
+void RegisterPair(const std::string& name, std::vector<Input> records)
 {
-    KeyInput in;
-    in.Form = static_cast<KeyForm>(state.range(0));
-    in.Torque = 202;
-    in.ShaftDiameter = 30;
-    in.WorkingHeight = 3;
-    in.WorkingLength = 25;
-    in.KeyWidth = 6;
-    in.FaceWidth = 20;
-    in.Chamfer = 1;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(in);
-        benchmark::DoNotOptimize(RunKeyCheck(in));
-    }
+    const auto inputs = std::make_shared<const std::vector<Input>>(std::move(records));
+    benchmark::RegisterBenchmark((name + "/core").c_str(),
+                                 [inputs](benchmark::State& state) { EachRecordInTurn<Core>(state, *inputs); });
+    benchmark::RegisterBenchmark((name + "/minimal").c_str(),
+                                 [inputs](benchmark::State& state) { EachRecordInTurn<Minimal>(state, *inputs); });
 }
-BENCHMARK(KeyCheck)->DenseRange(0, 3)->ArgName("form");
 
-void ShaftCalc(benchmark::State& state)
+std::string FormatWithPoint(float value)
 {
-    ShaftInput in;
-    in.Mode = state.range(0) == 0 ? ShaftMode::Estimate : ShaftMode::Check;
-    in.Basis = state.range(1) == 0 ? ShaftBasis::TorsionOnly : ShaftBasis::BendingAndTorsion;
-    in.Section = ShaftSection::Hollow;
-    in.Torque = 446;
-    in.BendingMoment = 200;
-    in.AllowFatigue = 200;
-    in.AllowTorsion = 45;
-    in.OuterDiameter = 40;
-    in.InnerDiameter = 20;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(in);
-        benchmark::DoNotOptimize(RunShaftCalc(in));
-    }
+    return FormatResult(value);
 }
-BENCHMARK(ShaftCalc)->ArgsProduct({{0, 1}, {0, 1}})->ArgNames({"check", "combined"});
 
-void FormatOneResult(benchmark::State& state)
+void RegisterPairs()
 {
-    float value = 89.957F;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(value);
-        benchmark::DoNotOptimize(FormatResult(value));
-    }
+    RegisterPair<RunSplineCheck, MinimalSplineInvolute>("RunSplineCheck/involute", SplineInputs(SplineForm::Involute));
+    RegisterPair<RunSplineCheck, MinimalSplineRectangular>("RunSplineCheck/rectangular",
+                                                           SplineInputs(SplineForm::Rectangular));
+    RegisterPair<RunKeyCheck, MinimalKeyFlat>("RunKeyCheck/flat", KeyInputs(KeyForm::Flat));
+    RegisterPair<RunKeyCheck, MinimalKeyTaper>("RunKeyCheck/taper", KeyInputs(KeyForm::Taper));
+    RegisterPair<RunKeyCheck, MinimalKeyTangential>("RunKeyCheck/tangential", KeyInputs(KeyForm::Tangential));
+    RegisterPair<RunShaftCalc, MinimalShaftEstimateTorsion>(
+        "RunShaftCalc/estimate-torsion", ShaftInputs(ShaftMode::Estimate, ShaftBasis::TorsionOnly));
+    RegisterPair<RunShaftCalc, MinimalShaftEstimateCombined>(
+        "RunShaftCalc/estimate-combined", ShaftInputs(ShaftMode::Estimate, ShaftBasis::BendingAndTorsion));
+    RegisterPair<RunShaftCalc, MinimalShaftCheckTorsion>("RunShaftCalc/check-torsion",
+                                                         ShaftInputs(ShaftMode::Check, ShaftBasis::TorsionOnly));
+    RegisterPair<RunShaftCalc, MinimalShaftCheckCombined>(
+        "RunShaftCalc/check-combined", ShaftInputs(ShaftMode::Check, ShaftBasis::BendingAndTorsion));
+    RegisterPair<FormatWithPoint, MinimalFormatResult>("FormatResult", ResultValues());
 }
-BENCHMARK(FormatOneResult);
 
 void ConvertOneText(benchmark::State& state)
 {
@@ -85,4 +81,32 @@ void ConvertOneText(benchmark::State& state)
 }
 BENCHMARK(ConvertOneText);
 
+// The defaults first, so that the same options given by the user win.
+std::vector<char*> WithDefaults(int argc, char** argv)
+{
+    static char repetitions[] = "--benchmark_repetitions=9";
+    static char interleaving[] = "--benchmark_enable_random_interleaving=true";
+    static char minimumTime[] = "--benchmark_min_time=0.2";
+    std::vector<char*> args{argv[0], repetitions, interleaving, minimumTime};
+    args.insert(args.end(), argv + 1, argv + argc);
+    args.push_back(nullptr);
+    return args;
+}
+
 }  // namespace
+
+int main(int argc, char** argv)
+{
+    if (!MinimalTwinsAgree())
+        return 1;
+    RegisterPairs();
+    std::vector<char*> args = WithDefaults(argc, argv);
+    int count = static_cast<int>(args.size()) - 1;
+    benchmark::Initialize(&count, args.data());
+    if (benchmark::ReportUnrecognizedArguments(count, args.data()))
+        return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -155,24 +155,31 @@ std::string ToFixed(double value, int decimals)
     return std::string(buffer, ptr);
 }
 
-// Adds one unit in the last place to the digits of a fixed-point text,
-// carrying to the left ("9.999" becomes "10.000"); the sign is kept.
-void IncrementLastDigit(std::string& text)
+// Thousandths below this are written digit by digit from a 64-bit integer.
+// A single that reaches it is a whole number (every single from 2^23 up is),
+// and the library writes its exact digits.
+constexpr double DigitByDigitLimit = 1e18;
+
+// A whole number of thousandths, below DigitByDigitLimit in magnitude, in the
+// pattern "0.000". Zero of either sign is written without one.
+std::string ThousandthsText(double thousandths, char separator)
 {
-    std::size_t i = text.size();
-    while (i-- > 0) {
-        char& c = text[i];
-        if (c == '.')
-            continue;
-        if (!IsDigit(c))
-            break;
-        if (c != '9') {
-            ++c;
-            return;
-        }
-        c = '0';
+    char buffer[24];  // sign, 18 digits, separator
+    char* const end = buffer + sizeof buffer;
+    char* first = end;
+    auto rest = static_cast<std::uint64_t>(std::fabs(thousandths));
+    for (int decimal = 0; decimal < 3; ++decimal) {
+        *--first = static_cast<char>('0' + rest % 10);
+        rest /= 10;
     }
-    text.insert(text[0] == '-' ? 1 : 0, 1, '1');
+    *--first = separator;
+    do {
+        *--first = static_cast<char>('0' + rest % 10);
+        rest /= 10;
+    } while (rest != 0);
+    if (thousandths < 0)
+        *--first = '-';
+    return std::string(first, end);
 }
 
 void DropSignOfZero(std::string& text)
@@ -212,20 +219,13 @@ std::string FormatResult(float value, char decimalSeparator)
 {
     const double exact = value;
     ThrowIfNotFinite(exact);
-    // A single lies exactly halfway between two thousandths only when it is an
-    // odd number of sixteenths (k + 0.5) / 1000 = j / 16. Such a value has four
-    // decimals exactly; it is written with four and rounded up by hand, since
-    // the library rounds ties to even.
-    const double sixteenths = exact * 16.0;
-    std::string text;
-    if (std::fmod(sixteenths, 2.0) == 1.0 || std::fmod(sixteenths, 2.0) == -1.0) {
-        text = ToFixed(exact, 4);
-        text.pop_back();
-        IncrementLastDigit(text);
-    } else {
-        text = ToFixed(exact, 3);
-    }
-    DropSignOfZero(text);
+    // A single times 1000 is exact in double (24 + 7 significant bits), so
+    // rounding the product rounds the single's exact binary value, and
+    // std::round takes an exact half away from zero, as people round by hand.
+    const double thousandths = std::round(exact * 1000.0);
+    if (std::fabs(thousandths) < DigitByDigitLimit)
+        return ThousandthsText(thousandths, decimalSeparator);
+    std::string text = ToFixed(exact, 3);
     UseSeparator(text, decimalSeparator);
     return text;
 }
@@ -239,11 +239,6 @@ std::string FormatPlain(float value, char decimalSeparator)
     DropSignOfZero(text);
     UseSeparator(text, decimalSeparator);
     return text;
-}
-
-Verdict JudgeStress(float stress, float allowable) noexcept
-{
-    return stress > allowable ? Verdict::Insufficient : Verdict::Sufficient;
 }
 
 const char* VerdictCaption(Verdict verdict) noexcept

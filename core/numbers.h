@@ -50,8 +50,12 @@ struct VerdictColour {
 };
 
 // A stress greater than its allowable stress is insufficient; an equal one
-// passes. Both are compared as the single-precision values they are.
-Verdict JudgeStress(float stress, float allowable) noexcept;
+// passes. Both are compared as the single-precision values they are. Inline,
+// as it closes every calculation.
+inline Verdict JudgeStress(float stress, float allowable) noexcept
+{
+    return stress > allowable ? Verdict::Insufficient : Verdict::Sufficient;
+}
 
 const char* VerdictCaption(Verdict verdict) noexcept;
 VerdictColour VerdictTextColour(Verdict verdict) noexcept;

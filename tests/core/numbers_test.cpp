@@ -147,6 +147,13 @@ const FormatCase FormatCases[] = {
     {0.0005F, "0.001"},    // the single is just above the half
     {999.9375F, "999.938"},
     {123456789.0F, "123456792.000"},
+    {-123456789.0F, "-123456792.000"},
+    // Around the largest value still written digit by digit, the single
+    // nearest 10^15, and the next one up; both whole, with exact digits.
+    {999999986991104.0F, "999999986991104.000"},
+    {1000000054099968.0F, "1000000054099968.000"},
+    {-1000000054099968.0F, "-1000000054099968.000"},
+    {FLT_MAX, "340282346638528859811704183484516925440.000"},
 };
 
 void PrintTo(const FormatCase& c, std::ostream* os)
@@ -166,6 +173,8 @@ INSTANTIATE_TEST_SUITE_P(Values, FormatResultCases, ::testing::ValuesIn(FormatCa
 TEST(FormatResult, UsesTheSeparatorItIsGiven)
 {
     EXPECT_EQ(FormatResult(89.957F, ','), "89,957");
+    EXPECT_EQ(FormatResult(-0.0004F, ','), "0,000");
+    EXPECT_EQ(FormatResult(-FLT_MAX, ','), "-340282346638528859811704183484516925440,000");
 }
 
 TEST(FormatResult, CarriesARoundedTieIntoANewDigit)
