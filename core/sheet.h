@@ -1,0 +1,106 @@
+#pragma once
+
+// The calculation sheet of one run: what was given, which options were chosen,
+// each step of the calculation with its numbers, the allowable stress and where
+// it came from, the comparison, the verdict and the design margins. Plain data:
+// every number is already written as the sheet shows it, so the window, the PDF
+// and the command-line tool all print the same sheet.
+
+#include "key.h"
+#include "shaft.h"
+#include "spline.h"
+
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace kestrova {
+
+// A given quantity: its caption as on the page, its symbol, its value as the
+// user typed it, and its unit (empty for a dimensionless quantity).
+struct SheetQuantity {
+    std::string Caption;  // "扭矩"
+    std::string Symbol;   // "T"
+    std::string Value;    // "446.3"
+    std::string Unit;     // "N.m"
+};
+
+// A choice made with an option group or a check box: the group's caption and
+// the caption of what was chosen.
+struct SheetChoice {
+    std::string Group;   // "花键的形式"
+    std::string Chosen;  // "渐开线花键"
+};
+
+// One step of the calculation: the formula in symbols, the same formula with
+// the numbers the calculation really used, and the value it gave.
+struct SheetStep {
+    std::string Quantity;     // "平均直径"
+    std::string Formula;      // "dm = z × m"
+    std::string WithNumbers;  // "dm = 14 × 1.5"
+    std::string Value;        // "21.000"
+    std::string Unit;         // "mm"
+};
+
+// An allowable stress and its source: "查表" with the conditions that select
+// the table entry, or "用户输入".
+struct SheetAllowable {
+    std::string Quantity;  // "许用挤压应力"
+    std::string Symbol;    // "[σp]"
+    std::string Value;     // "140"
+    std::string Unit;      // "MPa"
+    bool FromTable = false;
+    std::string Source;                   // "查表" or "用户输入"
+    std::vector<SheetChoice> Conditions;  // for a table value: the conditions that select it
+};
+
+// A design margin, shown only on the sheet.
+struct SheetMargin {
+    std::string Quantity;  // "挤压应力利用率"
+    std::string Value;     // "64.255"
+    std::string Unit;      // "%"
+};
+
+// The section the sheet's schematic shows, labelled with the symbols of the steps.
+enum class SheetDrawing {
+    InvoluteSpline,     // z, m
+    RectangularSpline,  // D, d, C
+    FlatKey,            // d, b, k, l
+    WoodruffKey,        // d, b, k, l
+    TaperKey,           // d, b, l
+    TangentialKey,      // d, t, c, l
+    SolidShaft,         // D
+    HollowShaft,        // D, d
+};
+
+struct Sheet {
+    std::string Title;  // "花键联接强度校核计算书"
+    // Labels a caller adds to the heading, in order (the command-line tool puts
+    // the row's own label columns here); empty in the window.
+    std::vector<std::pair<std::string, std::string>> Heading;
+    std::vector<SheetChoice> Choices;
+    std::vector<SheetQuantity> Given;
+    std::vector<SheetStep> Steps;
+    std::vector<SheetAllowable> Allowables;
+    std::vector<std::string> Comparisons;  // "σp = 89.957 MPa ≤ [σp] = 140 MPa"
+    std::string Conclusion;                // the verdict text, or the estimate's result
+    std::optional<kestrova::Verdict> Verdict;
+    std::vector<SheetMargin> Margins;
+    std::vector<std::string> Notes;  // such as a table combination that is not permitted
+    SheetDrawing Drawing = SheetDrawing::InvoluteSpline;
+};
+
+// The texts of the inputs as the user typed them, by the input record's
+// member names ("Torque", "TeethCount", "UserAllowCrush", ...). An input
+// without a text is written in its shortest plain form.
+using InputTexts = std::map<std::string, std::string>;
+
+// The sheet of a run whose outcome is Computed (spline, key) or
+// DiameterEstimated / StressComputed (shaft).
+Sheet SplineSheet(const SplineInput& input, const SplineResult& result, const InputTexts& typed = {});
+Sheet KeySheet(const KeyInput& input, const KeyResult& result, const InputTexts& typed = {});
+Sheet ShaftSheet(const ShaftInput& input, const ShaftResult& result, const InputTexts& typed = {});
+
+}  // namespace kestrova
