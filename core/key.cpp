@@ -6,47 +6,64 @@ namespace kestrova {
 
 namespace {
 
+// A stress and the divisor it was formed with.
+struct FormedStress {
+    double Denominator;
+    float Stress;
+};
+
+FormedStress Divide(double numerator, double denominator)
+{
+    return {denominator, StoreSingle(CheckedDivide(numerator, denominator))};
+}
+
 // Each stress is formed in double precision with exactly the grouping of the
 // design formulas and rounded to single once, when it is stored.
-float FlatStress(const KeyInput& in, double height)
+FormedStress FlatStress(const KeyInput& in, double height)
 {
     const double numerator = Checked(in.Torque * 2000.0);
     const double denominator = Checked(Checked(static_cast<double>(in.ShaftDiameter) * height) * in.WorkingLength);
-    return StoreSingle(CheckedDivide(numerator, denominator));
+    return Divide(numerator, denominator);
 }
 
-float TaperCrushStress(const KeyInput& in)
+FormedStress TaperCrushStress(const KeyInput& in)
 {
     const double numerator = Checked(in.Torque * 12000.0);
     const double wedge = Checked(Checked(in.ShaftDiameter * 0.72) + in.KeyWidth);
     const double bearing = Checked(static_cast<double>(in.KeyWidth) * in.WorkingLength);
-    return StoreSingle(CheckedDivide(numerator, Checked(wedge * bearing)));
+    return Divide(numerator, Checked(wedge * bearing));
 }
 
-float TangentialCrushStress(const KeyInput& in)
+FormedStress TangentialCrushStress(const KeyInput& in)
 {
     const double numerator = Checked(in.Torque * 1000.0);
     const double face = Checked(static_cast<double>(in.FaceWidth) - in.Chamfer);
     const double denominator = Checked(Checked(Checked(in.ShaftDiameter * 0.51) * in.WorkingLength) * face);
-    return StoreSingle(CheckedDivide(numerator, denominator));
+    return Divide(numerator, denominator);
 }
 
 void ComputeStresses(const KeyInput& in, KeyResult& result)
 {
+    FormedStress crush{};
     switch (in.Form) {
     case KeyForm::Flat:
-    case KeyForm::Woodruff:
-        result.CrushStress = FlatStress(in, in.WorkingHeight);
-        result.ShearStress = FlatStress(in, in.KeyWidth);
+    case KeyForm::Woodruff: {
+        crush = FlatStress(in, in.WorkingHeight);
+        const FormedStress shear = FlatStress(in, in.KeyWidth);
+        result.ShearStress = shear.Stress;
+        result.ShearDenominator = shear.Denominator;
         result.ShearApplies = true;
         break;
+    }
     case KeyForm::Taper:
-        result.CrushStress = TaperCrushStress(in);
+        crush = TaperCrushStress(in);
         break;
     case KeyForm::Tangential:
-        result.CrushStress = TangentialCrushStress(in);
+        crush = TangentialCrushStress(in);
         break;
     }
+    result.CrushStress = crush.Stress;
+    result.CrushDenominator = crush.Denominator;
 }
 
 void TakeAllowables(const KeyInput& in, KeyResult& result)

@@ -36,6 +36,12 @@ struct KeyResult {
     float AllowShear = 0;      // MPa
     bool AllowFromTable = false;
     kestrova::Verdict Verdict = kestrova::Verdict::Sufficient;
+    // The divisors of the stress formulas as the calculation formed them in
+    // double, for the calculation sheet and the design margins: d × k × l
+    // (flat, Woodruff), (0.72 × d + b) × (b × l) (taper), 0.51 × d × l × (t - c)
+    // (tangential); and d × b × l for the shear stress, 0 where it is not computed.
+    double CrushDenominator = 0;
+    double ShearDenominator = 0;
 };
 
 // Allowable stresses in MPa. Entries 1-6: [σp], static connection (static

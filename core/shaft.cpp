@@ -23,42 +23,55 @@ double BendingSquared(const ShaftInput& in)
 
 // The torsion-only estimate works in metres and N/m² and takes the polar
 // section modulus as 0.2 D³, hence the factor 5.
-float EstimateForTorsion(const ShaftInput& in)
+void EstimateForTorsion(const ShaftInput& in, ShaftResult& result)
 {
-    const double cube = CheckedDivide(CheckedDivide(Checked(in.Torque * 5.0), in.AllowTorsion), 1000000.0);
-    return StoreSingle(Checked(CheckedPower(cube, OneThird) * 1000.0));
+    result.EstimateCube = CheckedDivide(CheckedDivide(Checked(in.Torque * 5.0), in.AllowTorsion), 1000000.0);
+    result.OuterDiameter = StoreSingle(Checked(CheckedPower(result.EstimateCube, OneThird) * 1000.0));
 }
 
 // The combined estimate works in N.mm and mm and takes the bending section
 // modulus as 0.1 D³, hence the factor 10.
-float EstimateForBending(const ShaftInput& in)
+void EstimateForBending(const ShaftInput& in, ShaftResult& result)
 {
     const double a = WeightedTorqueSquared(in);
     const double b = BendingSquared(in);
     const double c = CheckedDivide(Checked(CheckedPower(Checked(b + a), 0.5) * 10.0), in.AllowFatigue);
-    return StoreSingle(CheckedPower(c, OneThird));
+    result.WeightedTorqueSquared = a;
+    result.BendingSquared = b;
+    result.EstimateCube = c;
+    result.OuterDiameter = StoreSingle(CheckedPower(c, OneThird));
 }
 
-float TorsionStress(const ShaftInput& in, double hollowFactor)
+void TorsionStress(const ShaftInput& in, ShaftResult& result)
 {
     const double p = CheckedDivide(Checked(in.Torque * 16.0), Pi);
     const double q = CheckedPower(in.OuterDiameter / 1000.0, 3);
-    return StoreSingle(CheckedDivide(Checked(CheckedDivide(p, q) * hollowFactor), 1000000.0));
+    result.TorsionTerm = p;
+    result.OuterCubed = q;
+    result.WorkingStress = StoreSingle(CheckedDivide(Checked(CheckedDivide(p, q) * result.HollowFactor), 1000000.0));
 }
 
-float CombinedStress(const ShaftInput& in, double hollowFactor)
+void CombinedStress(const ShaftInput& in, ShaftResult& result)
 {
     const double a = WeightedTorqueSquared(in);
-    const double s = Checked(CheckedPower(Checked(BendingSquared(in) + a), 0.5) * 10.0);
+    const double b = BendingSquared(in);
+    const double s = Checked(CheckedPower(Checked(b + a), 0.5) * 10.0);
     const double t = CheckedDivide(s, CheckedPower(in.OuterDiameter, 3));
-    return StoreSingle(hollowFactor * t);
+    result.WeightedTorqueSquared = a;
+    result.BendingSquared = b;
+    result.EquivalentTerm = s;
+    result.SolidStress = t;
+    result.WorkingStress = StoreSingle(result.HollowFactor * t);
 }
 
 ShaftResult Estimate(const ShaftInput& in)
 {
     ShaftResult result;
     result.Outcome = ShaftOutcome::DiameterEstimated;
-    result.OuterDiameter = in.Basis == ShaftBasis::TorsionOnly ? EstimateForTorsion(in) : EstimateForBending(in);
+    if (in.Basis == ShaftBasis::TorsionOnly)
+        EstimateForTorsion(in, result);
+    else
+        EstimateForBending(in, result);
     return result;
 }
 
@@ -72,11 +85,14 @@ ShaftResult Check(const ShaftInput& in)
     }
     // 1 / (1 - (d/D)^4): exactly 1 for a solid shaft.
     const double ratio = CheckedDivide(inner, in.OuterDiameter);
-    const double hollowFactor = CheckedDivide(1.0, Checked(1.0 - CheckedPower(ratio, 4)));
+    result.HollowFactor = CheckedDivide(1.0, Checked(1.0 - CheckedPower(ratio, 4)));
 
     const bool torsion = in.Basis == ShaftBasis::TorsionOnly;
     result.Outcome = ShaftOutcome::StressComputed;
-    result.WorkingStress = torsion ? TorsionStress(in, hollowFactor) : CombinedStress(in, hollowFactor);
+    if (torsion)
+        TorsionStress(in, result);
+    else
+        CombinedStress(in, result);
     result.Verdict = JudgeStress(result.WorkingStress, torsion ? in.AllowTorsion : in.AllowFatigue);
     return result;
 }

@@ -27,6 +27,19 @@ struct ShaftResult {
     float OuterDiameter = 0;  // mm, with DiameterEstimated
     float WorkingStress = 0;  // MPa, τ or σ, with StressComputed
     kestrova::Verdict Verdict = kestrova::Verdict::Sufficient;  // with StressComputed
+
+    // The steps as the calculation formed them, in double, for the
+    // calculation sheet; each is 0 where the job and basis do not form it.
+    double HollowFactor = 0;           // h = 1 / (1 - (d / D)^4), check
+    double TorsionTerm = 0;            // p = T × 16 / π, N.m, torsion check
+    double OuterCubed = 0;             // q = (D / 1000)^3, m^3, torsion check
+    double WeightedTorqueSquared = 0;  // a = (α × T × 1000)^2, (N.mm)^2, bending and torsion
+    double BendingSquared = 0;         // b = (M × 1000)^2, (N.mm)^2, bending and torsion
+    // The cube of the estimated diameter before its root: T × 5 / [τ] / 1000000
+    // in m^3 (torsion), c = (b + a)^0.5 × 10 / [σ-1] in mm^3 (bending and torsion).
+    double EstimateCube = 0;
+    double EquivalentTerm = 0;  // s = (b + a)^0.5 × 10, N.mm, bending and torsion check
+    double SolidStress = 0;     // t = s / D^3, MPa, bending and torsion check
 };
 
 // Estimates the outer diameter of a solid shaft, or computes the working

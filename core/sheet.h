@@ -81,7 +81,7 @@ struct Sheet {
     // the row's own label columns here); empty in the window.
     std::vector<std::pair<std::string, std::string>> Heading;
     std::vector<SheetChoice> Choices;
-    std::vector<SheetQuantity> Given;
+    std::vector<SheetQuantity> Given;  // the allowable stresses are listed with Allowables
     std::vector<SheetStep> Steps;
     std::vector<SheetAllowable> Allowables;
     std::vector<std::string> Comparisons;  // "σp = 89.957 MPa ≤ [σp] = 140 MPa"
@@ -94,11 +94,17 @@ struct Sheet {
 
 // The texts of the inputs as the user typed them, by the input record's
 // member names ("Torque", "TeethCount", "UserAllowCrush", ...). An input
-// without a text is written in its shortest plain form.
+// without a text, or whose text does not read back (with a point as the
+// decimal separator) as the value the run used, is written in its shortest
+// plain form.
 using InputTexts = std::map<std::string, std::string>;
 
 // The sheet of a run whose outcome is Computed (spline, key) or
-// DiameterEstimated / StressComputed (shaft).
+// DiameterEstimated / StressComputed (shaft). A run refused for its geometry
+// gets its choices and given data, with the refusal message as the conclusion
+// and no steps. Numbers that are not inputs are written with FormatResult,
+// or in scientific form where three decimals say nothing (sheetnumbers.h);
+// no sheet of a finite result throws.
 Sheet SplineSheet(const SplineInput& input, const SplineResult& result, const InputTexts& typed = {});
 Sheet KeySheet(const KeyInput& input, const KeyResult& result, const InputTexts& typed = {});
 Sheet ShaftSheet(const ShaftInput& input, const ShaftResult& result, const InputTexts& typed = {});

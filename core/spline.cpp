@@ -27,13 +27,15 @@ ToothGeometry RectangularGeometry(const SplineInput& in)
             StoreSingle(Checked(Checked(major - minor) / 2) - Checked(chamfer + chamfer))};
 }
 
-float CrushStress(const SplineInput& in, const ToothGeometry& g)
+// Stores σp and the divisor it was formed with.
+void CrushStress(const SplineInput& in, const ToothGeometry& g, SplineResult& result)
 {
     const double teeth = static_cast<float>(in.TeethCount);
     const double numerator = Checked(in.Torque * 2000.0);
     const double denominator =
         Checked(Checked(Checked(Checked(teeth * in.LoadFactor) * g.WorkingHeight) * in.WorkingLength) * g.MeanDiameter);
-    return StoreSingle(CheckedDivide(numerator, denominator));
+    result.CrushDenominator = denominator;
+    result.CrushStress = StoreSingle(CheckedDivide(numerator, denominator));
 }
 
 std::int16_t TableIndex(const SplineInput& in)
@@ -62,7 +64,9 @@ SplineResult RunSplineCheck(const SplineInput& input)
         }
     }
 
-    result.CrushStress = CrushStress(input, geometry);
+    result.MeanDiameter = geometry.MeanDiameter;
+    result.WorkingHeight = geometry.WorkingHeight;
+    CrushStress(input, geometry, result);
     if (input.UserAllowable) {
         result.AllowCrush = input.UserAllowCrush;
         result.AllowFromTable = false;

@@ -34,6 +34,12 @@ struct SplineResult {
     float AllowCrush = 0;   // MPa
     bool AllowFromTable = false;
     kestrova::Verdict Verdict = kestrova::Verdict::Sufficient;
+    // The intermediates as the calculation used them, for the calculation
+    // sheet: the mean diameter dm and working height h, both stored as
+    // singles, and the divisor of σp, z × ψ × h × l × dm, formed in double.
+    float MeanDiameter = 0;   // dm, mm
+    float WorkingHeight = 0;  // h, mm
+    double CrushDenominator = 0;  // mm^3
 };
 
 // Allowable crushing stress [σp] in MPa. Each connection type owns six entries
