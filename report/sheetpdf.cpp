@@ -1,0 +1,131 @@
+#include "report/sheetpdf.h"
+
+#include "report/sheethtml.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QDir>
+#include <QFileInfo>
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <cmath>
+
+namespace kestrova {
+
+namespace {
+
+// The document is laid out in pixels of 96 to the inch, as on a screen, and
+// the painter scales them to the device.
+constexpr qreal LayoutDpi = 96;
+constexpr qreal PrintDrawingScale = 4;
+const QMarginsF PageMargins(18, 15, 18, 15);  // mm
+
+// A section heading must not be the last thing on a page: one that would end
+// up in the bottom strip of a page starts the next page instead.
+void KeepHeadingsWithTheirSection(QTextDocument& document, qreal pageHeight)
+{
+    const qreal strip = pageHeight / 8;
+    QAbstractTextDocumentLayout* layout = document.documentLayout();
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (block.blockFormat().headingLevel() < 3)
+            continue;
+        const QRectF box = layout->blockBoundingRect(block);
+        const qreal onPage = std::fmod(box.top(), pageHeight);
+        if (onPage > pageHeight - strip) {
+            QTextBlockFormat format = block.blockFormat();
+            format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+            QTextCursor(block).setBlockFormat(format);
+        }
+    }
+}
+
+void PaintSheet(QPainter& painter, QPagedPaintDevice& device, const Sheet& sheet, bool firstPage)
+{
+    const qreal scale = device.logicalDpiX() / LayoutDpi;
+    const QSizeF page(device.width() / scale, device.height() / scale);
+    QTextDocument document;
+    document.setDocumentMargin(0);
+    LoadSheet(document, sheet, PrintDrawingScale);
+    document.setPageSize(page);
+    KeepHeadingsWithTheirSection(document, page.height());
+    for (int index = 0; index < document.pageCount(); ++index) {
+        if (!firstPage || index > 0)
+            device.newPage();
+        painter.save();
+        painter.scale(scale, scale);
+        painter.translate(0, -index * page.height());
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.clip = QRectF(QPointF(0, index * page.height()), page);
+        document.documentLayout()->draw(&painter, context);
+        painter.restore();
+    }
+}
+
+QString SaveError(const QString& fileName, const QString& reason)
+{
+    return QStringLiteral("无法保存 PDF 文件“%1”：%2").arg(QDir::toNativeSeparators(fileName), reason);
+}
+
+// Why a file of that name cannot be opened for writing, in the user's words.
+QString OpenFailure(const QString& fileName)
+{
+    const QFileInfo target(fileName);
+    if (target.isDir())
+        return SaveError(fileName, QStringLiteral("这是一个文件夹的名称，请另选文件名。"));
+    const QFileInfo folder(target.absolutePath());
+    const QString folderName = QDir::toNativeSeparators(folder.filePath());
+    if (!folder.exists())
+        return SaveError(fileName, QStringLiteral("文件夹“%1”不存在。").arg(folderName));
+    if (!folder.isDir())
+        return SaveError(fileName, QStringLiteral("“%1”不是文件夹。").arg(folderName));
+    return SaveError(fileName, QStringLiteral("不能在文件夹“%1”中写入文件（没有写入权限，或磁盘只读）。").arg(folderName));
+}
+
+}  // namespace
+
+bool PaintSheets(QPagedPaintDevice& device, std::span<const Sheet> sheets)
+{
+    device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, PageMargins,
+                                     QPageLayout::Millimeter));
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    bool first = true;
+    for (const Sheet& sheet : sheets) {
+        PaintSheet(painter, device, sheet, first);
+        first = false;
+    }
+    return painter.end();
+}
+
+std::optional<QString> WriteSheetsPdf(const QString& fileName, std::span<const Sheet> sheets)
+{
+    if (sheets.empty())
+        return SaveError(fileName, QStringLiteral("没有要写入的计算书。"));
+    if (QFileInfo(fileName).isDir())
+        return OpenFailure(fileName);
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        return OpenFailure(fileName);
+    bool painted = false;
+    {
+        QPdfWriter writer(&file);
+        writer.setCreator(QStringLiteral("Kestrova"));
+        writer.setTitle(QString::fromStdString(sheets.front().Title));
+        painted = PaintSheets(writer, sheets);
+    }
+    if (!painted || file.error() != QFileDevice::NoError || !file.commit()) {
+        file.cancelWriting();
+        return SaveError(fileName, QStringLiteral("写入失败（磁盘可能已满）。"));
+    }
+    return std::nullopt;
+}
+
+}  // namespace kestrova
