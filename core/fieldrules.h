@@ -50,6 +50,9 @@ inline constexpr std::array<FieldRuleRow, 24> FieldRules{{
     {"Text25", 2, FieldRule::Positive, "请输入合适的许用疲劳应力!", "AllowFatigue", "MPa", "200"},
 }};
 
+// The message of a field text that is not a number at all, whatever the field.
+inline constexpr const char* NotNumericMessage = "请输入一个有效数值!";
+
 // The field of a page that feeds the given input member; nullptr for none.
 constexpr const FieldRuleRow* FieldOfMember(int page, std::string_view member)
 {
