@@ -346,7 +346,7 @@ void DrawTangentialKey(QPainter& painter)
     Part(painter, Circle(centre, hubRadius).subtracted(Circle(centre, shaftRadius)).subtracted(keyways), Hatch);
     Part(painter, Circle(centre, shaftRadius).subtracted(keyways), Section);
     Part(painter, keys, Qt::white);
-    CentreLines(painter, centre, hubRadius * 1.1);
+    CentreLines(painter, centre, hubRadius * 1.05);
     // t radially across the right key, c at its corner, d across the shaft.
     const double angle = Pi / 2 - Pi / 3;
     const double outer = shaftRadius + 2;

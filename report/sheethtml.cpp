@@ -1,6 +1,7 @@
 #include "report/sheethtml.h"
 
 #include "core/numbers.h"
+#include "core/sheettext.h"
 #include "report/sheetdrawing.h"
 #include "report/sheetfont.h"
 
@@ -10,7 +11,8 @@
 #include <QStringList>
 #include <QTextDocument>
 
-#include <initializer_list>
+#include <cstddef>
+#include <optional>
 
 namespace kestrova {
 
@@ -21,143 +23,78 @@ constexpr qreal ClipboardDrawingScale = 2;
 // a few steps fits on one page.
 constexpr qreal DrawingShown = 0.85;
 
+const QString RowShade = QStringLiteral("#eef2f6");
 const QString RuleColour = QStringLiteral("#8a94a0");
-const QString HeaderShade = QStringLiteral("#e8eef4");
 
 QString Text(const std::string& utf8)
 {
     return QString::fromStdString(utf8).toHtmlEscaped();
 }
 
-QString Section(const QString& caption)
+// A cell of SheetLines cut at its blanks into columns, so that numbers and
+// units line up: "T = 446.3 N.m" becomes "T", "= 446.3", "N.m". Cutting only
+// at blanks keeps the characters and their order.
+std::optional<QStringList> Cut(const std::string& cell, const std::string& lead, const std::string& tail)
 {
-    return QStringLiteral("<h3 style=\"margin-top:12px; margin-bottom:4px;\">%1</h3>\n").arg(caption);
+    if (cell.size() < lead.size() + tail.size() || cell.compare(0, lead.size(), lead) != 0 ||
+        cell.compare(cell.size() - tail.size(), tail.size(), tail) != 0)
+        return std::nullopt;
+    return QStringList{Text(lead), Text(cell.substr(lead.size(), cell.size() - lead.size() - tail.size())),
+                       Text(tail)};
 }
 
-QString Pair(const std::string& name, const std::string& value)
+// "value unit" as two columns (the unit column empty without a unit).
+QStringList ValueAndUnit(const std::string& cell, const std::string& unit)
 {
-    return Text(name) + QStringLiteral("：") + Text(value);
+    if (!unit.empty())
+        if (auto cut = Cut(cell, "", " " + unit))
+            return {(*cut)[1], (*cut)[2]};
+    return {Text(cell), QString()};
 }
 
-QString TableStart()
-{
-    return QStringLiteral(
-               "<table width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"3\" "
-               "style=\"border-collapse:collapse; border-color:%1;\">\n")
-        .arg(RuleColour);
-}
-
-// A column of a table: its heading, its share of the width and how its cells align.
 struct Column {
-    const char* Heading;
     int Percent;
     const char* Align;
 };
 
-QString HeaderRow(std::initializer_list<Column> columns)
+QString Table(const std::vector<Column>& columns, const std::vector<QStringList>& rows)
 {
-    QString row = QStringLiteral("<tr>");
-    for (const Column& column : columns)
-        row += QStringLiteral("<th width=\"%1%\" align=\"center\" bgcolor=\"%2\">%3</th>")
-                   .arg(column.Percent)
-                   .arg(HeaderShade, QString::fromUtf8(column.Heading));
-    return row + QStringLiteral("</tr>\n");
-}
-
-QString Row(std::initializer_list<Column> columns, const QStringList& cells)
-{
-    QString row = QStringLiteral("<tr>");
-    auto column = columns.begin();
-    for (const QString& cell : cells) {
-        row += QStringLiteral("<td align=\"%1\" valign=\"middle\">%2</td>").arg(QString::fromLatin1(column->Align), cell);
-        ++column;
+    QString html = QStringLiteral(
+        "<table width=\"100%\" border=\"0\" cellspacing=\"0\" cellpadding=\"3\" style=\"margin-top:2px;\">\n");
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        html += r % 2 == 0 ? QStringLiteral("<tr bgcolor=\"%1\">").arg(RowShade) : QStringLiteral("<tr>");
+        const QStringList& cells = rows[r];
+        for (qsizetype c = 0; c < cells.size(); ++c) {
+            const Column& column = columns[static_cast<std::size_t>(c)];
+            const bool last = c == cells.size() - 1;
+            const int span = last ? static_cast<int>(columns.size()) - static_cast<int>(c) : 1;
+            html += QStringLiteral("<td width=\"%1%\" align=\"%2\" colspan=\"%3\">%4</td>")
+                        .arg(column.Percent)
+                        .arg(QString::fromLatin1(column.Align))
+                        .arg(span)
+                        .arg(cells[c]);
+        }
+        html += QStringLiteral("</tr>\n");
     }
-    return row + QStringLiteral("</tr>\n");
-}
-
-const std::initializer_list<Column> GivenColumns = {
-    {"名称", 34, "left"}, {"符号", 16, "center"}, {"数值", 30, "right"}, {"单位", 20, "center"}};
-const std::initializer_list<Column> StepColumns = {{"计算项目", 17, "left"},
-                                                   {"计算公式", 25, "left"},
-                                                   {"代入数值", 36, "left"},
-                                                   {"计算结果", 13, "right"},
-                                                   {"单位", 9, "center"}};
-const std::initializer_list<Column> AllowableColumns = {{"名称", 24, "left"},
-                                                        {"符号", 11, "center"},
-                                                        {"数值", 13, "right"},
-                                                        {"单位", 10, "center"},
-                                                        {"来源", 42, "left"}};
-const std::initializer_list<Column> MarginColumns = {{"项目", 60, "left"}, {"数值", 25, "right"}, {"单位", 15, "center"}};
-
-QString HeadingPart(const Sheet& sheet)
-{
-    QString html = QStringLiteral("<h2 align=\"center\" style=\"margin-bottom:8px;\">%1</h2>\n").arg(Text(sheet.Title));
-    for (const auto& [label, value] : sheet.Heading)
-        html += QStringLiteral("<p style=\"margin:0px;\">%1</p>\n").arg(Pair(label, value));
-    return html;
-}
-
-QString ChoicesPart(const Sheet& sheet)
-{
-    if (sheet.Choices.empty())
-        return {};
-    QString html = Section(QStringLiteral("计算条件"));
-    for (const SheetChoice& choice : sheet.Choices)
-        html += QStringLiteral("<p style=\"margin:0px;\">%1</p>\n").arg(Pair(choice.Group, choice.Chosen));
-    return html;
-}
-
-QString GivenPart(const Sheet& sheet)
-{
-    QString html = Section(QStringLiteral("已知数据")) + TableStart() + HeaderRow(GivenColumns);
-    for (const SheetQuantity& given : sheet.Given)
-        html += Row(GivenColumns, {Text(given.Caption), Text(given.Symbol), Text(given.Value), Text(given.Unit)});
     return html + QStringLiteral("</table>\n");
 }
 
-QString DrawingPart(const Sheet& sheet, SheetImages images)
+const std::vector<Column> GivenColumns = {{30, "left"}, {10, "right"}, {16, "right"}, {44, "left"}};
+const std::vector<Column> StepColumns = {{15, "left"}, {27, "left"}, {36, "left"}, {14, "right"}, {8, "left"}};
+const std::vector<Column> AllowableColumns = {{22, "left"}, {10, "right"}, {10, "right"}, {8, "left"}, {50, "left"}};
+const std::vector<Column> MarginColumns = {{40, "left"}, {16, "right"}, {44, "left"}};
+
+QString Paragraph(const QString& text, const QString& style = QStringLiteral("margin:0px;"))
 {
-    QString source = SheetDrawingUrl().toString();
-    if (images == SheetImages::Embedded) {
-        QByteArray png;
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        SheetDrawingImage(sheet.Drawing, ClipboardDrawingScale).save(&buffer, "PNG");
-        source = QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64());
-    }
-    const QSize size = SheetDrawingSize() * DrawingShown;
-    return QStringLiteral("<p align=\"center\" style=\"margin-top:10px;\"><img src=\"%1\" width=\"%2\" height=\"%3\"></p>\n")
-        .arg(source)
-        .arg(size.width())
-        .arg(size.height());
+    return QStringLiteral("<p style=\"%1\">%2</p>\n").arg(style, text);
 }
 
-QString StepsPart(const Sheet& sheet)
+QString Cells(const SheetLine& line, const QString& between = QStringLiteral(" "))
 {
-    QString html = Section(QStringLiteral("计算过程")) + TableStart() + HeaderRow(StepColumns);
-    for (const SheetStep& step : sheet.Steps)
-        html += Row(StepColumns, {Text(step.Quantity), Text(step.Formula), Text(step.WithNumbers), Text(step.Value),
-                                  Text(step.Unit)});
-    return html + QStringLiteral("</table>\n");
-}
-
-QString AllowableSource(const SheetAllowable& allowable)
-{
-    QString source = Text(allowable.Source);
-    for (const SheetChoice& condition : allowable.Conditions)
-        source += QStringLiteral("<br>") + Pair(condition.Group, condition.Chosen);
-    return source;
-}
-
-QString AllowablesPart(const Sheet& sheet)
-{
-    if (sheet.Allowables.empty())
-        return {};
-    QString html = Section(QStringLiteral("许用应力")) + TableStart() + HeaderRow(AllowableColumns);
-    for (const SheetAllowable& allowable : sheet.Allowables)
-        html += Row(AllowableColumns, {Text(allowable.Quantity), Text(allowable.Symbol), Text(allowable.Value),
-                                       Text(allowable.Unit), AllowableSource(allowable)});
-    return html + QStringLiteral("</table>\n");
+    QStringList cells;
+    for (const std::string& cell : line.Cells)
+        cells << Text(cell);
+    return cells.join(between);
 }
 
 QString ConclusionColour(const Sheet& sheet)
@@ -171,44 +108,142 @@ QString ConclusionColour(const Sheet& sheet)
         .arg(colour.Blue, 2, 16, QLatin1Char('0'));
 }
 
-QString ConclusionPart(const Sheet& sheet)
+QString DrawingPart(const Sheet& sheet, SheetImages images)
 {
-    QString html = Section(QStringLiteral("结论"));
-    for (const std::string& comparison : sheet.Comparisons)
-        html += QStringLiteral("<p style=\"margin:0px;\">%1</p>\n").arg(Text(comparison));
-    html += QStringLiteral("<p style=\"margin-top:6px;\"><span style=\"font-size:large; font-weight:bold; color:%1;\">%2</span></p>\n")
-                .arg(ConclusionColour(sheet), Text(sheet.Conclusion));
-    return html;
+    QString source = SheetDrawingUrl().toString();
+    if (images == SheetImages::Embedded) {
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        SheetDrawingImage(sheet.Drawing, ClipboardDrawingScale).save(&buffer, "PNG");
+        source = QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64());
+    }
+    const QSize size = SheetDrawingSize() * DrawingShown;
+    return QStringLiteral("<p align=\"center\" style=\"margin-top:8px; margin-bottom:0px;\">"
+                          "<img src=\"%1\" width=\"%2\" height=\"%3\"></p>\n")
+        .arg(source)
+        .arg(size.width())
+        .arg(size.height());
 }
 
-QString MarginsPart(const Sheet& sheet)
-{
-    if (sheet.Margins.empty())
-        return {};
-    QString html = Section(QStringLiteral("设计裕度")) + TableStart() + HeaderRow(MarginColumns);
-    for (const SheetMargin& margin : sheet.Margins)
-        html += Row(MarginColumns, {Text(margin.Quantity), Text(margin.Value), Text(margin.Unit)});
-    return html + QStringLiteral("</table>\n");
-}
+// Walks the lines of the sheet, the items of each table-like section next to
+// them, so that a cell can be cut where the item's own parts meet.
+class HtmlWriter {
+public:
+    HtmlWriter(const Sheet& sheet, SheetImages images) : m_sheet(sheet), m_images(images) {}
 
-QString NotesPart(const Sheet& sheet)
-{
-    if (sheet.Notes.empty())
-        return {};
-    QString html = Section(QStringLiteral("说明"));
-    for (const std::string& note : sheet.Notes)
-        html += QStringLiteral("<p style=\"margin:0px;\">%1</p>\n").arg(Text(note));
-    return html;
-}
+    QString Write()
+    {
+        const std::vector<SheetLine> lines = SheetLines(m_sheet);
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const SheetLine& line = lines[i];
+            const SheetLineKind next = i + 1 < lines.size() ? lines[i + 1].Kind : SheetLineKind::Title;
+            Add(line);
+            if (line.Kind != next)
+                EndGroup(line.Kind);
+        }
+        if (!m_drawn)
+            m_html += DrawingPart(m_sheet, m_images);
+        return QStringLiteral("<html><head><meta charset=\"utf-8\"><title>%1</title></head><body>\n")
+                   .arg(Text(m_sheet.Title)) +
+               m_html + QStringLiteral("</body></html>\n");
+    }
+
+private:
+    void Add(const SheetLine& line)
+    {
+        switch (line.Kind) {
+        case SheetLineKind::Title:
+            m_html += QStringLiteral("<h2 align=\"center\" style=\"margin-bottom:8px;\">%1</h2>\n").arg(Cells(line));
+            break;
+        case SheetLineKind::Section:
+            m_html += QStringLiteral("<h3 style=\"margin-top:12px; margin-bottom:2px; border-bottom:1px solid %1;\">"
+                                     "%2</h3>\n")
+                          .arg(RuleColour, Cells(line));
+            break;
+        case SheetLineKind::Heading:
+        case SheetLineKind::Choice:
+        case SheetLineKind::Comparison:
+        case SheetLineKind::Note:
+            m_html += Paragraph(Cells(line));
+            break;
+        case SheetLineKind::Conclusion:
+            m_html += Paragraph(QStringLiteral("<span style=\"font-size:large; font-weight:bold;\">%1 "
+                                               "<span style=\"color:%2;\">%3</span></span>")
+                                    .arg(Text(line.Cells.at(0)), ConclusionColour(m_sheet), Text(line.Cells.at(1))),
+                                QStringLiteral("margin-top:8px; margin-bottom:0px;"));
+            break;
+        case SheetLineKind::Given: m_rows.push_back(GivenRow(line, m_sheet.Given.at(m_rows.size()))); break;
+        case SheetLineKind::Step: m_rows.push_back(StepRow(line, m_sheet.Steps.at(m_rows.size()))); break;
+        case SheetLineKind::Allowable:
+            m_rows.push_back(AllowableRow(line, m_sheet.Allowables.at(m_rows.size())));
+            break;
+        case SheetLineKind::Margin: m_rows.push_back(MarginRow(line, m_sheet.Margins.at(m_rows.size()))); break;
+        }
+    }
+
+    void EndGroup(SheetLineKind kind)
+    {
+        switch (kind) {
+        case SheetLineKind::Given:
+            m_html += Table(GivenColumns, m_rows);
+            m_html += DrawingPart(m_sheet, m_images);
+            m_drawn = true;
+            break;
+        case SheetLineKind::Step: m_html += Table(StepColumns, m_rows); break;
+        case SheetLineKind::Allowable: m_html += Table(AllowableColumns, m_rows); break;
+        case SheetLineKind::Margin: m_html += Table(MarginColumns, m_rows); break;
+        default: break;
+        }
+        m_rows.clear();
+    }
+
+    static QStringList GivenRow(const SheetLine& line, const SheetQuantity& given)
+    {
+        const std::string lead = given.Symbol.empty() ? std::string() : given.Symbol + " =";
+        const std::string tail = given.Unit.empty() ? std::string() : " " + given.Unit;
+        if (auto cut = Cut(line.Cells.at(1), lead, tail))
+            return {Text(line.Cells.at(0)), (*cut)[0], (*cut)[1], (*cut)[2]};
+        return {Text(line.Cells.at(0)), Text(line.Cells.at(1))};
+    }
+
+    static QStringList StepRow(const SheetLine& line, const SheetStep& step)
+    {
+        QStringList row{Text(line.Cells.at(0)), Text(line.Cells.at(1)), Text(line.Cells.at(2))};
+        return row + ValueAndUnit(line.Cells.at(3), step.Unit);
+    }
+
+    static QStringList AllowableRow(const SheetLine& line, const SheetAllowable& allowable)
+    {
+        QStringList row{Text(line.Cells.at(0))};
+        const std::string tail = allowable.Unit.empty() ? std::string() : " " + allowable.Unit;
+        if (auto cut = Cut(line.Cells.at(1), allowable.Symbol + " =", tail))
+            row << (*cut)[0] << (*cut)[1] << (*cut)[2];
+        else
+            row << Text(line.Cells.at(1)) << QString() << QString();
+        QStringList source;
+        for (std::size_t i = 2; i < line.Cells.size(); ++i)
+            source << Text(line.Cells[i]);
+        return row << source.join(QStringLiteral("<br>"));
+    }
+
+    static QStringList MarginRow(const SheetLine& line, const SheetMargin& margin)
+    {
+        return QStringList{Text(line.Cells.at(0))} + ValueAndUnit(line.Cells.at(1), margin.Unit);
+    }
+
+    const Sheet& m_sheet;
+    SheetImages m_images;
+    QString m_html;
+    std::vector<QStringList> m_rows;
+    bool m_drawn = false;
+};
 
 }  // namespace
 
 QString SheetHtml(const Sheet& sheet, SheetImages images)
 {
-    return QStringLiteral("<html><head><meta charset=\"utf-8\"><title>%1</title></head><body>\n").arg(Text(sheet.Title)) +
-           HeadingPart(sheet) + ChoicesPart(sheet) + GivenPart(sheet) + DrawingPart(sheet, images) + StepsPart(sheet) +
-           AllowablesPart(sheet) + ConclusionPart(sheet) + MarginsPart(sheet) + NotesPart(sheet) +
-           QStringLiteral("</body></html>\n");
+    return HtmlWriter(sheet, images).Write();
 }
 
 QUrl SheetDrawingUrl()

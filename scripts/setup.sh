@@ -13,12 +13,13 @@ cd "$here"
 run_packages=(
     build-essential cmake pkg-config
     qt6-base-dev
-    fonts-noto-cjk
+    fonts-noto-cjk python3-fonttools
 )
 # What the tests, benchmarks and checks need on top.
 test_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     xauth xvfb
+    poppler-utils
     desktop-file-utils appstream dpkg-dev file time
     clang-14 libclang-rt-14-dev
 )
