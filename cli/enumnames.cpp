@@ -36,4 +36,14 @@ const char* VerdictName(Verdict verdict) noexcept
     return verdict == Verdict::Sufficient ? "Sufficient" : "Insufficient";
 }
 
+const char* GoverningName(GoverningStress governing) noexcept
+{
+    switch (governing) {
+    case GoverningStress::Crush: return "Crush";
+    case GoverningStress::Shear: return "Shear";
+    case GoverningStress::Both: return "Both";
+    }
+    return "";
+}
+
 }  // namespace kestrova::cli

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/key.h"
+#include "core/margins.h"
 #include "core/shaft.h"
 #include "core/spline.h"
 
@@ -12,5 +13,6 @@ const char* OutcomeName(SplineOutcome outcome) noexcept;
 const char* OutcomeName(KeyOutcome outcome) noexcept;
 const char* OutcomeName(ShaftOutcome outcome) noexcept;
 const char* VerdictName(Verdict verdict) noexcept;
+const char* GoverningName(GoverningStress governing) noexcept;
 
 }  // namespace kestrova::cli

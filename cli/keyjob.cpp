@@ -4,6 +4,8 @@
 #include "rowchecker.h"
 
 #include "core/key.h"
+#include "core/margins.h"
+#include "core/sheetnumbers.h"
 
 namespace kestrova::cli {
 
@@ -53,10 +55,11 @@ constexpr std::size_t UserAllowShear = ColumnIndex(Columns, "UserAllowShear");
 constexpr std::size_t KeyConnIndex = ColumnIndex(Columns, "KeyConnIndex");
 constexpr std::size_t KeyLoadIndex = ColumnIndex(Columns, "KeyLoadIndex");
 
-constexpr std::array<std::string_view, 13> Results{
-    "Outcome",         "CrushStress",     "ShearStress",    "ShearApplies",   "AllowCrush",
-    "AllowShear",      "AllowFromTable",  "Verdict",        "CrushStressText", "ShearStressText",
-    "AllowCrushText",  "AllowShearText",  "VerdictText",
+constexpr std::array<std::string_view, 18> Results{
+    "Outcome",          "CrushStress",      "ShearStress",     "ShearApplies",    "AllowCrush",
+    "AllowShear",       "AllowFromTable",   "Verdict",         "CrushStressText", "ShearStressText",
+    "AllowCrushText",   "AllowShearText",   "VerdictText",     "CrushUtilisation", "ShearUtilisation",
+    "GoverningStress",  "LargestTorque",    "ShortestLength",
 };
 
 FieldState EnabledWhen(bool enabled)
@@ -94,21 +97,47 @@ KeyInput Gather(RowChecker& check)
 // What the window shows for a computed check: the stresses with three
 // decimals, but a shear stress that the key form does not compute as the
 // plain 0; the table's allowables as plain numbers, the user's as typed.
+// Then the design margins as the sheet gives them.
 struct ShownTexts {
     std::string CrushStress;
     std::string ShearStress;
     std::string AllowCrush;
     std::string AllowShear;
     const char* Verdict;
+    KeyMargins Margins;
 };
 
-ShownTexts Shown(const KeyResult& r, const RowTexts& texts)
+ShownTexts Shown(const KeyInput& in, const KeyResult& r, const RowTexts& texts)
 {
     return {FormatResult(r.CrushStress),
             r.ShearApplies ? FormatResult(r.ShearStress) : FormatPlain(r.ShearStress),
             r.AllowFromTable ? FormatPlain(r.AllowCrush) : std::string(texts[UserAllowCrush]),
             r.AllowFromTable ? FormatPlain(r.AllowShear) : std::string(texts[UserAllowShear]),
-            VerdictCaption(r.Verdict)};
+            VerdictCaption(r.Verdict), KeyJointMargins(in, r)};
+}
+
+void WriteUtilisation(const JointMargin* margin, CsvWriter& out)
+{
+    if (margin != nullptr && margin->Permitted)
+        out.cell(SheetValueText(margin->UtilisationPercent));
+    else
+        out.empty();
+}
+
+void WriteMargins(const KeyMargins& margins, CsvWriter& out)
+{
+    WriteUtilisation(&margins.Crush, out);
+    WriteUtilisation(margins.Shear ? &*margins.Shear : nullptr, out);
+    if (margins.Governing)
+        out.cell(GoverningName(*margins.Governing));
+    else
+        out.empty();
+    if (!margins.Joint.Permitted) {
+        out.empties(2);
+        return;
+    }
+    out.cell(SheetValueText(margins.Joint.LargestTorque));
+    out.cell(SheetValueText(margins.Joint.ShortestLength));
 }
 
 void WriteComputed(const KeyResult& r, const ShownTexts& shown, CsvWriter& out)
@@ -126,6 +155,7 @@ void WriteComputed(const KeyResult& r, const ShownTexts& shown, CsvWriter& out)
     out.cell(shown.AllowCrush);
     out.cell(shown.AllowShear);
     out.cell(shown.Verdict);
+    WriteMargins(shown.Margins, out);
 }
 
 RowStatus Run(const RowTexts& texts, RowSink& sink, std::string& note)
@@ -144,7 +174,7 @@ RowStatus Run(const RowTexts& texts, RowSink& sink, std::string& note)
             note = OutcomeName(r.Outcome);
             return RowStatus::Geometry;
         }
-        const ShownTexts shown = Shown(r, texts);
+        const ShownTexts shown = Shown(in, r, texts);
         if (sink.SheetOut != nullptr)
             *sink.SheetOut = KeySheet(in, r, texts.typed());
         WriteComputed(r, shown, sink.Cells);

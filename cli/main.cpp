@@ -1,9 +1,12 @@
 #include "commandline.h"
 #include "helptext.h"
 #include "inputfile.h"
+#include "sheetpdffile.h"
+#include "sheetstext.h"
 #include "tablerun.h"
 #include "usageerror.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -16,8 +19,20 @@ constexpr int UsageStatus = 2;
 
 void Complain(const std::string& message)
 {
-    const std::string line = "kestrova-calc: " + message + "\n";
-    WriteWhole(stderr, line);
+    WriteWhole(stderr, "kestrova-calc: " + message + "\n");
+}
+
+// The sheets into the PDF; the exit status this leaves: at least 1 when no
+// row gave a sheet to write.
+int WritePdf(const std::string& fileName, const TableRun& run)
+{
+    if (run.Sheets.empty()) {
+        Complain("no row was computed: " + fileName + " is not written");
+        return 1;
+    }
+    if (const auto failure = WriteSheetPdf(fileName, run.Sheets))
+        throw UsageError(*failure);
+    return 0;
 }
 
 int Run(const CommandLine& command)
@@ -36,9 +51,12 @@ int Run(const CommandLine& command)
     const TableRun run = RunTable(*command.Job, ReadWholeFile(command.File), options);
     for (const std::string& note : run.Notes)
         Complain(note);
-    if (!WriteWhole(stdout, run.Csv))
+    int status = run.ExitStatus();
+    if (!command.PdfFile.empty())
+        status = std::max(status, WritePdf(command.PdfFile, run));
+    if (!WriteWhole(stdout, command.SheetText ? SheetsText(run.Sheets) : run.Csv))
         throw UsageError("cannot write to standard output");
-    return run.ExitStatus();
+    return status;
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include "jobdefinition.h"
 #include "rowchecker.h"
 
+#include "core/margins.h"
 #include "core/shaft.h"
+#include "core/sheetnumbers.h"
 
 namespace kestrova::cli {
 
@@ -46,9 +48,9 @@ constexpr std::size_t InnerDiameter = ColumnIndex(Columns, "InnerDiameter");
 constexpr std::size_t Alpha = ColumnIndex(Columns, "Alpha");
 
 // The estimate's diameter is not called OuterDiameter here: that is an input column.
-constexpr std::array<std::string_view, 7> Results{
-    "Outcome", "EstimatedDiameter", "WorkingStress", "Verdict",
-    "EstimatedDiameterText", "WorkingStressText", "VerdictText",
+constexpr std::array<std::string_view, 9> Results{
+    "Outcome",           "EstimatedDiameter", "WorkingStress", "Verdict",        "EstimatedDiameterText",
+    "WorkingStressText", "VerdictText",       "Utilisation",   "AllowableRatio",
 };
 
 FieldState EnabledWhen(bool enabled)
@@ -78,7 +80,17 @@ ShaftInput Gather(RowChecker& check)
     return in;
 }
 
-void WriteResult(const ShaftResult& r, CsvWriter& out)
+void WriteOptional(const std::optional<double>& value, CsvWriter& out)
+{
+    if (value)
+        out.cell(SheetValueText(*value));
+    else
+        out.empty();
+}
+
+// An estimate gives its diameter; a check its working stress, its verdict
+// and the margins of the sheet (no ratio for a stress of 0).
+void WriteResult(const ShaftInput& in, const ShaftResult& r, CsvWriter& out)
 {
     const bool estimated = r.Outcome == ShaftOutcome::DiameterEstimated;
     // Formatted first: a value FormatResult refuses leaves no half-written row.
@@ -88,15 +100,18 @@ void WriteResult(const ShaftResult& r, CsvWriter& out)
         out.number(r.OuterDiameter);
         out.empties(2);
         out.cell(shown);
-        out.empties(2);
+        out.empties(4);
         return;
     }
+    const ShaftMargins margins = ShaftCheckMargins(in, r);
     out.empty();
     out.number(r.WorkingStress);
     out.cell(VerdictName(r.Verdict));
     out.empty();
     out.cell(shown);
     out.cell(VerdictCaption(r.Verdict));
+    WriteOptional(margins.UtilisationPercent, out);
+    WriteOptional(margins.AllowableRatio, out);
 }
 
 RowStatus Run(const RowTexts& texts, RowSink& sink, std::string& note)
@@ -117,7 +132,7 @@ RowStatus Run(const RowTexts& texts, RowSink& sink, std::string& note)
         }
         if (sink.SheetOut != nullptr)
             *sink.SheetOut = ShaftSheet(in, r, texts.typed());
-        WriteResult(r, sink.Cells);
+        WriteResult(in, r, sink.Cells);
         return RowStatus::Computed;
     } catch (const CalcError& e) {
         note = e.what();

@@ -3,6 +3,8 @@
 #include "jobdefinition.h"
 #include "rowchecker.h"
 
+#include "core/margins.h"
+#include "core/sheetnumbers.h"
 #include "core/spline.h"
 
 namespace kestrova::cli {
@@ -52,9 +54,9 @@ constexpr std::size_t SplineHeatIndex = ColumnIndex(Columns, "SplineHeatIndex");
 constexpr std::size_t UserAllowable = ColumnIndex(Columns, "UserAllowable");
 constexpr std::size_t UserAllowCrush = ColumnIndex(Columns, "UserAllowCrush");
 
-constexpr std::array<std::string_view, 8> Results{
-    "Outcome", "CrushStress", "AllowCrush", "AllowFromTable", "Verdict",
-    "CrushStressText", "AllowCrushText", "VerdictText",
+constexpr std::array<std::string_view, 11> Results{
+    "Outcome",         "CrushStress",    "AllowCrush",  "AllowFromTable",   "Verdict",       "CrushStressText",
+    "AllowCrushText",  "VerdictText",    "CrushUtilisation", "LargestTorque", "ShortestLength",
 };
 
 // The spline page's gathering: the form decides which of the module and the
@@ -88,17 +90,20 @@ SplineInput Gather(RowChecker& check)
 // What the window shows for a computed check: the stress with three
 // decimals, the table's allowable as its plain number in Text7 (the user's
 // own stays as typed), the verdict caption.
+// Then the design margins as the sheet gives them, none where the table's
+// allowable stress is 0 and forbids the combination.
 struct ShownTexts {
     std::string CrushStress;
     std::string AllowCrush;
     const char* Verdict;
+    JointMargin Margin;
 };
 
-ShownTexts Shown(const SplineResult& r, const RowTexts& texts)
+ShownTexts Shown(const SplineInput& in, const SplineResult& r, const RowTexts& texts)
 {
     return {FormatResult(r.CrushStress),
             r.AllowFromTable ? FormatPlain(r.AllowCrush) : std::string(texts[UserAllowCrush]),
-            VerdictCaption(r.Verdict)};
+            VerdictCaption(r.Verdict), SplineMargins(in, r)};
 }
 
 void WriteComputed(const SplineResult& r, const ShownTexts& shown, CsvWriter& out)
@@ -111,6 +116,13 @@ void WriteComputed(const SplineResult& r, const ShownTexts& shown, CsvWriter& ou
     out.cell(shown.CrushStress);
     out.cell(shown.AllowCrush);
     out.cell(shown.Verdict);
+    if (!shown.Margin.Permitted) {
+        out.empties(3);
+        return;
+    }
+    out.cell(SheetValueText(shown.Margin.UtilisationPercent));
+    out.cell(SheetValueText(shown.Margin.LargestTorque));
+    out.cell(SheetValueText(shown.Margin.ShortestLength));
 }
 
 RowStatus Run(const RowTexts& texts, RowSink& sink, std::string& note)
@@ -129,7 +141,7 @@ RowStatus Run(const RowTexts& texts, RowSink& sink, std::string& note)
             note = OutcomeName(r.Outcome);
             return RowStatus::Geometry;
         }
-        const ShownTexts shown = Shown(r, texts);
+        const ShownTexts shown = Shown(in, r, texts);
         if (sink.SheetOut != nullptr)
             *sink.SheetOut = SplineSheet(in, r, texts.typed());
         WriteComputed(r, shown, sink.Cells);

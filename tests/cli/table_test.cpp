@@ -42,7 +42,8 @@ const ExampleCase ExampleCases[] = {
     // Spline page defaults: involute, static, medium, heat-treated.
     {"SplineDefaults", "spline", "Name", "A1",
      {{"Outcome", "Computed"}, {"CrushStressText", "89.957"}, {"AllowCrush", "140"}, {"AllowCrushText", "140"},
-      {"AllowFromTable", "1"}, {"Verdict", "Sufficient"}, {"VerdictText", "强度足够!"}, {"Error", ""}}},
+      {"AllowFromTable", "1"}, {"Verdict", "Sufficient"}, {"VerdictText", "强度足够!"},
+      {"CrushUtilisation", "64.255"}, {"LargestTorque", "694.575"}, {"ShortestLength", "19.277"}, {"Error", ""}}},
     {"SplineRectangular", "spline", "Form", "Rectangular",
      {{"CrushStressText", "156.880"}, {"Verdict", "Insufficient"}, {"VerdictText", "强度不够!"}}},
     {"SplineRectangularNoChamfer", "spline", "Form,Chamfer", "Rectangular,0",
@@ -51,13 +52,15 @@ const ExampleCase ExampleCases[] = {
      {{"CrushStressText", "2666.968"}, {"Verdict", "Insufficient"}}},
     {"SplineMajorEqualsMinor", "spline", "Form,MajorDiameter,MinorDiameter", "Rectangular,20,20",
      {{"Outcome", "MajorNotAboveMinor"}, {"CrushStress", ""}, {"CrushStressText", ""}, {"Verdict", ""},
-      {"Error", ""}}},
+      {"LargestTorque", ""}, {"Error", ""}}},
     {"SplineChamferTooLarge", "spline", "Form,Chamfer", "Rectangular,0.625",
      {{"Outcome", "ChamferTooLarge"}, {"AllowCrush", ""}, {"Error", ""}}},
     {"SplineModuleIgnoredWhenRectangular", "spline", "Form,Module", "Rectangular,7",
      {{"CrushStressText", "156.880"}}},
+    // A table entry of 0 forbids the combination: no margins.
     {"SplineNotPermittedEntry", "spline", "SplineConnIndex,SplineHeatIndex", "12,1",
-     {{"AllowCrush", "0"}, {"AllowCrushText", "0"}, {"Verdict", "Insufficient"}}},
+     {{"AllowCrush", "0"}, {"AllowCrushText", "0"}, {"Verdict", "Insufficient"}, {"CrushUtilisation", ""},
+      {"LargestTorque", ""}, {"ShortestLength", ""}}},
     {"SplineNotPermittedZeroTorque", "spline", "SplineConnIndex,SplineHeatIndex,Torque", "12,1,0",
      {{"CrushStressText", "0.000"}, {"Verdict", "Sufficient"}}},
     {"SplineStaticGoodUntreated", "spline", "SplineUseIndex,SplineHeatIndex", "3,1", {{"AllowCrushText", "120"}}},
@@ -73,11 +76,14 @@ const ExampleCase ExampleCases[] = {
     {"KeyFlatDefaults", "key", "Name", "K1",
      {{"Outcome", "Computed"}, {"CrushStressText", "179.556"}, {"ShearStressText", "89.778"},
       {"AllowCrushText", "200"}, {"AllowShearText", "100"}, {"ShearApplies", "1"}, {"Verdict", "Sufficient"},
-      {"VerdictText", "强度足够!"}}},
+      {"VerdictText", "强度足够!"}, {"CrushUtilisation", "89.778"}, {"ShearUtilisation", "89.778"},
+      {"GoverningStress", "Both"}, {"LargestTorque", "225.000"}, {"ShortestLength", "22.444"}}},
     {"KeyWoodruff", "key", "Form", "Woodruff", {{"CrushStressText", "179.556"}, {"ShearStressText", "89.778"}}},
     {"KeyTaper", "key", "Form", "Taper",
      {{"CrushStressText", "585.507"}, {"ShearStress", "0"}, {"ShearStressText", "0"}, {"ShearApplies", "0"},
-      {"AllowShearText", "100"}, {"Verdict", "Insufficient"}, {"VerdictText", "强度不够!"}}},
+      {"AllowShearText", "100"}, {"Verdict", "Insufficient"}, {"VerdictText", "强度不够!"},
+      {"CrushUtilisation", "292.754"}, {"ShearUtilisation", ""}, {"GoverningStress", ""}, {"LargestTorque", "69.000"},
+      {"ShortestLength", "73.188"}}},
     {"KeyTangential", "key", "Form,FaceWidth,Chamfer", "Tangential,20,1",
      {{"CrushStressText", "27.795"}, {"ShearStressText", "0"}, {"Verdict", "Sufficient"}}},
     {"KeyTangentialFaceEqualsChamfer", "key", "Form,FaceWidth,Chamfer", "Tangential,1,1",
@@ -93,8 +99,8 @@ const ExampleCase ExampleCases[] = {
 
     // Shaft page defaults: estimate, torsion alone, T 446, [τ] 45.
     {"ShaftEstimateTorsion", "shaft", "Name", "S1",
-     {{"Outcome", "DiameterEstimated"}, {"EstimatedDiameterText", "36.731"}, {"WorkingStress", ""},
-      {"Verdict", ""}, {"VerdictText", ""}}},
+     {{"Outcome", "DiameterEstimated"}, {"EstimatedDiameter", "36.730835"}, {"EstimatedDiameterText", "36.731"},
+      {"WorkingStress", ""}, {"Verdict", ""}, {"VerdictText", ""}, {"Utilisation", ""}}},
     {"ShaftEstimateCombined", "shaft", "Basis", "BendingAndTorsion", {{"EstimatedDiameterText", "26.466"}}},
     {"ShaftEstimateCombinedConstant", "shaft", "Basis,Alpha", "BendingAndTorsion,0.65",
      {{"EstimatedDiameterText", "26.017"}}},
@@ -103,7 +109,10 @@ const ExampleCase ExampleCases[] = {
     {"ShaftEstimateNoTorque", "shaft", "Torque", "0", {{"EstimatedDiameterText", "0.000"}}},
     {"ShaftCheckSolidTorsion", "shaft", "Mode", "Check",
      {{"Outcome", "StressComputed"}, {"WorkingStressText", "35.492"}, {"Verdict", "Sufficient"},
-      {"VerdictText", "强度足够!"}, {"EstimatedDiameter", ""}}},
+      {"VerdictText", "强度足够!"}, {"EstimatedDiameter", ""}, {"Utilisation", "78.870"},
+      {"AllowableRatio", "1.268"}}},
+    {"ShaftCheckWithoutTorque", "shaft", "Mode,Torque", "Check,0",
+     {{"WorkingStressText", "0.000"}, {"Utilisation", "0.000"}, {"AllowableRatio", ""}}},
     {"ShaftCheckHollowTorsion", "shaft", "Mode,Section,InnerDiameter", "Check,Hollow,20",
      {{"WorkingStressText", "37.858"}}},
     {"ShaftCheckSolidCombined", "shaft", "Mode,Basis", "Check,BendingAndTorsion", {{"WorkingStressText", "57.932"}}},
@@ -317,7 +326,8 @@ TEST(TableShape, ColumnsKeepTheirPlaceAndTheResultsFollow)
     const std::vector<std::string> expected{
         "Position",       "Torque",         "Name",           "Form",          "Outcome",      "CrushStress",
         "ShearStress",    "ShearApplies",   "AllowCrush",     "AllowShear",    "AllowFromTable", "Verdict",
-        "CrushStressText", "ShearStressText", "AllowCrushText", "AllowShearText", "VerdictText",  "Error"};
+        "CrushStressText", "ShearStressText", "AllowCrushText", "AllowShearText", "VerdictText",
+        "CrushUtilisation", "ShearUtilisation", "GoverningStress", "LargestTorque", "ShortestLength", "Error"};
     EXPECT_EQ(out.header(), expected);
     EXPECT_EQ(out.row(0)[0], "3");
     EXPECT_EQ(out.row(0)[2], "K");
