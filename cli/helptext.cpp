@@ -42,12 +42,17 @@ Error column says which column and why, and the next row goes on.
 Output columns: the table's columns as given, then the results (numbers as
 the shortest text that reads back as the same single-precision value; a
 result the outcome does not give is empty), the same results as the window
-shows them (the ...Text columns), and Error.
+shows them (the ...Text columns), the design margins of the calculation
+sheet with three decimals (utilisation in %, the largest torque in N.m and
+the shortest working length in mm that the joint carries at its allowable
+stress, the ratio of allowable to working stress of a shaft; empty where the
+table's allowable stress is 0), and Error.
 
 Exit status: 0 every row computed or ended in a geometric contradiction;
-1 some row has an Error; 2 the command or the table is unusable (unknown job
-or option, unreadable file, a line that is not CSV or names no enumerator,
-a PDF that cannot be written): the message names the line.
+1 some row has an Error, or --pdf found no computed row to write; 2 the
+command or the table is unusable (unknown job or option, unreadable file, a
+line that is not CSV or names no enumerator, a PDF that cannot be written):
+the message names the line.
 )";
 
 const char* RuleText(FieldRule rule)

@@ -47,15 +47,12 @@ bool RowChecker::validate(std::size_t column, FieldState state)
         return true;
     const std::string_view text = m_texts[column];
     const FieldRuleRow& field = *m_texts.column(column).Field;
-    if (!IsNumericText(text)) {
-        fault(column, NotNumericMessage);
-        return false;
-    }
-    if (!SatisfiesRule(field.Rule, text)) {
-        fault(column, field.Message);
-        return false;
-    }
-    return true;
+    // A text that meets its rule is numeric; only a rejected one needs the
+    // numeric test, to tell which of the two messages the window gives.
+    if (SatisfiesRule(field.Rule, text))
+        return true;
+    fault(column, IsNumericText(text) ? field.Message : NotNumericMessage);
+    return false;
 }
 
 float RowChecker::number(std::size_t column, FieldState state)

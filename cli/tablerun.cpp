@@ -182,6 +182,10 @@ TableRun RunTable(const JobDefinition& job, std::string text, const TableOptions
         throw UsageError("the table is empty: it needs a header row");
 
     TableRun run;
+    // The output holds the input and about as much again: grown once, not
+    // copied over and over as it doubles.
+    if (options.WriteCsv)
+        run.Csv.reserve(2 * text.size() + 4096);
     const ColumnPlan plan = PlanColumns(job, record, run.Notes);
     RowRunner rows(job, plan, options, run);
     rows.header();

@@ -232,6 +232,24 @@ TEST_F(ProgramRuns, HelpListsEveryColumnWithItsDefaultAndValues)
     }
 }
 
+// The manual page's tables of columns, one "Column<TAB>Unit<TAB>Default"
+// line each, must follow the job's table when a column changes.
+TEST(ManualPage, ListsEveryColumnWithItsUnitAndDefault)
+{
+    const std::string page = ReadFile(KESTROVA_MANUAL_PAGE);
+    for (const JobDefinition* job : {&SplineJob(), &KeyJob(), &ShaftJob()}) {
+        const std::size_t section = page.find(".SS " + std::string(job->Name) + "\n");
+        ASSERT_NE(section, std::string::npos) << job->Name;
+        for (const InputColumn& column : job->Inputs) {
+            const std::string unit = column.Field != nullptr ? column.Field->Unit : "";
+            const std::string line = "\n" + std::string(column.Name) + "\t" + unit + "\t" + std::string(column.Default) + "\t";
+            EXPECT_NE(page.find(line, section), std::string::npos) << job->Name << " " << column.Name;
+        }
+        for (const std::string_view result : job->Results)
+            EXPECT_NE(page.find(std::string(result), section), std::string::npos) << job->Name << " " << result;
+    }
+}
+
 TEST_F(ProgramRuns, SheetsAsTextInPlaceOfTheTable)
 {
     const std::string table = "Name,Form,FaceWidth\nA,Flat,20\nB,Tangential,1\nC,Taper,20\n";
