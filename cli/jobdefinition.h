@@ -42,10 +42,11 @@ struct InputColumn {
 // A number column, with its rule, unit and default from the window's field.
 consteval InputColumn NumberColumn(int page, std::string_view member, std::string_view meaning)
 {
-    const FieldRuleRow* field = FieldOfMember(page, member);
-    if (field == nullptr)
+    const std::size_t index = FieldIndexOfMember(page, member);
+    if (index == FieldRules.size())
         throw std::logic_error("no field feeds this member");
-    return {member, ColumnKind::Number, field->InitialText, meaning, {}, field};
+    const FieldRuleRow& field = FieldRules[index];
+    return {member, ColumnKind::Number, field.InitialText, meaning, {}, &field};
 }
 
 consteval InputColumn ChoiceColumn(std::string_view name, ColumnKind kind, std::string_view initial,

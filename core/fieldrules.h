@@ -3,6 +3,7 @@
 #include "fieldrule.h"
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 namespace kestrova {
@@ -53,13 +54,22 @@ inline constexpr std::array<FieldRuleRow, 24> FieldRules{{
 // The message of a field text that is not a number at all, whatever the field.
 inline constexpr const char* NotNumericMessage = "请输入一个有效数值!";
 
+// The index in FieldRules of the field of a page that feeds the given input
+// member; FieldRules.size() for none. An index, not a pointer, so that it
+// serves in constant expressions under the sanitizers too.
+constexpr std::size_t FieldIndexOfMember(int page, std::string_view member)
+{
+    for (std::size_t i = 0; i < FieldRules.size(); ++i)
+        if (FieldRules[i].Page == page && member == FieldRules[i].Member)
+            return i;
+    return FieldRules.size();
+}
+
 // The field of a page that feeds the given input member; nullptr for none.
 constexpr const FieldRuleRow* FieldOfMember(int page, std::string_view member)
 {
-    for (const FieldRuleRow& row : FieldRules)
-        if (row.Page == page && member == row.Member)
-            return &row;
-    return nullptr;
+    const std::size_t index = FieldIndexOfMember(page, member);
+    return index < FieldRules.size() ? &FieldRules[index] : nullptr;
 }
 
 }  // namespace kestrova
