@@ -3,7 +3,6 @@
 #include "report/sheetfont.h"
 
 #include <QFont>
-#include <QLineF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
@@ -23,7 +22,7 @@ constexpr double Pi = std::numbers::pi;
 
 const QColor Ink(0, 0, 0);
 const QColor Section(0xdd, 0xe6, 0xf0);  // the cut face of the part the sheet checks
-const QColor Hatch(0xf0, 0xf0, 0xf0);    // the mating part
+const QColor MatingPart(0xf0, 0xf0, 0xf0);    // the mating part
 
 QPen OutlinePen() { return QPen(Ink, 1.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); }
 QPen ThinPen() { return QPen(Ink, 0.8); }
@@ -228,7 +227,7 @@ void DrawKeyedSection(QPainter& painter, const KeySection& s, const QPainterPath
     const QRectF way = KeyRect(s);
     QPainterPath slot;
     slot.addRect(way);
-    Part(painter, Circle(s.Centre, s.HubRadius).subtracted(Circle(s.Centre, s.ShaftRadius)).subtracted(slot), Hatch);
+    Part(painter, Circle(s.Centre, s.HubRadius).subtracted(Circle(s.Centre, s.ShaftRadius)).subtracted(slot), MatingPart);
     Part(painter, Circle(s.Centre, s.ShaftRadius).subtracted(slot), Section);
     Part(painter, key, Qt::white);
     CentreLines(painter, s.Centre, s.HubRadius * 1.1);
@@ -343,7 +342,7 @@ void DrawTangentialKey(QPainter& painter)
         slot.closeSubpath();
         keyways = keyways.united(slot);
     }
-    Part(painter, Circle(centre, hubRadius).subtracted(Circle(centre, shaftRadius)).subtracted(keyways), Hatch);
+    Part(painter, Circle(centre, hubRadius).subtracted(Circle(centre, shaftRadius)).subtracted(keyways), MatingPart);
     Part(painter, Circle(centre, shaftRadius).subtracted(keyways), Section);
     Part(painter, keys, Qt::white);
     CentreLines(painter, centre, hubRadius * 1.05);

@@ -21,10 +21,9 @@ namespace {
 constexpr qreal ClipboardDrawingScale = 2;
 // The drawing is shown a little smaller than it is drawn, so that a sheet of
 // a few steps fits on one page.
-constexpr qreal DrawingShown = 0.85;
+constexpr qreal DrawingShown = 0.75;
 
 const QString RowShade = QStringLiteral("#eef2f6");
-const QString RuleColour = QStringLiteral("#8a94a0");
 
 QString Text(const std::string& utf8)
 {
@@ -80,9 +79,9 @@ QString Table(const std::vector<Column>& columns, const std::vector<QStringList>
 }
 
 const std::vector<Column> GivenColumns = {{30, "left"}, {10, "right"}, {16, "right"}, {44, "left"}};
-const std::vector<Column> StepColumns = {{15, "left"}, {27, "left"}, {36, "left"}, {14, "right"}, {8, "left"}};
+const std::vector<Column> StepColumns = {{12, "left"}, {30, "left"}, {32, "left"}, {16, "right"}, {10, "left"}};
 const std::vector<Column> AllowableColumns = {{22, "left"}, {10, "right"}, {10, "right"}, {8, "left"}, {50, "left"}};
-const std::vector<Column> MarginColumns = {{40, "left"}, {16, "right"}, {44, "left"}};
+const std::vector<Column> MarginColumns = {{36, "left"}, {26, "right"}, {38, "left"}};
 
 QString Paragraph(const QString& text, const QString& style = QStringLiteral("margin:0px;"))
 {
@@ -157,9 +156,7 @@ private:
             m_html += QStringLiteral("<h2 align=\"center\" style=\"margin-bottom:8px;\">%1</h2>\n").arg(Cells(line));
             break;
         case SheetLineKind::Section:
-            m_html += QStringLiteral("<h3 style=\"margin-top:12px; margin-bottom:2px; border-bottom:1px solid %1;\">"
-                                     "%2</h3>\n")
-                          .arg(RuleColour, Cells(line));
+            m_html += QStringLiteral("<h3 style=\"margin-top:10px; margin-bottom:2px;\">%1</h3>\n").arg(Cells(line));
             break;
         case SheetLineKind::Heading:
         case SheetLineKind::Choice:
