@@ -275,6 +275,25 @@ TEST_F(ProgramRuns, ATableAloneNeedsNoQt)
     EXPECT_NE(done.Out.find("35.492"), std::string::npos);
 }
 
+TEST_F(ProgramRuns, AThreeRowTableGivesAThreePagePdf)
+{
+    const fs::path pdf = file("keys.pdf");
+    const Finished done = calc({"key", "--pdf", pdf.string()}, "Name,Form\n输入轴键,Flat\nWedge 2,Taper\n切向键 3,Tangential\n",
+                               {"DISPLAY=", "WAYLAND_DISPLAY=", "QT_QPA_PLATFORM="});
+    EXPECT_EQ(done.Status, 0) << done.Err;
+    ASSERT_EQ(pdfPages(pdf), 3);
+    const char* const labels[] = {"输入轴键", "Wedge 2", "切向键 3"};
+    const char* const verdicts[] = {"强度足够!", "强度不够!", "强度足够!"};
+    for (int page = 1; page <= 3; ++page) {
+        const std::string text = pdfText(pdf, page);
+        EXPECT_TRUE(text.starts_with("键联接强度校核计算书")) << text;
+        EXPECT_NE(text.find(std::string("Name: ") + labels[page - 1]), std::string::npos) << text;
+        EXPECT_NE(text.find(verdicts[page - 1]), std::string::npos) << text;
+    }
+}
+
+// A sheet longer than a page goes on over the next one; the next sheet still
+// starts a page of its own.
 TEST_F(ProgramRuns, PdfHoldsEverySheetInTheOrderOfTheRows)
 {
     const fs::path pdf = file("splines.pdf");
