@@ -233,10 +233,13 @@ TEST_F(ProgramRuns, HelpListsEveryColumnWithItsDefaultAndValues)
 }
 
 // The manual page's tables of columns, one "Column<TAB>Unit<TAB>Default"
-// line each, must follow the job's table when a column changes.
+// line each, must follow the job's table when a column changes, and its
+// title line the project's version.
 TEST(ManualPage, ListsEveryColumnWithItsUnitAndDefault)
 {
     const std::string page = ReadFile(KESTROVA_MANUAL_PAGE);
+    EXPECT_NE(page.find(std::string("\"Kestrova ") + KESTROVA_PROJECT_VERSION + "\""), std::string::npos)
+        << "the .TH line does not name version " << KESTROVA_PROJECT_VERSION;
     for (const JobDefinition* job : {&SplineJob(), &KeyJob(), &ShaftJob()}) {
         const std::size_t section = page.find(".SS " + std::string(job->Name) + "\n");
         ASSERT_NE(section, std::string::npos) << job->Name;
