@@ -33,7 +33,8 @@ trap 'rm -rf "$scratch"' EXIT
 
 # Field texts are short, records shorter still; the limits keep the fuzzer on
 # inputs of the sizes that matter while leaving room for long digit strings.
-declare -A max_len=([numbers]=1024 [calculations]=128)
+# A table needs room for a header and a few rows.
+declare -A max_len=([numbers]=1024 [calculations]=128 [table]=4096)
 
 # The executions of one run: the final statistics of a single process, or the
 # last status line of fork mode ("#N: cov: ...").
@@ -48,7 +49,7 @@ executions() {
 
 passed=0
 failed=0
-for name in numbers calculations; do
+for name in numbers calculations table; do
     corpus="$scratch/$name"
     cp -r "$here/fuzz/corpus/$name" "$corpus"
     log="$scratch/$name.log"

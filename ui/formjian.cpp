@@ -4,7 +4,7 @@
 #include "commandcaptions.h"
 #include "fieldedit.h"
 #include "fieldguard.h"
-#include "fieldrules.h"
+#include "core/fieldrules.h"
 #include "keypage.h"
 #include "messages.h"
 #include "qttranslation.h"

@@ -35,6 +35,7 @@ dpkg-deb -c "$deb" | awk '{ print $NF }' | sed 's|^\./|/|' >"$scratch/contents"
 cat "$scratch/contents"
 expected=(
     /usr/bin/kestrova
+    /usr/bin/kestrova-calc
     /usr/share/applications/$app_id.desktop
     /usr/share/metainfo/$app_id.metainfo.xml
     /usr/share/icons/hicolor/scalable/apps/$app_id.svg
@@ -49,9 +50,11 @@ done
 for path in "${expected[@]}"; do
     grep -qxF "$path" "$scratch/contents" || fail "package lacks $path"
 done
-# The binary must be installed executable.
-dpkg-deb -c "$deb" | grep -E '^-rwxr-xr-x .* \./usr/bin/kestrova$' >/dev/null ||
-    fail "/usr/bin/kestrova is not mode 0755"
+# The binaries must be installed executable.
+for program in kestrova kestrova-calc; do
+    dpkg-deb -c "$deb" | grep -E "^-rwxr-xr-x .* \./usr/bin/$program\$" >/dev/null ||
+        fail "/usr/bin/$program is not mode 0755"
+done
 
 echo "== control"
 dpkg-deb -I "$deb"
@@ -116,5 +119,9 @@ if grep -E '^[EW]: ' "$scratch/lintian.log" >/dev/null; then
 fi
 [ "$status" -eq 0 ] || fail "lintian ended with status $status"
 echo "lintian: no error, no warning"
+
+# The command-line tool runs from the package as installed.
+"$scratch/root/usr/bin/kestrova-calc" --version | grep -qx "kestrova-calc ${version%-*}" ||
+    fail "/usr/bin/kestrova-calc --version does not say ${version%-*}"
 
 echo "package is complete"

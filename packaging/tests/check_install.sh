@@ -28,6 +28,8 @@ metainfo=$prefix/share/metainfo/$app_id.metainfo.xml
 binary=$prefix/bin/kestrova
 
 [ -x "$binary" ] || fail "no executable $binary"
+[ -x "$prefix/bin/kestrova-calc" ] || fail "no executable $prefix/bin/kestrova-calc"
+[ -f "$prefix/share/man/man1/kestrova-calc.1.gz" ] || fail "no manual page of kestrova-calc"
 [ -f "$desktop" ] || fail "no desktop entry $desktop"
 [ -f "$metainfo" ] || fail "no metainfo $metainfo"
 for doc in copyright changelog.Debian.gz; do

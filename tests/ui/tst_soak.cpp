@@ -8,7 +8,7 @@
 
 #include "core/fieldrule.h"
 #include "core/numbers.h"
-#include "ui/fieldrules.h"
+#include "core/fieldrules.h"
 
 #include <QAbstractButton>
 #include <QElapsedTimer>

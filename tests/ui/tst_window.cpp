@@ -3,6 +3,8 @@
 // ways it ends, and the fatal-error path.
 #include "formdriver.h"
 
+#include "core/fieldrules.h"
+#include "ui/pageio.h"
 #include "ui/sstab.h"
 
 #include <QApplication>
@@ -30,6 +32,7 @@ class WindowTest : public QObject {
     Q_OBJECT
 private slots:
     void startState();
+    void fieldsStartWithTheTextsOfTheFieldTable();
     void captionAndFocusFollowThePage_data();
     void captionAndFocusFollowThePage();
     void defaultsOfEachPageRun_data();
@@ -88,6 +91,15 @@ void WindowTest::startState()
     for (const char* control : {"Text1", "Option23", "Check1", "Command1", "Frame2", "SSTab1"})
         QVERIFY2(d.find(control)->font() == d.form().font(), control);
     QCOMPARE(d.label("Label1")->font().pointSizeF(), 14.25);
+}
+
+// The command-line tool takes the table's initial texts for the columns a
+// list leaves out: they must be what the window shows at start.
+void WindowTest::fieldsStartWithTheTextsOfTheFieldTable()
+{
+    FormDriver d;
+    for (const kestrova::FieldRuleRow& row : kestrova::FieldRules)
+        QCOMPARE(d.text(row.Name), kestrova::LocaleNumber(row.InitialText));
 }
 
 void WindowTest::captionAndFocusFollowThePage_data()

@@ -1,0 +1,107 @@
+#!/usr/bin/env bash
+# Throughput of kestrova-calc: generates a table of random valid rows for
+# each job, runs the whole program on it and reports the CPU time it took
+# (user + system, from /usr/bin/time, Debian package time) and the rows per
+# second of CPU. The best of a few runs is taken, since a busy machine only
+# ever makes a run slower.
+#
+#   bench/cli/run_cli_bench.sh [-n ROWS] [-r RUNS] [--build DIR]
+#
+#   -n ROWS      rows in each job's table (default 100000)
+#   -r RUNS      runs of each table (default 5)
+#   --build DIR  build directory that holds cli/kestrova-calc (default build/dev)
+#
+# The tables mix every form, basis and selector value and include rows that
+# end in a geometric contradiction, as a real list would; label columns pass
+# through. Nothing is written but the report: the output goes to /dev/null.
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")" && pwd)
+repo=$(cd "$here/../.." && pwd)
+
+rows=100000
+runs=5
+build=$repo/build/dev
+
+usage() {  # the lines of the comment above that describe the arguments
+    sed -n '9,13p' "$0" | sed 's/^# \{0,1\}//'
+}
+
+while [ $# -gt 0 ]; do
+    case $1 in
+    -n) rows=${2:?}; shift 2 ;;
+    -r) runs=${2:?}; shift 2 ;;
+    --build) build=${2:?}; shift 2 ;;
+    -h|--help) usage; exit 0 ;;
+    *) echo "unknown argument: $1" >&2; usage >&2; exit 2 ;;
+    esac
+done
+for number in "$rows" "$runs"; do
+    case $number in
+    '' | *[!0-9]* | 0) echo "ROWS and RUNS must be positive whole numbers" >&2; exit 2 ;;
+    esac
+done
+
+calc=$build/cli/kestrova-calc
+if [ ! -x "$calc" ]; then
+    echo "no $calc: build it first (cmake --build $build --target kestrova-calc)" >&2
+    exit 1
+fi
+if [ ! -x /usr/bin/time ]; then
+    echo "needs /usr/bin/time (apt-get install time)" >&2
+    exit 1
+fi
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+# One table per job; awk's random numbers with a fixed seed, so that every
+# run of the benchmark times the same tables.
+generate() {
+    awk -v rows="$rows" -v job="$1" 'BEGIN {
+        srand(20261222)
+        if (job == "spline") {
+            print "Name,Position,Form,Torque,TeethCount,Module,WorkingLength,MajorDiameter,MinorDiameter,Chamfer,LoadFactor,SplineConnIndex,SplineUseIndex,SplineHeatIndex"
+            split("0 6 12", conn, " ")
+            for (i = 1; i <= rows; i++)
+                printf "S%d,P%d,%s,%.2f,%d,%.2f,%.1f,%.2f,%.2f,%.2f,%.2f,%s,%d,%d\n", i, i % 97,
+                    (rand() < 0.5 ? "Involute" : "Rectangular"), rand() * 2000, 6 + int(rand() * 40),
+                    0.5 + rand() * 5, 10 + rand() * 90, 20 + rand() * 60, 16 + rand() * 50, rand() * 1.5,
+                    0.5 + rand() * 0.5, conn[1 + int(rand() * 3)], 1 + int(rand() * 3), 1 + int(rand() * 2)
+        } else if (job == "key") {
+            print "Name,Position,Form,Torque,ShaftDiameter,WorkingHeight,WorkingLength,KeyWidth,FaceWidth,Chamfer,KeyConnIndex,KeyLoadIndex"
+            split("Flat Woodruff Taper Tangential", form, " ")
+            for (i = 1; i <= rows; i++)
+                printf "K%d,P%d,%s,%.1f,%.1f,%.1f,%.1f,%d,%.1f,%.1f,%d,%d\n", i, i % 97, form[1 + int(rand() * 4)],
+                    rand() * 1500, 10 + rand() * 90, 2 + rand() * 8, 10 + rand() * 90, 4 + int(rand() * 20),
+                    2 + rand() * 30, rand() * 3, (rand() < 0.5 ? 0 : 3), 1 + int(rand() * 3)
+        } else {
+            print "Name,Position,Mode,Basis,Section,Torque,BendingMoment,AllowFatigue,AllowTorsion,OuterDiameter,InnerDiameter,Alpha"
+            split("1 0.7 0.65", alpha, " ")
+            for (i = 1; i <= rows; i++)
+                printf "A%d,P%d,%s,%s,%s,%.1f,%.1f,%.0f,%.0f,%.1f,%.1f,%s\n", i, i % 97,
+                    (rand() < 0.5 ? "Estimate" : "Check"), (rand() < 0.5 ? "TorsionOnly" : "BendingAndTorsion"),
+                    (rand() < 0.5 ? "Solid" : "Hollow"), rand() * 5000, rand() * 5000, 50 + rand() * 300,
+                    20 + rand() * 80, 20 + rand() * 100, rand() * 60, alpha[1 + int(rand() * 3)]
+        }
+    }'
+}
+
+printf 'kestrova-calc, %d rows a table, best of %d runs (user + system CPU)\n' "$rows" "$runs"
+printf '%-8s %10s %12s %14s\n' job "table MB" "CPU s" "rows/s"
+for job in spline key shaft; do
+    table=$scratch/$job.csv
+    generate "$job" >"$table"
+    best=
+    for _ in $(seq "$runs"); do
+        /usr/bin/time -f '%U %S' -o "$scratch/time" "$calc" "$job" "$table" >/dev/null 2>"$scratch/err" ||
+            { status=$?; [ "$status" -le 1 ] || { cat "$scratch/err" >&2; exit 1; }; }
+        cpu=$(awk '{ printf "%.3f", $1 + $2 }' "$scratch/time")
+        if [ -z "$best" ] || awk -v a="$cpu" -v b="$best" 'BEGIN { exit !(a < b) }'; then
+            best=$cpu
+        fi
+    done
+    size=$(awk -v bytes="$(wc -c <"$table")" 'BEGIN { printf "%.1f", bytes / 1e6 }')
+    rate=$(awk -v rows="$rows" -v cpu="$best" 'BEGIN { if (cpu > 0) printf "%.0f", rows / cpu; else print "inf" }')
+    printf '%-8s %10s %12s %14s\n' "$job" "$size" "$best" "$rate"
+done

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "jobdefinition.h"
+
+#include <span>
+#include <string>
+
+namespace kestrova::cli {
+
+// What the command line asks for.
+struct CommandLine {
+    bool Help = false;
+    bool Version = false;
+    const JobDefinition* Job = nullptr;  // null with --help or --version alone
+    std::string File;                    // empty or "-": standard input
+    std::string PdfFile;                 // empty: no PDF
+    bool SheetText = false;              // the sheets as text in place of the table
+};
+
+// Reads the arguments after the program name: the job, then at most one
+// file, with the options before, between or after them; "--" ends the
+// options. Throws UsageError for an unknown job or option, a missing job,
+// a second file or an option without its value.
+CommandLine ParseCommandLine(std::span<const std::string> arguments);
+
+}  // namespace kestrova::cli

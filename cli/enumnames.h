@@ -1,0 +1,18 @@
+#pragma once
+
+#include "core/key.h"
+#include "core/margins.h"
+#include "core/shaft.h"
+#include "core/spline.h"
+
+namespace kestrova::cli {
+
+// The enumerators of the result records by their names in core, as the
+// output table writes them.
+const char* OutcomeName(SplineOutcome outcome) noexcept;
+const char* OutcomeName(KeyOutcome outcome) noexcept;
+const char* OutcomeName(ShaftOutcome outcome) noexcept;
+const char* VerdictName(Verdict verdict) noexcept;
+const char* GoverningName(GoverningStress governing) noexcept;
+
+}  // namespace kestrova::cli

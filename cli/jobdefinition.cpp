@@ -1,0 +1,13 @@
+#include "jobdefinition.h"
+
+namespace kestrova::cli {
+
+const JobDefinition* JobNamed(std::string_view name)
+{
+    for (const JobDefinition* job : {&SplineJob(), &KeyJob(), &ShaftJob()})
+        if (job->Name == name)
+            return job;
+    return nullptr;
+}
+
+}  // namespace kestrova::cli

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "core/fieldrules.h"
+#include "core/sheet.h"
+
+#include <array>
+#include <cstddef>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace kestrova::cli {
+
+class CsvWriter;
+class RowTexts;
+
+// How a column's cells are read.
+enum class ColumnKind {
+    Number,       // a field of the window: numeric test and the field's rule
+    Enumeration,  // an enumerator name
+    Flag,         // 0 or 1, a ticked check box
+    Selector,     // one of the values that an option group of the window sets
+};
+
+// One allowed value of an enumeration, flag or selector, and what it means.
+struct ColumnValue {
+    std::string_view Text;
+    std::string_view Meaning;
+};
+
+// An input column: a member of the job's input record, by its name.
+struct InputColumn {
+    std::string_view Name;
+    ColumnKind Kind;
+    std::string_view Default;  // what the window shows or selects at start
+    std::string_view Meaning;
+    std::span<const ColumnValue> Values;  // enumerations, flags, selectors
+    const FieldRuleRow* Field = nullptr;  // numbers
+};
+
+// A number column, with its rule, unit and default from the window's field.
+consteval InputColumn NumberColumn(int page, std::string_view member, std::string_view meaning)
+{
+    const std::size_t index = FieldIndexOfMember(page, member);
+    if (index == FieldRules.size())
+        throw std::logic_error("no field feeds this member");
+    const FieldRuleRow& field = FieldRules[index];
+    return {member, ColumnKind::Number, field.InitialText, meaning, {}, &field};
+}
+
+consteval InputColumn ChoiceColumn(std::string_view name, ColumnKind kind, std::string_view initial,
+                                   std::string_view meaning, std::span<const ColumnValue> values)
+{
+    return {name, kind, initial, meaning, values, nullptr};
+}
+
+// The index of a column in a job's table, found while compiling.
+template <std::size_t Size>
+consteval std::size_t ColumnIndex(const std::array<InputColumn, Size>& columns, std::string_view name)
+{
+    for (std::size_t i = 0; i < Size; ++i)
+        if (columns[i].Name == name)
+            return i;
+    throw std::logic_error("no such column");
+}
+
+inline constexpr std::array<ColumnValue, 2> FlagValues{{{"0", "not ticked"}, {"1", "ticked"}}};
+
+// How a row ended.
+enum class RowStatus {
+    Computed,  // a result, and a calculation sheet
+    Geometry,  // a geometric contradiction of the window's warnings: no result
+    Failed,    // a cell the window would reject, or a run-time error: Error says which
+};
+
+// Where a job writes the result of one row: the CSV cells after the input
+// columns, and, when wanted, the row's calculation sheet.
+struct RowSink {
+    CsvWriter& Cells;
+    Sheet* SheetOut = nullptr;  // null when no sheet is wanted
+};
+
+// One job of the tool: its input columns, its result columns (after the
+// input columns, before Error) and the run of one row. Run writes every
+// result column, or none of them when the row fails; the note says why
+// there is no sheet: the Error text of a failed row, the outcome of a
+// geometric contradiction. It throws UsageError for a cell that names no
+// enumerator.
+struct JobDefinition {
+    std::string_view Name;  // "spline"
+    std::string_view Title;
+    std::span<const InputColumn> Inputs;
+    std::span<const std::string_view> Results;
+    RowStatus (*Run)(const RowTexts& texts, RowSink& sink, std::string& note);
+};
+
+const JobDefinition& SplineJob();
+const JobDefinition& KeyJob();
+const JobDefinition& ShaftJob();
+
+// The job of a command-line name; nullptr for an unknown one.
+const JobDefinition* JobNamed(std::string_view name);
+
+}  // namespace kestrova::cli

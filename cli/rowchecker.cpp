@@ -1,0 +1,121 @@
+#include "rowchecker.h"
+
+#include "usageerror.h"
+
+#include "core/numbers.h"
+
+namespace kestrova::cli {
+
+namespace {
+
+std::string ValueList(std::span<const ColumnValue> values)
+{
+    std::string list;
+    for (const ColumnValue& value : values) {
+        if (!list.empty())
+            list += ", ";
+        list += value.Text;
+    }
+    return list;
+}
+
+}  // namespace
+
+std::size_t RowChecker::choice(std::size_t column) const
+{
+    const InputColumn& spec = m_texts.column(column);
+    const std::string_view text = m_texts[column];
+    for (std::size_t i = 0; i < spec.Values.size(); ++i)
+        if (text == spec.Values[i].Text)
+            return i;
+    throw UsageError(std::string(spec.Name) + ": \"" + std::string(text) + "\" is not one of "
+                         + ValueList(spec.Values),
+                     m_texts.line());
+}
+
+std::string_view RowChecker::textOf(std::size_t column, FieldState state) const
+{
+    const std::string_view text = m_texts[column];
+    if (state == FieldState::Disabled && text.empty())
+        return m_texts.column(column).Default;
+    return text;
+}
+
+bool RowChecker::validate(std::size_t column, FieldState state)
+{
+    if (state == FieldState::Disabled)
+        return true;
+    const std::string_view text = m_texts[column];
+    const FieldRuleRow& field = *m_texts.column(column).Field;
+    // A text that meets its rule is numeric; only a rejected one needs the
+    // numeric test, to tell which of the two messages the window gives.
+    if (SatisfiesRule(field.Rule, text))
+        return true;
+    fault(column, IsNumericText(text) ? field.Message : NotNumericMessage);
+    return false;
+}
+
+float RowChecker::number(std::size_t column, FieldState state)
+{
+    if (!validate(column, state))
+        return 0;
+    try {
+        return TextToSingle(textOf(column, state));
+    } catch (const CalcError& error) {
+        fault(column, error.what());
+        return 0;
+    }
+}
+
+std::int16_t RowChecker::whole(std::size_t column, FieldState state)
+{
+    if (!validate(column, state))
+        return 0;
+    try {
+        return TextToInt16(textOf(column, state));
+    } catch (const CalcError& error) {
+        fault(column, error.what());
+        return 0;
+    }
+}
+
+const ColumnValue* RowChecker::selected(std::size_t column)
+{
+    const InputColumn& spec = m_texts.column(column);
+    const std::string_view text = m_texts[column];
+    try {
+        if (IsNumericText(text)) {
+            const float value = TextToSingle(text);
+            for (const ColumnValue& allowed : spec.Values)
+                if (TextToSingle(allowed.Text) == value)
+                    return &allowed;
+        }
+    } catch (const CalcError&) {
+        // Beyond single precision: no option sets it.
+    }
+    fault(column, "not one of " + ValueList(spec.Values));
+    return nullptr;
+}
+
+std::int16_t RowChecker::wholeSelector(std::size_t column)
+{
+    const ColumnValue* value = selected(column);
+    return value != nullptr ? TextToInt16(value->Text) : std::int16_t{0};
+}
+
+float RowChecker::singleSelector(std::size_t column)
+{
+    const ColumnValue* value = selected(column);
+    return value != nullptr ? TextToSingle(value->Text) : 0.0F;
+}
+
+void RowChecker::fault(std::size_t column, std::string_view message)
+{
+    if (!m_faults.empty())
+        m_faults += "; ";
+    m_faults += m_texts.column(column).Name;
+    m_faults += ": ";
+    m_faults += message;
+}
+
+}  // namespace kestrova::cli

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "jobdefinition.h"
+
+#include "core/sheet.h"
+
+#include <array>
+#include <cstddef>
+#include <span>
+#include <string_view>
+
+namespace kestrova::cli {
+
+// The texts of a job's input columns for one row of the table: a cell where
+// the table has the column, the window's start value where it has not.
+class RowTexts {
+public:
+    static constexpr std::size_t MaxColumns = 16;
+
+    explicit RowTexts(std::span<const InputColumn> columns);
+
+    // Back to the start values, for the next row of the table.
+    void reset(long line);
+    void set(std::size_t column, std::string_view text) { m_texts[column] = text; }
+
+    std::string_view operator[](std::size_t column) const { return m_texts[column]; }
+    const InputColumn& column(std::size_t index) const { return m_columns[index]; }
+    long line() const { return m_line; }
+
+    // Every input by its member name, as typed: what a calculation sheet shows.
+    InputTexts typed() const;
+
+private:
+    std::span<const InputColumn> m_columns;
+    std::array<std::string_view, MaxColumns> m_texts{};
+    long m_line = 0;
+};
+
+}  // namespace kestrova::cli

@@ -1,0 +1,75 @@
+#include "cli/commandline.h"
+#include "cli/usageerror.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace kestrova::cli {
+namespace {
+
+CommandLine Parse(const std::vector<std::string>& arguments)
+{
+    return ParseCommandLine(arguments);
+}
+
+TEST(CommandLine, OptionsStandAnywhere)
+{
+    struct Case {
+        std::vector<std::string> Arguments;
+        const char* Job;
+        std::string File, Pdf;
+        bool Sheet;
+    };
+    const Case cases[] = {
+        {{"spline"}, "spline", "", "", false},
+        {{"key", "list.csv"}, "key", "list.csv", "", false},
+        {{"--pdf", "out.pdf", "shaft", "shafts.csv", "--sheet"}, "shaft", "shafts.csv", "out.pdf", true},
+        {{"spline", "in.csv", "--pdf=sheets.pdf"}, "spline", "in.csv", "sheets.pdf", false},
+        {{"key", "--sheet", "-"}, "key", "-", "", true},
+        {{"spline", "--", "-odd name.csv"}, "spline", "-odd name.csv", "", false},
+        {{"spline", "--pdf", "--sheet"}, "spline", "", "--sheet", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Arguments.front());
+        const CommandLine command = Parse(c.Arguments);
+        ASSERT_NE(command.Job, nullptr);
+        EXPECT_EQ(command.Job->Name, c.Job);
+        EXPECT_EQ(command.File, c.File);
+        EXPECT_EQ(command.PdfFile, c.Pdf);
+        EXPECT_EQ(command.SheetText, c.Sheet);
+        EXPECT_FALSE(command.Help);
+    }
+}
+
+TEST(CommandLine, HelpAndVersionNeedNoJob)
+{
+    EXPECT_TRUE(Parse({"--help"}).Help);
+    EXPECT_TRUE(Parse({"-h"}).Help);
+    EXPECT_EQ(Parse({"--help"}).Job, nullptr);
+    EXPECT_EQ(Parse({"key", "--help"}).Job->Name, "key");
+    EXPECT_TRUE(Parse({"--version"}).Version);
+}
+
+TEST(CommandLine, MistakesAreUsageErrors)
+{
+    const std::vector<std::vector<std::string>> cases{
+        {},
+        {"bolt"},
+        {"list.csv", "spline"},
+        {"spline", "a.csv", "b.csv"},
+        {"spline", "--pdf"},
+        {"spline", "--pdf="},
+        {"spline", "-x"},
+        {"spline", "--sheets"},
+        {"--sheet"},
+    };
+    for (const auto& arguments : cases) {
+        SCOPED_TRACE(arguments.empty() ? std::string("(none)") : arguments.back());
+        EXPECT_THROW(Parse(arguments), UsageError);
+    }
+}
+
+}  // namespace
+}  // namespace kestrova::cli
