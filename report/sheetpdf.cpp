@@ -16,6 +16,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <algorithm>
 #include <cmath>
 
 namespace kestrova {
@@ -61,16 +62,45 @@ QPaintDevice& LayoutDevice()
     return device;
 }
 
+// A sheet is handed in as one page. One that is somewhat too tall for the
+// page is set a little smaller, on a wider measure, rather than split; only
+// one that would have to shrink below this goes on over more pages.
+constexpr qreal SmallestOnePageScale = 0.7;
+
+// The scale at which the document, laid out on pages of this size at that
+// scale, takes one page: 1 when it fits as it is, or when it would have to
+// shrink too far.
+qreal OnePageScale(QTextDocument& document, const QSizeF& page)
+{
+    qreal fit = 1;
+    for (int round = 0; round < 6; ++round) {
+        document.setPageSize(page / fit);
+        if (document.pageCount() == 1)
+            return fit;
+        // Laid out without pages, the document shows how much too tall it
+        // is; a page's foot also keeps a table row or a line from being cut,
+        // so each round asks a little more than the bare ratio.
+        document.setPageSize(QSizeF(page.width() / fit, -1));
+        fit = std::min(fit * 0.98, page.height() / document.size().height());
+        if (fit < SmallestOnePageScale)
+            return 1;
+    }
+    return 1;
+}
+
 void PaintSheet(QPainter& painter, QPagedPaintDevice& device, const Sheet& sheet, bool firstPage)
 {
-    const qreal scale = device.logicalDpiX() / LayoutDpi;
-    const QSizeF page(device.width() / scale, device.height() / scale);
+    const qreal deviceScale = device.logicalDpiX() / LayoutDpi;
+    const QSizeF printable(device.width() / deviceScale, device.height() / deviceScale);
     QTextDocument document;
     document.documentLayout()->setPaintDevice(&LayoutDevice());
     document.setDocumentMargin(0);
     LoadSheet(document, sheet, PrintDrawingScale);
+    const qreal scale = deviceScale * OnePageScale(document, printable);
+    const QSizeF page(device.width() / scale, device.height() / scale);
     document.setPageSize(page);
-    KeepHeadingsWithTheirSection(document, page.height());
+    if (document.pageCount() > 1)
+        KeepHeadingsWithTheirSection(document, page.height());
     for (int index = 0; index < document.pageCount(); ++index) {
         if (!firstPage || index > 0)
             device.newPage();

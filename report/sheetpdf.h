@@ -15,8 +15,9 @@ class QPagedPaintDevice;
 namespace kestrova {
 
 // Sets the device to A4 portrait with the sheet's margins and paints the
-// sheets, a long one going on over as many pages as it needs. False when the
-// device could not be painted on.
+// sheets, one page each: a sheet a little too tall for its page is set
+// slightly smaller; only one far too tall goes on over more pages. False
+// when the device could not be painted on.
 bool PaintSheets(QPagedPaintDevice& device, std::span<const Sheet> sheets);
 
 // Writes the sheets into one PDF file. The file appears only when it is

@@ -295,8 +295,8 @@ TEST_F(ProgramRuns, AThreeRowTableGivesAThreePagePdf)
     }
 }
 
-// A sheet longer than a page goes on over the next one; the next sheet still
-// starts a page of its own.
+// One sheet a page, in the order of the rows, also for the rectangular
+// spline's longer sheet with two label lines.
 TEST_F(ProgramRuns, PdfHoldsEverySheetInTheOrderOfTheRows)
 {
     const fs::path pdf = file("splines.pdf");
@@ -314,7 +314,7 @@ TEST_F(ProgramRuns, PdfHoldsEverySheetInTheOrderOfTheRows)
         EXPECT_NE(done.Out.find("Output spline,P3"), std::string::npos);
         ASSERT_TRUE(fs::exists(pdf));
         const int pages = pdfPages(pdf);
-        EXPECT_GE(pages, 3);
+        EXPECT_EQ(pages, 3);
 
         // Each sheet starts a page, with the row's labels under the title.
         struct Row {
