@@ -18,7 +18,7 @@ run_packages=(
 # What the tests, benchmarks and checks need on top.
 test_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
-    xauth xvfb
+    xauth xvfb libxcb1-dev
     desktop-file-utils appstream dpkg-dev file time
     clang-14 libclang-rt-14-dev
 )
