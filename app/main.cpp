@@ -1,5 +1,6 @@
 #include "fonts/ownfonts.h"
 #include "ui/formjian.h"
+#include "ui/windowlook.h"
 
 #include <QApplication>
 
@@ -9,6 +10,7 @@ int main(int argc, char* argv[])
     kestrova::PrepareOwnFonts();
     QApplication app(argc, argv);
     kestrova::InstallOwnFonts();
+    kestrova::PreloadFrameImage();
     // The name of the installed desktop entry, so that the desktop shows the
     // running window with the entry's name and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.kestrova.Kestrova"));

@@ -4,6 +4,7 @@
 
 #include "fonts/ownfonts.h"
 #include "ui/formjian.h"
+#include "ui/windowlook.h"
 
 #include <QApplication>
 
@@ -12,6 +13,7 @@ int main(int argc, char* argv[])
     kestrova::PrepareOwnFonts();
     QApplication app(argc, argv);
     kestrova::InstallOwnFonts();
+    kestrova::PreloadFrameImage();
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.kestrova.Kestrova"));
     kestrova::FormJian window;
     return kestrova::bench::RunUntilFirstPaint(window);
