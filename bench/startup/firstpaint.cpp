@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QTimer>
 
+#include <sys/resource.h>
 #include <xcb/xcb.h>
 
 #include <cstdio>
@@ -37,6 +38,18 @@ long long ExecMicroseconds()
     if (text == nullptr || std::sscanf(text, "%lld%*[.,]%6lld", &seconds, &micros) != 2)
         return -1;
     return seconds * 1000000 + micros;
+}
+
+// Processor time the process has used, user and system: less disturbed by
+// the machine's load than the wall time, though not what a person waits for.
+long long CpuMicroseconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto micros = [](const timeval& time) {
+        return static_cast<long long>(time.tv_sec) * 1000000 + time.tv_usec;
+    };
+    return micros(usage.ru_utime) + micros(usage.ru_stime);
 }
 
 // VmHWM: the most memory the process has had resident so far.
@@ -71,7 +84,7 @@ void ReportAndQuit(long long execTime)
     WaitForServer();
     const long long paintTime = NowMicroseconds();
     const long peak = PeakResidentKilobytes();
-    std::printf("%lld %ld\n", execTime < 0 ? -1 : paintTime - execTime, peak);
+    std::printf("%lld %ld %lld\n", execTime < 0 ? -1 : paintTime - execTime, peak, CpuMicroseconds());
     std::fflush(stdout);
     QCoreApplication::quit();
 }

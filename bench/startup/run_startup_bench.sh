@@ -15,9 +15,12 @@
 # Each run is one whole process on an X server (Xvfb from xvfb-run, no window
 # manager), timed from exec to the moment its window has been mapped and
 # painted, and the server has drawn that paint. The probe itself reports the
-# time and its peak resident memory (VmHWM) at that moment. Printed: the
-# medians of each probe, and the ratios Kestrova / empty dialog and CJK label
-# / empty dialog taken round by round, as median and interquartile range.
+# time, its peak resident memory (VmHWM) and the processor time it has used
+# at that moment. Printed: the medians of each probe, and the ratios Kestrova
+# / empty dialog and CJK label / empty dialog taken round by round, as median
+# and interquartile range. The wall time is the figure that counts; the
+# processor time is shown beside it because it is less disturbed when other
+# work loads the machine.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -68,7 +71,8 @@ unset QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE QT_SCALE_FACTOR QT_SCREEN_SCALE_FAC
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
-# One run of a probe: appends "microseconds kilobytes" to the probe's results.
+# One run of a probe: appends "microseconds kilobytes cpu-microseconds" to the
+# probe's results.
 run_once() {
     local probe=$1
     if ! (export KESTROVA_BENCH_EXEC_TIME=$EPOCHREALTIME; exec "$probes/$probe") \
@@ -77,7 +81,7 @@ run_once() {
         cat "$scratch/out" "$scratch/err" >&2
         exit 1
     fi
-    if ! grep -Eq '^[0-9]+ [0-9]+$' "$scratch/out"; then
+    if ! grep -Eq '^[0-9]+ [0-9]+ [0-9]+$' "$scratch/out"; then
         echo "$probe reported nothing usable:" >&2
         cat "$scratch/out" "$scratch/err" >&2
         exit 1
@@ -120,22 +124,26 @@ awk '
     }
     {
         n++
-        kt[n] = $1; km[n] = $2; et[n] = $3; em[n] = $4; ct[n] = $5; cm[n] = $6
-        rkt[n] = $1 / $3; rkm[n] = $2 / $4; rct[n] = $5 / $3; rcm[n] = $6 / $4
+        kt[n] = $1; km[n] = $2; kc[n] = $3; et[n] = $4; em[n] = $5; ec[n] = $6
+        ct[n] = $7; cm[n] = $8; cc[n] = $9
+        rkt[n] = $1 / $4; rkm[n] = $2 / $5; rkc[n] = $3 / $6
+        rct[n] = $7 / $4; rcm[n] = $8 / $5; rcc[n] = $9 / $6
+    }
+    function medians(name, t, m, c,    a, b, d) {
+        median_iqr(t, n, a); median_iqr(m, n, b); median_iqr(c, n, d)
+        printf "%-24s %16.1f %12.1f %12.1f\n", name, a["med"] / 1000, b["med"] / 1024, d["med"] / 1000
+    }
+    function ratios(name, t, m, c,    a, b, d) {
+        median_iqr(t, n, a); median_iqr(m, n, b); median_iqr(c, n, d)
+        printf "%-24s %6.2f (%.2f-%.2f) %6.2f (%.2f-%.2f) %6.2f (%.2f-%.2f)\n", name,
+            a["med"], a["q1"], a["q3"], b["med"], b["q1"], b["q3"], d["med"], d["q1"], d["q3"]
     }
     END {
-        printf "%-24s %16s %16s\n", "medians", "exec->paint ms", "VmHWM MiB"
-        median_iqr(kt, n, a); median_iqr(km, n, b)
-        printf "%-24s %16.1f %16.1f\n", "Kestrova window", a["med"] / 1000, b["med"] / 1024
-        median_iqr(et, n, a); median_iqr(em, n, b)
-        printf "%-24s %16.1f %16.1f\n", "empty dialog", a["med"] / 1000, b["med"] / 1024
-        median_iqr(ct, n, a); median_iqr(cm, n, b)
-        printf "%-24s %16.1f %16.1f\n", "dialog with a CJK label", a["med"] / 1000, b["med"] / 1024
-        printf "\n%-24s %22s %22s\n", "ratios of " n " rounds", "time: median (IQR)", "memory: median (IQR)"
-        median_iqr(rkt, n, a); median_iqr(rkm, n, b)
-        printf "%-24s %8.2f (%.2f-%.2f) %10.2f (%.2f-%.2f)\n", "Kestrova / empty",
-            a["med"], a["q1"], a["q3"], b["med"], b["q1"], b["q3"]
-        median_iqr(rct, n, a); median_iqr(rcm, n, b)
-        printf "%-24s %8.2f (%.2f-%.2f) %10.2f (%.2f-%.2f)\n", "CJK label / empty",
-            a["med"], a["q1"], a["q3"], b["med"], b["q1"], b["q3"]
+        printf "%-24s %16s %12s %12s\n", "medians", "exec->paint ms", "VmHWM MiB", "CPU ms"
+        medians("Kestrova window", kt, km, kc)
+        medians("empty dialog", et, em, ec)
+        medians("dialog with a CJK label", ct, cm, cc)
+        printf "\n%-24s %18s %18s %18s\n", "ratios of " n " rounds", "time (IQR)", "memory (IQR)", "CPU (IQR)"
+        ratios("Kestrova / empty", rkt, rkm, rkc)
+        ratios("CJK label / empty", rct, rcm, rcc)
     }'
