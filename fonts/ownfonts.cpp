@@ -4,7 +4,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
-#include <QFile>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -12,12 +11,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QResource>
 #include <QTabBar>
 #include <QWidget>
 
 #include <fontconfig/fontconfig.h>
 
-#include <vector>
+#include <future>
 
 static void RegisterFontResources()
 {
@@ -45,6 +45,9 @@ OwnFace OwnFaces[] = {
 
 enum class State { System, OwnPrepared, Own };
 State CurrentState = State::System;
+
+// The configuration being read while the QApplication starts.
+std::future<FcConfig*> PendingConfig;
 
 bool HasFamily(FcConfig* config, const char* family)
 {
@@ -90,10 +93,15 @@ FcConfig* RulesWithoutFonts()
 
 int AddFace(const OwnFace& face)
 {
-    QFile file(QString::fromLatin1(face.resource));
-    if (!file.open(QIODevice::ReadOnly))
+    // The faces are stored uncompressed, so that Qt and FreeType read them
+    // where they lie in the program file: no copy on the heap, and only the
+    // pages that hold what is drawn are ever read in.
+    const QResource resource(QString::fromLatin1(face.resource));
+    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
         return -1;
-    return QFontDatabase::addApplicationFontFromData(file.readAll());
+    const auto* bytes = reinterpret_cast<const char*>(resource.data());
+    return QFontDatabase::addApplicationFontFromData(
+        QByteArray::fromRawData(bytes, static_cast<qsizetype>(resource.size())));
 }
 
 bool Drawable(const QString& text, const QFont& font)
@@ -183,11 +191,10 @@ private:
 
 void PrepareOwnFonts()
 {
-    FcConfig* config = RulesWithoutFonts();
-    if (config == nullptr)
-        return;
-    FcConfigSetCurrent(config);
-    FcConfigDestroy(config);  // the current configuration holds its own reference
+    // Reading the configuration takes a few milliseconds, most of them
+    // parsing its files; the QApplication needs no fonts to start, so the
+    // two go on side by side.
+    PendingConfig = std::async(std::launch::async, RulesWithoutFonts);
     CurrentState = State::OwnPrepared;
 }
 
@@ -195,6 +202,13 @@ void InstallOwnFonts()
 {
     if (CurrentState != State::OwnPrepared)
         return;
+    FcConfig* config = PendingConfig.get();
+    if (config == nullptr) {
+        CurrentState = State::System;
+        return;
+    }
+    FcConfigSetCurrent(config);
+    FcConfigDestroy(config);  // the current configuration holds its own reference
     RegisterFontResources();
     for (OwnFace& face : OwnFaces)
         face.id = AddFace(face);

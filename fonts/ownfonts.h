@@ -11,13 +11,14 @@
 //   InstallOwnFonts();          // before the first window
 namespace kestrova {
 
-// Makes fontconfig's configuration the system's own rules (antialiasing,
-// hinting, subpixel order, the user's settings) with none of its fonts,
-// unless 宋体 or 幼圆 is installed: then the window draws in those, and
-// everything stays as the system has it.
+// Starts reading fontconfig's configuration, on a thread of its own: the
+// system's own rules (antialiasing, hinting, subpixel order, the user's
+// settings) with none of its fonts.
 void PrepareOwnFonts();
 
-// Adds the built-in faces (if PrepareOwnFonts chose them) and watches the
+// Makes that configuration fontconfig's current one, unless 宋体 or 幼圆 is
+// installed: then the window draws in those, and everything stays as the
+// system has it. Adds the built-in faces and watches the
 // texts that the user can bring in: what is typed, pasted or dropped into a
 // field, what an input method shows there, and the texts of each window or
 // menu that opens. On the first character that the faces cannot draw it
