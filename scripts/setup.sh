@@ -13,7 +13,7 @@ cd "$here"
 run_packages=(
     build-essential cmake pkg-config
     qt6-base-dev
-    fonts-noto-cjk
+    fonts-noto-cjk python3-fonttools
 )
 # What the tests, benchmarks and checks need on top.
 test_packages=(
