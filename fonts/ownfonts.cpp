@@ -159,10 +159,12 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (CurrentState == State::Own && !watched->isWidgetType())
-            return false;
-        if (CurrentState == State::Own && !Drawable(static_cast<QWidget*>(watched), event))
+        if (watched->isWidgetType() && !Drawable(static_cast<QWidget*>(watched), event)) {
             UseSystemFonts();
+            // From now on every installed font is there to draw with.
+            qApp->removeEventFilter(this);
+            deleteLater();
+        }
         return false;
     }
 
@@ -210,15 +212,21 @@ void InstallOwnFonts()
     FcConfigSetCurrent(config);
     FcConfigDestroy(config);  // the current configuration holds its own reference
     RegisterFontResources();
+    CurrentState = State::Own;
     for (OwnFace& face : OwnFaces)
         face.id = AddFace(face);
-    CurrentState = State::Own;
+    for (const OwnFace& face : OwnFaces) {
+        if (face.id < 0) {
+            UseSystemFonts();
+            return;
+        }
+    }
     qApp->installEventFilter(new MissingCharacterWatch(qApp));
 }
 
 void UseSystemFonts()
 {
-    if (CurrentState == State::System)
+    if (CurrentState != State::Own)
         return;
     CurrentState = State::System;
     FcConfig* system = FcInitLoadConfigAndFonts();

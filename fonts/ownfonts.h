@@ -27,7 +27,8 @@ void InstallOwnFonts();
 
 // Returns to the system's fonts: its configuration and every installed
 // font, the built-in faces kept only for families the system lacks, and
-// every widget laid out anew. Does nothing the second time.
+// every widget laid out anew. Does nothing unless the built-in faces are in
+// use, so nothing the second time.
 void UseSystemFonts();
 
 // Whether the window draws in the built-in faces.
