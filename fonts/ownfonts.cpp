@@ -141,9 +141,21 @@ bool DrawableTexts(const QWidget* widget)
     return true;
 }
 
+// File, colour, font and print dialogs may be the platform's own, drawn by
+// another toolkit through the same fontconfig set-up, where no texts can be
+// looked at: they get the system's fonts before they show.
+bool MayBeNativeDialog(const QWidget* window)
+{
+    for (const char* dialog : {"QFileDialog", "QColorDialog", "QFontDialog", "QPrintDialog", "QPageSetupDialog"}) {
+        if (window->inherits(dialog))
+            return true;
+    }
+    return false;
+}
+
 bool DrawableWindow(const QWidget* window)
 {
-    if (!DrawableTexts(window))
+    if (MayBeNativeDialog(window) || !DrawableTexts(window))
         return false;
     for (const QWidget* child : window->findChildren<QWidget*>()) {
         if (!DrawableTexts(child))

@@ -1,8 +1,10 @@
 // The built-in faces: every text the window shows is in them, showing the
 // window does not bring the system's fonts back, and each way a character
-// they lack can reach a field does, before it is drawn, so that it is drawn
-// with a real glyph. Each way runs in a child process of this test: the
-// return to the system's fonts happens once in a process.
+// they lack can reach the screen does, before it is drawn, so that it is
+// drawn with a real glyph: a field, an input method, a menu, and a file
+// dialog, which may be one the platform draws with another toolkit. Each way
+// runs in a child process of this test: the return to the system's fonts
+// happens once in a process.
 #include "formdriver.h"
 
 #include "fonts/ownfonts.h"
@@ -10,6 +12,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QFileDialog>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QInputMethodEvent>
@@ -98,6 +101,12 @@ void OpenMenu(FormDriver& d, const QString& text)
     menu->popup(d.form().geometry().center());
 }
 
+void OpenFileDialog(FormDriver& d, const QString&)
+{
+    auto* dialog = new QFileDialog(&d.form());
+    dialog->open();
+}
+
 struct Way {
     const char* Name;
     void (*Bring)(FormDriver&, const QString&);
@@ -108,6 +117,7 @@ const Way Ways[] = {
     {"pasted", Paste},
     {"input method", Compose},
     {"menu", OpenMenu},
+    {"file dialog", OpenFileDialog},
 };
 
 // The child: brings the text in one way, lets the field be drawn, and
