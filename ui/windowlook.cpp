@@ -2,12 +2,16 @@
 
 #include "readablecolour.h"
 
+#include <QDateTime>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QImageReader>
 #include <QLabel>
 #include <QPixmap>
+#include <QPixmapCache>
 #include <QStringList>
 
+#include <cstddef>
 #include <initializer_list>
 
 // The images are compiled into this static library; a program linking it must
@@ -40,6 +44,32 @@ QString FirstInstalledFamily(std::initializer_list<QString> families)
     return *std::prev(families.end());
 }
 
+// A value as QPixmap writes it into its cache keys: the bytes in memory
+// order, each as its low hex digit, then its high one.
+template <typename T>
+QString CacheKeyHex(T value)
+{
+    static constexpr char digits[] = "0123456789abcdef";
+    const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
+    QString hex;
+    for (std::size_t i = 0; i < sizeof value; ++i) {
+        hex += QLatin1Char(digits[bytes[i] & 0xf]);
+        hex += QLatin1Char(digits[bytes[i] >> 4]);
+    }
+    return hex;
+}
+
+QPixmap ReadPng(const QString& path)
+{
+    // Told the format, the reader uses its own PNG code at once. Left to find
+    // the format itself, it would load every image-format plugin installed
+    // (GIF, ICO, JPEG, SVG and the libraries behind them) to ask each one
+    // whether it can read the file.
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+}
+
 QFont ResolvedFont(const QString& family, qreal pointSize)
 {
     QFont font(family);
@@ -56,13 +86,7 @@ QIcon WindowIcon()
     // 64 and 128 px are what 32 and 64 px become on a screen at twice the
     // scale; without them the icon would be enlarged there, and blurred.
     for (const int size : {16, 32, 48, 64, 128}) {
-        // The images are PNG, and the reader is told so. Left to find the
-        // format itself, it would load every image-format plugin installed
-        // (GIF, ICO, JPEG and the libraries behind them) to ask each one
-        // whether it can read the file, before using its own PNG reader.
-        QImageReader reader(QStringLiteral(":/icons/kestrova-%1.png").arg(size), "png");
-        reader.setAutoDetectImageFormat(false);
-        icon.addPixmap(QPixmap::fromImage(reader.read()));
+        icon.addPixmap(ReadPng(QStringLiteral(":/icons/kestrova-%1.png").arg(size)));
     }
     return icon;
 }
@@ -82,6 +106,23 @@ void StyleBanner(QLabel* banner)
                                                         QStringLiteral("Noto Serif CJK SC")});
     banner->setFont(ResolvedFont(family, 14.25));
     SetTextColour(banner, QColor(0, 0, 255));
+}
+
+void PreloadFrameImage()
+{
+    // Fusion loads this image by its file name, through QPixmap's cache, the
+    // first time it draws a group box. The key is the one QPixmap::load
+    // (Qt 6) looks the file up by: its absolute path, modification time,
+    // size and pixel type (0, a pixmap). Were the key ever to differ, the
+    // style would load the image itself, as it does without this.
+    const QFileInfo file(QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"));
+    const QPixmap frame = ReadPng(file.filePath());
+    if (frame.isNull())
+        return;
+    const QString key = QStringLiteral("qt_pixmap") + file.absoluteFilePath()
+        + CacheKeyHex(static_cast<unsigned>(file.lastModified().toSecsSinceEpoch()))
+        + CacheKeyHex(static_cast<quint64>(file.size())) + CacheKeyHex(0u);
+    QPixmapCache::insert(key, frame);
 }
 
 }  // namespace kestrova

@@ -18,4 +18,9 @@ QFont WindowFont();
 // 幼圆 14.25 pt or its stand-in.
 void StyleBanner(QLabel* banner);
 
+// Reads the image that the Fusion style draws group-box frames from ahead,
+// with the PNG reader named, into the pixmap cache where the style will
+// find it. Call once after the QApplication exists.
+void PreloadFrameImage();
+
 }  // namespace kestrova

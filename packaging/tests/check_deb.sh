@@ -43,6 +43,7 @@ expected=(
     /usr/share/doc/kestrova/changelog.Debian.gz
     /usr/share/man/man1/kestrova.1.gz
     /usr/share/lintian/overrides/kestrova
+    /usr/share/doc/kestrova/fonts-OFL.txt
 )
 for size in 16 32 48 64 128 256; do
     expected+=("/usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png")
@@ -70,7 +71,11 @@ field() {
 # Depends is one comma-separated list; look at it one package at a time so
 # that a name inside a longer name does not count.
 field Depends | tr ',' '\n' | sed 's/^ *//; s/ .*//' >"$scratch/depends"
-grep -qx fonts-noto-cjk "$scratch/depends" || fail "Depends lacks fonts-noto-cjk"
+field Recommends | tr ',' '\n' | sed 's/^ *//; s/ .*//' >"$scratch/recommends"
+# The window's texts are in the program's own faces: the 91 MB of Noto CJK
+# are recommended, for what users type, not required.
+grep -qx fonts-noto-cjk "$scratch/recommends" || fail "Recommends lacks fonts-noto-cjk"
+if grep -qx fonts-noto-cjk "$scratch/depends"; then fail "Depends still requires fonts-noto-cjk"; fi
 grep -qx qt6-qpa-plugins "$scratch/depends" || fail "Depends lacks qt6-qpa-plugins"
 grep -qx qt6-translations-l10n "$scratch/depends" || fail "Depends lacks qt6-translations-l10n"
 # Found by dpkg-shlibdeps from the binary, not written by hand.
