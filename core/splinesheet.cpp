@@ -106,7 +106,7 @@ void AddMargins(Sheet& sheet, const SplineInput& in, const SplineResult& r)
             const auto conditions = TableConditions(in);
             where = conditions[0].Chosen + "、" + conditions[1].Chosen + "、" + conditions[2].Chosen + "时表中" + where;
         }
-        sheet.Notes.push_back(where + ",不允许采用这种组合;不计算设计裕度。");
+        sheet.Notes.push_back(where + "，不允许采用这种组合；不计算设计裕度。");
         return;
     }
     AddUtilisation(sheet, "挤压应力", margin);

@@ -284,7 +284,7 @@ TEST(SheetMargins, ZeroTableEntryGivesANoteAndNoMargins)
     EXPECT_TRUE(sheet.Margins.empty());
     ASSERT_EQ(sheet.Notes.size(), 1U);
     EXPECT_EQ(sheet.Notes[0],
-              "有载荷动联接、一般、未经热处理时表中许用挤压应力 [σp] = 0 MPa,不允许采用这种组合;不计算设计裕度。");
+              "有载荷动联接、一般、未经热处理时表中许用挤压应力 [σp] = 0 MPa，不允许采用这种组合；不计算设计裕度。");
     EXPECT_EQ(sheet.Comparisons.at(0), "σp = 89.957 MPa > [σp] = 0 MPa");
 }
 

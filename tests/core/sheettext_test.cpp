@@ -76,7 +76,7 @@ TEST(SheetPlainText, NotesLast)
     in.SplineHeatIndex = 1;
     const std::string text = SheetPlainText(SplineSheet(in, RunSplineCheck(in)));
     EXPECT_EQ(text.find("\n设计裕度\n"), std::string::npos);
-    const std::string last = "备注\n有载荷动联接、中等、未经热处理时表中许用挤压应力 [σp] = 0 MPa,不允许采用这种组合;不计算设计裕度。\n";
+    const std::string last = "备注\n有载荷动联接、中等、未经热处理时表中许用挤压应力 [σp] = 0 MPa，不允许采用这种组合；不计算设计裕度。\n";
     ASSERT_GE(text.size(), last.size());
     EXPECT_EQ(text.substr(text.size() - last.size()), last);
 }
