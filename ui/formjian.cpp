@@ -7,6 +7,7 @@
 #include "keypage.h"
 #include "messages.h"
 #include "shaftpage.h"
+#include "sheetwindow.h"
 #include "splinepage.h"
 #include "sstab.h"
 #include "taborder.h"
@@ -77,6 +78,7 @@ FormJian::FormJian(QWidget* parent) : QDialog(parent), m_endProcess(EndProcessNo
     setFont(font);
     buildWindow();
     watchFields();
+    connectSheetButtons();
     setKeyboardOrder();
     Form_Load();
 }
@@ -150,6 +152,16 @@ void FormJian::watchFields()
         m_guard->watch(findChild<FieldEdit*>(QString::fromLatin1(rule.Name)), rule);
 }
 
+void FormJian::connectSheetButtons()
+{
+    const auto connectButton = [this](QPushButton* button, int page) {
+        connect(button, &QPushButton::clicked, this, [this, page] { SheetButton_Click(page); });
+    };
+    connectButton(m_spline->sheetButton(), SplinePageIndex);
+    connectButton(m_key->sheetButton(), KeyPageIndex);
+    connectButton(m_shaft->sheetButton(), ShaftPageIndex);
+}
+
 void FormJian::setKeyboardOrder()
 {
     QList<QWidget*> order;
@@ -157,6 +169,8 @@ void FormJian::setKeyboardOrder()
     order << m_command1 << m_command2 << m_sstab1->tabBar();
     order << m_spline->resultField() << m_key->resultFields() << m_shaft->resultField();
     order << m_spline->loadFactorField() << m_command3;
+    // Added after everything else, so that the order of the others stays as it was.
+    order << m_spline->sheetButton() << m_key->sheetButton() << m_shaft->sheetButton();
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
@@ -239,6 +253,30 @@ void FormJian::Command3_Click()
     if (m_state.BadInput)
         return;
     ShowInformation(this, AboutTitle, AboutText());
+}
+
+void FormJian::SheetButton_Click(int page)
+{
+    try {
+        QPushButton* button = page == SplinePageIndex ? m_spline->sheetButton()
+                              : page == KeyPageIndex  ? m_key->sheetButton()
+                                                      : m_shaft->sheetButton();
+        // As for the other buttons: a field being left is judged first, and
+        // a rejected one opens no sheet.
+        button->setFocus(Qt::OtherFocusReason);
+        QCoreApplication::processEvents();
+        if (m_state.BadInput)
+            return;
+        const std::optional<Sheet> sheet = page == SplinePageIndex ? m_spline->sheet()
+                                           : page == KeyPageIndex  ? m_key->sheet()
+                                                                   : m_shaft->sheet();
+        if (!sheet)
+            return;
+        SheetWindow window(*sheet, this);
+        window.exec();
+    } catch (const CalcError& error) {
+        ReportFatalError(error);
+    }
 }
 
 void FormJian::reject()

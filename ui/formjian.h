@@ -5,6 +5,8 @@
 //   being left is validated (FieldGuard; a rejection raises BadInput) ->
 //   the page in front gathers its input record from its fields -> the core
 //   computes -> the page writes the result, or warns and moves the focus.
+// A computed run is also kept by its page; the page's 计算书 button opens
+// that run's calculation sheet (SheetWindow), after the same validation.
 // A CalcError anywhere on that path ends in ReportFatalError.
 
 #include "formstate.h"
@@ -41,6 +43,8 @@ public:
     void Command1_Click();
     void Command2_Click();
     void Command3_Click();
+    // The 计算书 button of a page: the sheet of that page's last computed run.
+    void SheetButton_Click(int page);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -57,6 +61,7 @@ private:
     void buildWindow();
     QWidget* buildButtons();
     void watchFields();
+    void connectSheetButtons();
     void setKeyboardOrder();
 
     FormState m_state;
