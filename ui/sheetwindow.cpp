@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -30,6 +31,10 @@ namespace kestrova {
 namespace {
 
 const QString PdfSuffix = QStringLiteral("pdf");
+
+// The width of a sheet's text on A4 paper (174 mm at 96 pixels to the inch):
+// the sheet's tables are laid out for it.
+constexpr int PaperTextWidth = 658;
 
 QString ChooseFileInDialog(QWidget* parent, const QString& suggested)
 {
@@ -98,12 +103,14 @@ SheetWindow::SheetWindow(Sheet sheet, QWidget* parent)
     layout->addWidget(m_text);
     layout->addWidget(buildButtons());
 
-    // Wide enough for the sheet's tables, as tall as the screen allows.
-    const qreal sheetWidth = m_text->document()->idealWidth();
+    // As wide as the sheet is on paper, so that it wraps as it will print,
+    // and as tall as the screen comfortably allows.
+    const int frame = 2 * m_text->frameWidth();
+    const int scrollBar = m_text->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_text);
+    const int margins = 2 * int(m_text->document()->documentMargin());
+    m_text->setMinimumWidth(PaperTextWidth + margins + frame + scrollBar);
     const QRect screen = this->screen()->availableGeometry();
-    const int width = qMin(int(sheetWidth) + 64, screen.width() - 40);
-    const int height = qMin(int(m_text->document()->size().height()) + 100, screen.height() * 9 / 10);
-    resize(qMax(width, 640), qMax(height, 480));
+    resize(sizeHint().width(), qMax(screen.height() * 17 / 20, 480));
 }
 
 QWidget* SheetWindow::buildButtons()
