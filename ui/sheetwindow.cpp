@@ -35,6 +35,8 @@ const QString PdfSuffix = QStringLiteral("pdf");
 // The width of a sheet's text on A4 paper (174 mm at 96 pixels to the inch):
 // the sheet's tables are laid out for it.
 constexpr int PaperTextWidth = 658;
+// The text's layout may come out a pixel wider than the width it was given.
+constexpr int RoundingSlack = 4;
 
 QString ChooseFileInDialog(QWidget* parent, const QString& suggested)
 {
@@ -98,17 +100,22 @@ SheetWindow::SheetWindow(Sheet sheet, QWidget* parent)
     m_text->setAccessibleName(QString::fromStdString(m_sheet.Title));
     m_text->setOpenLinks(false);
     LoadSheet(*m_text->document(), m_sheet);
+    // The browser's cursor was pushed to the end as the sheet went in; the
+    // sheet is read from its title.
+    m_text->moveCursor(QTextCursor::Start);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_text);
     layout->addWidget(buildButtons());
 
-    // As wide as the sheet is on paper, so that it wraps as it will print,
-    // and as tall as the screen comfortably allows.
+    // Laid out as wide as the sheet is on paper, so that it wraps as it will
+    // print; the window is made wide enough to show that width whole.
+    const int margins = 2 * int(m_text->document()->documentMargin());
+    m_text->setLineWrapMode(QTextEdit::FixedPixelWidth);
+    m_text->setLineWrapColumnOrWidth(PaperTextWidth + margins);
     const int frame = 2 * m_text->frameWidth();
     const int scrollBar = m_text->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_text);
-    const int margins = 2 * int(m_text->document()->documentMargin());
-    m_text->setMinimumWidth(PaperTextWidth + margins + frame + scrollBar);
+    m_text->setMinimumWidth(PaperTextWidth + margins + frame + scrollBar + RoundingSlack);
     const QRect screen = this->screen()->availableGeometry();
     resize(sizeHint().width(), qMax(screen.height() * 17 / 20, 480));
 }

@@ -21,6 +21,7 @@
 #include <QMimeData>
 #include <QProcess>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -78,17 +79,28 @@ private:
         if (m_busy || !window || !window->isVisible())
             return;
         m_busy = true;
-        QCOMPARE(window->objectName(), QStringLiteral("CalculationSheet"));
-        auto* text = window->findChild<QTextBrowser*>(QStringLiteral("SheetText"));
+        read(*window);
+        if (m_inside)
+            m_inside(*window);
+        // Closed whatever was found, so that a failed check cannot leave the
+        // test waiting on an open window.
+        QTest::keyClick(window, Qt::Key_Escape);
+        m_busy = false;
+    }
+
+    void read(SheetWindow& window)
+    {
+        QCOMPARE(window.objectName(), QStringLiteral("CalculationSheet"));
+        auto* text = window.findChild<QTextBrowser*>(QStringLiteral("SheetText"));
+        QVERIFY(text);
         const QImage drawing =
             text->document()->resource(QTextDocument::ImageResource, kestrova::SheetDrawingUrl()).value<QImage>();
         const QString shown = WithoutWhiteSpace(text->toPlainText()).remove(QChar::ObjectReplacementCharacter);
-        Seen.append({window->windowTitle(), shown, !drawing.isNull()});
+        Seen.append({window.windowTitle(), shown, !drawing.isNull()});
         QVERIFY(text->isReadOnly());
-        if (m_inside)
-            m_inside(*window);
-        QTest::keyClick(window, Qt::Key_Escape);
-        m_busy = false;
+        // Shown from its title, and whole across: it is laid out as wide as on paper.
+        QCOMPARE(text->verticalScrollBar()->value(), 0);
+        QCOMPARE(text->horizontalScrollBar()->maximum(), 0);
     }
 
     std::function<void(SheetWindow&)> m_inside;
