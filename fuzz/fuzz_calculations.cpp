@@ -11,7 +11,10 @@
 // Each run is compared with a reference written here from the design
 // formulas: every intermediate is tested for a floating-point fault, values are
 // rounded to single precision exactly where the formulas store them, and the
-// allowable stresses come from the tables as printed. The core must return
+// allowable stresses come from the tables as printed. The intermediates the
+// result records carry for the calculation sheet must be the reference's too,
+// and the sheet of every run that returns, with its plain text, must be built
+// without an exception. The core must return
 // exactly the reference's result, or throw when the reference runs into a
 // fault. For finite inputs, the only ones the window delivers, the error must
 // also be of the same kind; with an infinity or NaN among the inputs two
@@ -21,6 +24,8 @@
 #include "core/key.h"
 #include "core/numbers.h"
 #include "core/shaft.h"
+#include "core/sheet.h"
+#include "core/sheettext.h"
 #include "core/spline.h"
 
 #include <array>
@@ -55,6 +60,19 @@ void RequireOf(const char* calculation, bool condition, const char* what)
 {
     if (!condition)
         Fail((std::string(calculation) + ": " + what).c_str());
+}
+
+// The calculation sheet of a run, as the window and the command-line tool
+// build it; it writes extreme values without throwing.
+template <typename Input, typename Result>
+void RequireSheet(const char* calculation, Sheet (*build)(const Input&, const Result&, const InputTexts&),
+                  const Input& in, const Result& got)
+{
+    try {
+        SheetPlainText(build(in, got, {}));
+    } catch (const std::exception& e) {
+        Fail((std::string(calculation) + ": the sheet threw: " + e.what()).c_str());
+    }
 }
 
 class Reader {
@@ -123,9 +141,14 @@ double Div(double numerator, double divisor)
     return Test(numerator / divisor);
 }
 
+// The general power operation itself, as the calculations take every power
+// and root. Left to itself the compiler turns pow(x, 2) with its constant
+// exponent into x * x, which can differ from the library's pow in the last
+// place, so the exponent goes through a volatile.
 double Pow(double base, double exponent)
 {
-    return Test(std::pow(base, exponent));
+    volatile double general = exponent;
+    return Test(std::pow(base, general));
 }
 
 // Storing in a single: a value that rounds beyond the largest single, that
@@ -193,6 +216,9 @@ SplineResult ReferenceSpline(const SplineInput& in)
     }
     const double numerator = Test(in.Torque * 2000.0);
     const double denominator = Test(Test(Test(Test(z * in.LoadFactor) * h) * in.WorkingLength) * dm);
+    r.MeanDiameter = dm;
+    r.WorkingHeight = h;
+    r.CrushDenominator = denominator;
     r.CrushStress = Store(Div(numerator, denominator));
     if (in.UserAllowable) {
         r.AllowCrush = in.UserAllowCrush;
@@ -256,8 +282,12 @@ void CheckSpline(Reader& bytes)
         return;
     const auto& [expected, got] = *both;
     Require(got.Outcome == expected.Outcome, "spline: outcome differs from the reference");
+    RequireSheet("spline", &SplineSheet, in, got);
     if (got.Outcome != SplineOutcome::Computed)
         return;
+    Require(got.MeanDiameter == expected.MeanDiameter && got.WorkingHeight == expected.WorkingHeight
+                && got.CrushDenominator == expected.CrushDenominator,
+            "spline: intermediates differ from the reference");
     Require(std::isfinite(got.CrushStress), "spline: stress without digits");
     FormatResult(got.CrushStress);
     Require(got.CrushStress == expected.CrushStress, "spline: stress differs from the reference");
@@ -284,19 +314,23 @@ KeyResult ReferenceKey(const KeyInput& in)
     switch (in.Form) {
     case KeyForm::Flat:
     case KeyForm::Woodruff:
-        r.CrushStress = Store(Div(Test(T * 2000), Test(Test(d * in.WorkingHeight) * l)));
-        r.ShearStress = Store(Div(Test(T * 2000), Test(Test(d * b) * l)));
+        r.CrushDenominator = Test(Test(d * in.WorkingHeight) * l);
+        r.CrushStress = Store(Div(Test(T * 2000), r.CrushDenominator));
+        r.ShearDenominator = Test(Test(d * b) * l);
+        r.ShearStress = Store(Div(Test(T * 2000), r.ShearDenominator));
         r.ShearApplies = true;
         break;
     case KeyForm::Taper:
-        r.CrushStress = Store(Div(Test(T * 12000), Test(Test(Test(d * 0.72) + b) * Test(b * l))));
+        r.CrushDenominator = Test(Test(Test(d * 0.72) + b) * Test(b * l));
+        r.CrushStress = Store(Div(Test(T * 12000), r.CrushDenominator));
         break;
     case KeyForm::Tangential:
         if (!(in.FaceWidth > in.Chamfer)) {
             r.Outcome = KeyOutcome::FaceWidthNotAboveChamfer;
             return r;
         }
-        r.CrushStress = Store(Div(Test(T * 1000), Test(Test(Test(d * 0.51) * l) * Test(in.FaceWidth - double{in.Chamfer}))));
+        r.CrushDenominator = Test(Test(Test(d * 0.51) * l) * Test(in.FaceWidth - double{in.Chamfer}));
+        r.CrushStress = Store(Div(Test(T * 1000), r.CrushDenominator));
         break;
     }
     if (in.UserAllowables) {
@@ -339,8 +373,11 @@ void CheckKey(Reader& bytes)
         return;
     const auto& [expected, got] = *both;
     Require(got.Outcome == expected.Outcome, "key: outcome differs from the reference");
+    RequireSheet("key", &KeySheet, in, got);
     if (got.Outcome != KeyOutcome::Computed)
         return;
+    Require(got.CrushDenominator == expected.CrushDenominator && got.ShearDenominator == expected.ShearDenominator,
+            "key: stress divisors differ from the reference");
     Require(std::isfinite(got.CrushStress) && std::isfinite(got.ShearStress), "key: stress without digits");
     FormatResult(got.CrushStress);
     FormatResult(got.ShearStress);
@@ -379,13 +416,13 @@ ShaftResult ReferenceShaft(const ShaftInput& in)
     if (in.Mode == ShaftMode::Estimate) {
         r.Outcome = ShaftOutcome::DiameterEstimated;
         if (torsion) {
-            const double cube = Div(Div(Test(T * 5), in.AllowTorsion), 1000000);
-            r.OuterDiameter = Store(Test(Pow(cube, third) * 1000));
+            r.EstimateCube = Div(Div(Test(T * 5), in.AllowTorsion), 1000000);
+            r.OuterDiameter = Store(Test(Pow(r.EstimateCube, third) * 1000));
         } else {
-            const double a = Pow(Test(Test(alpha * T) * 1000), 2);
-            const double b = Pow(Test(M * 1000), 2);
-            const double c = Div(Test(Pow(Test(b + a), 0.5) * 10), in.AllowFatigue);
-            r.OuterDiameter = Store(Pow(c, third));
+            r.WeightedTorqueSquared = Pow(Test(Test(alpha * T) * 1000), 2);
+            r.BendingSquared = Pow(Test(M * 1000), 2);
+            r.EstimateCube = Div(Test(Pow(Test(r.BendingSquared + r.WeightedTorqueSquared), 0.5) * 10), in.AllowFatigue);
+            r.OuterDiameter = Store(Pow(r.EstimateCube, third));
         }
         return r;
     }
@@ -397,16 +434,24 @@ ShaftResult ReferenceShaft(const ShaftInput& in)
         return r;
     }
     const double h = Div(1, Test(1 - Pow(Div(inner, D), 4)));
+    r.HollowFactor = h;
     r.Outcome = ShaftOutcome::StressComputed;
     if (torsion) {
         const double p = Div(Test(T * 16), 3.14159265358979);
         const double q = Pow(Test(D / 1000), 3);
+        r.TorsionTerm = p;
+        r.OuterCubed = q;
         r.WorkingStress = Store(Div(Test(Div(p, q) * h), 1000000));
         r.Verdict = Judge(r.WorkingStress, in.AllowTorsion);
     } else {
         const double a = Pow(Test(Test(alpha * T) * 1000), 2);
-        const double s = Test(Pow(Test(Pow(Test(M * 1000), 2) + a), 0.5) * 10);
+        const double b = Pow(Test(M * 1000), 2);
+        const double s = Test(Pow(Test(b + a), 0.5) * 10);
         const double t = Div(s, Pow(D, 3));
+        r.WeightedTorqueSquared = a;
+        r.BendingSquared = b;
+        r.EquivalentTerm = s;
+        r.SolidStress = t;
         r.WorkingStress = Store(Test(h * t));
         r.Verdict = Judge(r.WorkingStress, in.AllowFatigue);
     }
@@ -432,6 +477,12 @@ void CheckShaft(Reader& bytes)
         return;
     const auto& [expected, got] = *both;
     Require(got.Outcome == expected.Outcome, "shaft: outcome differs from the reference");
+    RequireSheet("shaft", &ShaftSheet, in, got);
+    Require(got.HollowFactor == expected.HollowFactor && got.TorsionTerm == expected.TorsionTerm
+                && got.OuterCubed == expected.OuterCubed && got.WeightedTorqueSquared == expected.WeightedTorqueSquared
+                && got.BendingSquared == expected.BendingSquared && got.EstimateCube == expected.EstimateCube
+                && got.EquivalentTerm == expected.EquivalentTerm && got.SolidStress == expected.SolidStress,
+            "shaft: steps differ from the reference");
     switch (got.Outcome) {
     case ShaftOutcome::DiameterEstimated:
         Require(std::isfinite(got.OuterDiameter), "shaft: diameter without digits");

@@ -79,7 +79,7 @@ QString Table(const std::vector<Column>& columns, const std::vector<QStringList>
 }
 
 const std::vector<Column> GivenColumns = {{30, "left"}, {10, "right"}, {16, "right"}, {44, "left"}};
-const std::vector<Column> StepColumns = {{14, "left"}, {25, "left"}, {33, "left"}, {17, "right"}, {11, "left"}};
+const std::vector<Column> StepColumns = {{12, "left"}, {30, "left"}, {32, "left"}, {16, "right"}, {10, "left"}};
 const std::vector<Column> AllowableColumns = {{22, "left"}, {10, "right"}, {10, "right"}, {8, "left"}, {50, "left"}};
 const std::vector<Column> MarginColumns = {{36, "left"}, {26, "right"}, {38, "left"}};
 

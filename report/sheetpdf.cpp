@@ -5,6 +5,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -24,6 +25,7 @@ namespace {
 // The document is laid out in pixels of 96 to the inch, as on a screen, and
 // the painter scales them to the device.
 constexpr qreal LayoutDpi = 96;
+constexpr qreal InchesPerMetre = 1 / 0.0254;
 constexpr qreal PrintDrawingScale = 4;
 const QMarginsF PageMargins(18, 15, 18, 15);  // mm
 
@@ -46,11 +48,25 @@ void KeepHeadingsWithTheirSection(QTextDocument& document, qreal pageHeight)
     }
 }
 
+// What the document measures its fonts on: 96 to the inch whatever the
+// screen's resolution, so that a sheet's pages are the same on every machine.
+QPaintDevice& LayoutDevice()
+{
+    static QImage device = [] {
+        QImage image(1, 1, QImage::Format_RGB32);
+        image.setDotsPerMeterX(qRound(LayoutDpi * InchesPerMetre));
+        image.setDotsPerMeterY(qRound(LayoutDpi * InchesPerMetre));
+        return image;
+    }();
+    return device;
+}
+
 void PaintSheet(QPainter& painter, QPagedPaintDevice& device, const Sheet& sheet, bool firstPage)
 {
     const qreal scale = device.logicalDpiX() / LayoutDpi;
     const QSizeF page(device.width() / scale, device.height() / scale);
     QTextDocument document;
+    document.documentLayout()->setPaintDevice(&LayoutDevice());
     document.setDocumentMargin(0);
     LoadSheet(document, sheet, PrintDrawingScale);
     document.setPageSize(page);
@@ -67,6 +83,34 @@ void PaintSheet(QPainter& painter, QPagedPaintDevice& device, const Sheet& sheet
         painter.restore();
     }
 }
+
+// Passes the PDF writer's output on to the file and remembers a write that
+// did not take all of it. On a full disk a large write comes back short with
+// no error set on the file, QSaveFile would then commit the truncated file,
+// and the PDF writer does not look at what its writes return.
+class CheckedOutput : public QIODevice {
+public:
+    explicit CheckedOutput(QIODevice& file) : m_file(file) { open(QIODevice::WriteOnly); }
+
+    bool Failed() const { return m_failed; }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+
+    qint64 writeData(const char* data, qint64 length) override
+    {
+        if (m_failed)
+            return -1;
+        const qint64 written = m_file.write(data, length);
+        if (written != length)
+            m_failed = true;
+        return written;
+    }
+
+private:
+    QIODevice& m_file;
+    bool m_failed = false;
+};
 
 QString SaveError(const QString& fileName, const QString& reason)
 {
@@ -114,14 +158,15 @@ std::optional<QString> WriteSheetsPdf(const QString& fileName, std::span<const S
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
         return OpenFailure(fileName);
+    CheckedOutput output(file);
     bool painted = false;
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(&output);
         writer.setCreator(QStringLiteral("Kestrova"));
         writer.setTitle(QString::fromStdString(sheets.front().Title));
         painted = PaintSheets(writer, sheets);
     }
-    if (!painted || file.error() != QFileDevice::NoError || !file.commit()) {
+    if (!painted || output.Failed() || file.error() != QFileDevice::NoError || !file.commit()) {
         file.cancelWriting();
         return SaveError(fileName, QStringLiteral("写入失败（磁盘可能已满）。"));
     }

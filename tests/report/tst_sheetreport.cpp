@@ -19,7 +19,10 @@
 #include <QTextDocument>
 #include <QtTest>
 
+#include <csignal>
 #include <vector>
+
+#include <sys/resource.h>
 
 using namespace kestrova;
 
@@ -310,6 +313,26 @@ private slots:
             QVERIFY(!QFileInfo::exists(path));
         QCOMPARE(QDir(m_folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
         QVERIFY(QDir(m_folder.filePath(QStringLiteral("existing folder"))).isEmpty());
+    }
+
+    // A disk that fills up part way: the size limit makes the file's writes
+    // fail as a full disk does, a short write first and then an error.
+    void aFullDiskLeavesNothing()
+    {
+        const QString path = m_folder.filePath(QStringLiteral("full disk.pdf"));
+        rlimit saved{};
+        QVERIFY(getrlimit(RLIMIT_FSIZE, &saved) == 0);
+        rlimit small = saved;
+        small.rlim_cur = 20000;
+        const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+        QVERIFY(setrlimit(RLIMIT_FSIZE, &small) == 0);
+        const std::optional<QString> error = WriteSheetsPdf(path, std::vector<Sheet>{EveryPart()});
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, previous);
+        QVERIFY(error.has_value());
+        QVERIFY2(error->contains(QStringLiteral("磁盘可能已满")), qPrintable(*error));
+        QVERIFY(!QFileInfo::exists(path));
+        QCOMPARE(QDir(m_folder.path()).entryList({QStringLiteral("full disk*")}, QDir::Files), QStringList());
     }
 
     void drawingsAreDrawn_data()
