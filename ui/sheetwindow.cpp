@@ -48,7 +48,11 @@ QString ChooseFileInDialog(QWidget* parent, const QString& suggested)
     // The sheet window asks before replacing a file, whichever dialog was
     // used; a second question from the dialog would only repeat it.
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    dialog.selectFile(suggested);
+    // The folder and the name apart: a whole path given as the name is shown
+    // relative to the dialog's current folder.
+    const QFileInfo place(suggested);
+    dialog.setDirectory(place.absolutePath());
+    dialog.selectFile(place.fileName());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();
@@ -167,8 +171,10 @@ void SheetWindow::printSheet()
 
 QString SheetWindow::suggestedFileName() const
 {
+    // Not every desktop has a documents folder, and no dialog should open
+    // on a folder that is not there.
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty())
+    if (!QFileInfo(folder).isDir())
         folder = QDir::homePath();
     return QDir(folder).filePath(QString::fromStdString(m_sheet.Title) + QLatin1Char('.') + PdfSuffix);
 }

@@ -467,6 +467,7 @@ void SheetTest::pdfExportWritesTheSheet()
 
     QVERIFY(answer.Boxes.isEmpty());
     QCOMPARE(QFileInfo(suggested).fileName(), QStringLiteral("花键联接强度校核计算书.pdf"));
+    QVERIFY(QFileInfo(QFileInfo(suggested).absolutePath()).isDir());
     QCOMPARE(Entries(folder.path()), QStringList{QStringLiteral("花键.pdf")});
     QCOMPARE(WithoutWhiteSpace(PdfText(folder.filePath(QStringLiteral("花键.pdf")))),
              WithoutWhiteSpace(PlainText(SplineDefaults())));
