@@ -182,6 +182,7 @@ private slots:
     void sheetDescribesTheRunNotTheFieldsNow();
     void buttonWaitsForAComputedRun();
     void accessKeyOpensTheSheetOfThePageInFront();
+    void enterOnTheSheetButtonRunsTheCheck();
     void sheetButtonsComeLastInTheKeyboardOrder_data();
     void sheetButtonsComeLastInTheKeyboardOrder();
     void rejectedFieldOpensNoSheet_data();
@@ -346,6 +347,20 @@ void SheetTest::accessKeyOpensTheSheetOfThePageInFront()
     QTest::qWait(200);  // an access key clicks after a short animation
     QCOMPARE(watcher.Seen.size(), 1);
     QCOMPARE(watcher.Seen[0].Title, QStringLiteral("键联接强度校核计算书 - Kestrova"));
+}
+
+// Enter runs the calculation wherever the focus is, the sheet button included.
+void SheetTest::enterOnTheSheetButtonRunsTheCheck()
+{
+    FormDriver d;
+    d.clickTab(0);
+    d.click("Command1");
+    d.enter("Text1", QStringLiteral("500"));
+    d.find("SplineSheet")->setFocus(Qt::TabFocusReason);
+    SheetWatcher watcher;
+    d.press(Qt::Key_Return);
+    QVERIFY(watcher.Seen.isEmpty());
+    QCOMPARE(d.text("Text17"), QStringLiteral("100.781"));
 }
 
 void SheetTest::sheetButtonsComeLastInTheKeyboardOrder_data()
