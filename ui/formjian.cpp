@@ -154,12 +154,13 @@ void FormJian::watchFields()
 
 void FormJian::connectSheetButtons()
 {
-    const auto connectButton = [this](QPushButton* button, int page) {
-        connect(button, &QPushButton::clicked, this, [this, page] { SheetButton_Click(page); });
+    const auto connectButton = [this](QPushButton* button, SheetSource sheetOf) {
+        connect(button, &QPushButton::clicked, this,
+                [this, button, sheetOf = std::move(sheetOf)] { SheetButton_Click(button, sheetOf); });
     };
-    connectButton(m_spline->sheetButton(), SplinePageIndex);
-    connectButton(m_key->sheetButton(), KeyPageIndex);
-    connectButton(m_shaft->sheetButton(), ShaftPageIndex);
+    connectButton(m_spline->sheetButton(), [this] { return m_spline->sheet(); });
+    connectButton(m_key->sheetButton(), [this] { return m_key->sheet(); });
+    connectButton(m_shaft->sheetButton(), [this] { return m_shaft->sheet(); });
 }
 
 void FormJian::setKeyboardOrder()
@@ -255,21 +256,16 @@ void FormJian::Command3_Click()
     ShowInformation(this, AboutTitle, AboutText());
 }
 
-void FormJian::SheetButton_Click(int page)
+void FormJian::SheetButton_Click(QPushButton* button, const SheetSource& sheetOf)
 {
     try {
-        QPushButton* button = page == SplinePageIndex ? m_spline->sheetButton()
-                              : page == KeyPageIndex  ? m_key->sheetButton()
-                                                      : m_shaft->sheetButton();
         // As for the other buttons: a field being left is judged first, and
         // a rejected one opens no sheet.
         button->setFocus(Qt::OtherFocusReason);
         QCoreApplication::processEvents();
         if (m_state.BadInput)
             return;
-        const std::optional<Sheet> sheet = page == SplinePageIndex ? m_spline->sheet()
-                                           : page == KeyPageIndex  ? m_key->sheet()
-                                                                   : m_shaft->sheet();
+        const std::optional<Sheet> sheet = sheetOf();
         if (!sheet)
             return;
         SheetWindow window(*sheet, this);

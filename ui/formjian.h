@@ -11,9 +11,12 @@
 
 #include "formstate.h"
 
+#include "core/sheet.h"
+
 #include <QDialog>
 
 #include <functional>
+#include <optional>
 
 class QLabel;
 class QPushButton;
@@ -43,8 +46,6 @@ public:
     void Command1_Click();
     void Command2_Click();
     void Command3_Click();
-    // The 计算书 button of a page: the sheet of that page's last computed run.
-    void SheetButton_Click(int page);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -61,7 +62,11 @@ private:
     void buildWindow();
     QWidget* buildButtons();
     void watchFields();
+    // The sheet of a page's last computed run, none before its first.
+    using SheetSource = std::function<std::optional<Sheet>()>;
     void connectSheetButtons();
+    // A page's 计算书 button: the sheet of that page's last computed run.
+    void SheetButton_Click(QPushButton* button, const SheetSource& sheetOf);
     void setKeyboardOrder();
 
     FormState m_state;
