@@ -259,6 +259,9 @@ void SheetTest::sheetShowsTheRunsNumbers()
     for (const QString& expected : onSheet)
         QVERIFY2(plain.contains(expected), qPrintable(expected));
     QCOMPARE(d.takeBoxes().size(), 0);
+    // Esc closed the sheet window only.
+    QCOMPARE(d.EndCalls, 0);
+    QVERIFY(d.form().isVisible());
 }
 
 void SheetTest::sheetDescribesTheRunNotTheFieldsNow_data()
