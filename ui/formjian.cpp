@@ -9,6 +9,7 @@
 #include "messages.h"
 #include "qttranslation.h"
 #include "shaftpage.h"
+#include "sheetwindow.h"
 #include "splinepage.h"
 #include "sstab.h"
 #include "taborder.h"
@@ -82,6 +83,7 @@ FormJian::FormJian(QWidget* parent) : QDialog(parent), m_endProcess(EndProcessNo
     InstallQtTranslation();
     buildWindow();
     watchFields();
+    connectSheetButtons();
     setKeyboardOrder();
     Form_Load();
 }
@@ -159,6 +161,17 @@ void FormJian::watchFields()
         m_guard->watch(findChild<FieldEdit*>(QString::fromLatin1(rule.Name)), rule);
 }
 
+void FormJian::connectSheetButtons()
+{
+    const auto connectButton = [this](QPushButton* button, SheetSource sheetOf) {
+        connect(button, &QPushButton::clicked, this,
+                [this, button, sheetOf = std::move(sheetOf)] { SheetButton_Click(button, sheetOf); });
+    };
+    connectButton(m_spline->sheetButton(), [this] { return m_spline->sheet(); });
+    connectButton(m_key->sheetButton(), [this] { return m_key->sheet(); });
+    connectButton(m_shaft->sheetButton(), [this] { return m_shaft->sheet(); });
+}
+
 void FormJian::setKeyboardOrder()
 {
     QList<QWidget*> order;
@@ -166,6 +179,8 @@ void FormJian::setKeyboardOrder()
     order << m_command1 << m_command2 << m_sstab1->tabBar();
     order << m_spline->resultField() << m_key->resultFields() << m_shaft->resultField();
     order << m_spline->loadFactorField() << m_command3;
+    // Added after everything else, so that the order of the others stays as it was.
+    order << m_spline->sheetButton() << m_key->sheetButton() << m_shaft->sheetButton();
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
@@ -248,6 +263,25 @@ void FormJian::Command3_Click()
     if (m_state.BadInput)
         return;
     ShowInformation(this, AboutTitle, AboutText());
+}
+
+void FormJian::SheetButton_Click(QPushButton* button, const SheetSource& sheetOf)
+{
+    try {
+        // As for the other buttons: a field being left is judged first, and
+        // a rejected one opens no sheet.
+        button->setFocus(Qt::OtherFocusReason);
+        QCoreApplication::processEvents();
+        if (m_state.BadInput)
+            return;
+        const std::optional<Sheet> sheet = sheetOf();
+        if (!sheet)
+            return;
+        SheetWindow window(*sheet, this);
+        window.exec();
+    } catch (const CalcError& error) {
+        ReportFatalError(error);
+    }
 }
 
 void FormJian::reject()

@@ -5,13 +5,18 @@
 //   being left is validated (FieldGuard; a rejection raises BadInput) ->
 //   the page in front gathers its input record from its fields -> the core
 //   computes -> the page writes the result, or warns and moves the focus.
+// A computed run is also kept by its page; the page's 计算书 button opens
+// that run's calculation sheet (SheetWindow), after the same validation.
 // A CalcError anywhere on that path ends in ReportFatalError.
 
 #include "formstate.h"
 
+#include "core/sheet.h"
+
 #include <QDialog>
 
 #include <functional>
+#include <optional>
 
 class QLabel;
 class QPushButton;
@@ -57,6 +62,11 @@ private:
     void buildWindow();
     QWidget* buildButtons();
     void watchFields();
+    // The sheet of a page's last computed run, none before its first.
+    using SheetSource = std::function<std::optional<Sheet>()>;
+    void connectSheetButtons();
+    // A page's 计算书 button: the sheet of that page's last computed run.
+    void SheetButton_Click(QPushButton* button, const SheetSource& sheetOf);
     void setKeyboardOrder();
 
     FormState m_state;

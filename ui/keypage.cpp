@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace kestrova {
@@ -134,6 +135,7 @@ QGroupBox* KeyPage::buildResults()
     AddFieldRow(grid, 0, MakeLabel("Label35", QStringLiteral("挤压应力σp")), m_text18, MakeLabel("Label36", QStringLiteral("MPa")));
     AddFieldRow(grid, 1, MakeLabel("Label43", QStringLiteral("剪切应力τ")), m_text20, MakeLabel("Label42", QStringLiteral("MPa")));
     m_label39 = AddVerdictRow(grid, 2, "Label37", "Label39");
+    m_sheetButton = AddSheetButton(grid, 2, "KeySheet");
     return frame13;
 }
 
@@ -215,9 +217,38 @@ KeyInput KeyPage::gatherInput() const
     return in;
 }
 
+InputTexts KeyPage::typedTexts() const
+{
+    InputTexts typed = TypedTexts({{"Torque", m_text14},
+                                   {"ShaftDiameter", m_text13},
+                                   {"WorkingHeight", m_text12},
+                                   {"WorkingLength", m_text11},
+                                   {"KeyWidth", m_text10},
+                                   {"FaceWidth", m_text9},
+                                   {"Chamfer", m_text16}});
+    // Table values shown back in the fields are no texts the user typed.
+    if (m_check2->isChecked())
+        typed.merge(TypedTexts({{"UserAllowCrush", m_text8}, {"UserAllowShear", m_text19}}));
+    return typed;
+}
+
 void KeyPage::RunCheck()
 {
-    showResult(RunKeyCheck(gatherInput()));
+    const KeyInput input = gatherInput();
+    const InputTexts typed = typedTexts();
+    const KeyResult result = RunKeyCheck(input);
+    showResult(result);
+    if (result.Outcome == KeyOutcome::Computed) {
+        m_lastRun = {input, result, typed};
+        m_sheetButton->setEnabled(true);
+    }
+}
+
+std::optional<Sheet> KeyPage::sheet() const
+{
+    if (!m_lastRun)
+        return std::nullopt;
+    return KeySheet(m_lastRun->Input, m_lastRun->Result, m_lastRun->Typed);
 }
 
 void KeyPage::showResult(const KeyResult& result)

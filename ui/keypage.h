@@ -1,14 +1,18 @@
 #pragma once
 
 #include "core/key.h"
+#include "sheetrun.h"
 
 #include <QList>
 #include <QWidget>
+
+#include <optional>
 
 class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QRadioButton;
 class QVBoxLayout;
 
@@ -31,6 +35,9 @@ public:
     QList<QWidget*> tabOrder() const;
     // The read-only results in keyboard order: shear stress, then crushing stress.
     QList<QWidget*> resultFields() const;
+    QPushButton* sheetButton() const { return m_sheetButton; }
+    // The sheet of the last computed run; none before the first.
+    std::optional<Sheet> sheet() const;
 
 private:
     QGroupBox* buildFormGroup();
@@ -46,6 +53,7 @@ private:
     void Check2_Click();
 
     KeyInput gatherInput() const;
+    InputTexts typedTexts() const;
     void showResult(const KeyResult& result);
 
     FormState& m_state;
@@ -68,6 +76,8 @@ private:
     QLineEdit* m_text18 = nullptr;
     QLineEdit* m_text20 = nullptr;
     QLabel* m_label39 = nullptr;
+    QPushButton* m_sheetButton = nullptr;
+    std::optional<ComputedRun<KeyInput, KeyResult>> m_lastRun;
 };
 
 }  // namespace kestrova

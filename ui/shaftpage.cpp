@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace kestrova {
@@ -140,6 +141,7 @@ QGroupBox* ShaftPage::buildResults()
     m_text26 = MakeResultField("Text26");
     AddFieldRow(grid, 0, MakeLabel(nullptr, QStringLiteral("工作应力")), m_text26, MakeLabel(nullptr, QStringLiteral("MPa")));
     m_label56 = AddVerdictRow(grid, 1, nullptr, "Label56");
+    m_sheetButton = AddSheetButton(grid, 1, "ShaftSheet");
     return frame19;
 }
 
@@ -194,9 +196,34 @@ ShaftInput ShaftPage::gatherInput() const
     return in;
 }
 
+InputTexts ShaftPage::typedTexts() const
+{
+    return TypedTexts({{"Torque", m_text21},
+                       {"BendingMoment", m_text22},
+                       {"AllowFatigue", m_text25},
+                       {"AllowTorsion", m_text27},
+                       {"OuterDiameter", m_text24},
+                       {"InnerDiameter", m_text23}});
+}
+
 void ShaftPage::RunCalc()
 {
-    showResult(RunShaftCalc(gatherInput()));
+    const ShaftInput input = gatherInput();
+    // Read before the estimate writes its diameter into the outer diameter's field.
+    const InputTexts typed = typedTexts();
+    const ShaftResult result = RunShaftCalc(input);
+    showResult(result);
+    if (result.Outcome == ShaftOutcome::DiameterEstimated || result.Outcome == ShaftOutcome::StressComputed) {
+        m_lastRun = {input, result, typed};
+        m_sheetButton->setEnabled(true);
+    }
+}
+
+std::optional<Sheet> ShaftPage::sheet() const
+{
+    if (!m_lastRun)
+        return std::nullopt;
+    return ShaftSheet(m_lastRun->Input, m_lastRun->Result, m_lastRun->Typed);
 }
 
 void ShaftPage::showResult(const ShaftResult& result)

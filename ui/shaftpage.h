@@ -1,13 +1,17 @@
 #pragma once
 
 #include "core/shaft.h"
+#include "sheetrun.h"
 
 #include <QList>
 #include <QWidget>
 
+#include <optional>
+
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QRadioButton;
 class QGridLayout;
 
@@ -31,6 +35,9 @@ public:
     FieldEdit* firstField() const { return m_text21; }
     QList<QWidget*> tabOrder() const;
     QLineEdit* resultField() const { return m_text26; }
+    QPushButton* sheetButton() const { return m_sheetButton; }
+    // The sheet of the last estimate or check; none before the first.
+    std::optional<Sheet> sheet() const;
 
 signals:
     // The job options set the Check/Estimate button's caption.
@@ -49,6 +56,7 @@ private:
     void Option27_Click();
 
     ShaftInput gatherInput() const;
+    InputTexts typedTexts() const;
     void showResult(const ShaftResult& result);
 
     FormState& m_state;
@@ -68,6 +76,8 @@ private:
     FieldEdit* m_text25 = nullptr;
     QLineEdit* m_text26 = nullptr;
     QLabel* m_label56 = nullptr;
+    QPushButton* m_sheetButton = nullptr;
+    std::optional<ComputedRun<ShaftInput, ShaftResult>> m_lastRun;
 };
 
 }  // namespace kestrova

@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -131,6 +132,7 @@ QGroupBox* SplinePage::buildResults()
     m_text17 = MakeResultField("Text17");
     AddFieldRow(grid, 0, MakeLabel(nullptr, QStringLiteral("挤压应力")), m_text17, MakeLabel(nullptr, QStringLiteral("MPa")));
     m_label38 = AddVerdictRow(grid, 1, nullptr, "Label38");
+    m_sheetButton = AddSheetButton(grid, 1, "SplineSheet");
     return frame9;
 }
 
@@ -189,9 +191,39 @@ SplineInput SplinePage::gatherInput() const
     return in;
 }
 
+InputTexts SplinePage::typedTexts() const
+{
+    InputTexts typed = TypedTexts({{"Torque", m_text1},
+                                   {"TeethCount", m_text2},
+                                   {"Module", m_text3},
+                                   {"WorkingLength", m_text4},
+                                   {"MajorDiameter", m_text5},
+                                   {"MinorDiameter", m_text6},
+                                   {"Chamfer", m_text15},
+                                   {"LoadFactor", m_text28}});
+    // A table value shown back in the field is no text the user typed.
+    if (m_check1->isChecked())
+        typed.merge(TypedTexts({{"UserAllowCrush", m_text7}}));
+    return typed;
+}
+
 void SplinePage::RunCheck()
 {
-    showResult(RunSplineCheck(gatherInput()));
+    const SplineInput input = gatherInput();
+    const InputTexts typed = typedTexts();
+    const SplineResult result = RunSplineCheck(input);
+    showResult(result);
+    if (result.Outcome == SplineOutcome::Computed) {
+        m_lastRun = {input, result, typed};
+        m_sheetButton->setEnabled(true);
+    }
+}
+
+std::optional<Sheet> SplinePage::sheet() const
+{
+    if (!m_lastRun)
+        return std::nullopt;
+    return SplineSheet(m_lastRun->Input, m_lastRun->Result, m_lastRun->Typed);
 }
 
 void SplinePage::showResult(const SplineResult& result)

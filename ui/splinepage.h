@@ -1,15 +1,19 @@
 #pragma once
 
 #include "core/spline.h"
+#include "sheetrun.h"
 
 #include <QList>
 #include <QWidget>
+
+#include <optional>
 
 class QCheckBox;
 class QGroupBox;
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QRadioButton;
 
 namespace kestrova {
@@ -35,6 +39,9 @@ public:
     QList<QWidget*> tabOrder() const;
     QLineEdit* resultField() const { return m_text17; }
     FieldEdit* loadFactorField() const { return m_text28; }
+    QPushButton* sheetButton() const { return m_sheetButton; }
+    // The sheet of the last computed run; none before the first.
+    std::optional<Sheet> sheet() const;
 
 private:
     QGroupBox* buildFormGroup();
@@ -50,6 +57,7 @@ private:
     void Check1_Click();
 
     SplineInput gatherInput() const;
+    InputTexts typedTexts() const;
     void showResult(const SplineResult& result);
 
     FormState& m_state;
@@ -71,6 +79,8 @@ private:
     FieldEdit* m_text7 = nullptr;
     QLineEdit* m_text17 = nullptr;
     QLabel* m_label38 = nullptr;
+    QPushButton* m_sheetButton = nullptr;
+    std::optional<ComputedRun<SplineInput, SplineResult>> m_lastRun;
 };
 
 }  // namespace kestrova

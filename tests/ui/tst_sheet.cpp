@@ -1,0 +1,576 @@
+// The calculation sheet from the window: which run each page's 计算书 button
+// shows, when it can be pressed, where it sits in the keyboard order, how
+// it behaves with a rejected field, and what the sheet window's copy and
+// PDF export deliver.
+#include "formdriver.h"
+
+#include "core/sheettext.h"
+#include "report/sheethtml.h"
+#include "ui/keypage.h"
+#include "ui/shaftpage.h"
+#include "ui/sheetwindow.h"
+#include "ui/splinepage.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QMimeData>
+#include <QProcess>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTimer>
+
+#include <functional>
+#include <optional>
+
+using kestrova::Sheet;
+using kestrova::SheetWindow;
+using kestrova::testing::FormDriver;
+using kestrova::testing::SeenBox;
+
+namespace {
+
+const QString Sufficient = QStringLiteral("强度足够!");
+
+QString WithoutWhiteSpace(const QString& text)
+{
+    QString out;
+    for (const QChar c : text)
+        if (!c.isSpace())
+            out += c;
+    return out;
+}
+
+QString PlainText(const Sheet& sheet)
+{
+    return QString::fromStdString(kestrova::SheetPlainText(sheet));
+}
+
+// What a sheet window showed while it was open.
+struct SeenSheet {
+    QString Title;
+    QString Text;  // the rendered sheet's text, without white space and the drawing's place
+    bool HasDrawing = false;
+};
+
+// Opens sheet windows as a user would see them: each one that opens is read,
+// handed to `inside` (which may press its buttons), then closed with Esc.
+class SheetWatcher : public QObject {
+public:
+    explicit SheetWatcher(std::function<void(SheetWindow&)> inside = {}) : m_inside(std::move(inside))
+    {
+        m_timer.setInterval(2);
+        connect(&m_timer, &QTimer::timeout, this, &SheetWatcher::look);
+        m_timer.start();
+    }
+    QVector<SeenSheet> Seen;
+
+private:
+    void look()
+    {
+        auto* window = qobject_cast<SheetWindow*>(QApplication::activeModalWidget());
+        if (m_busy || !window || !window->isVisible())
+            return;
+        m_busy = true;
+        read(*window);
+        if (m_inside)
+            m_inside(*window);
+        // Closed whatever was found, so that a failed check cannot leave the
+        // test waiting on an open window.
+        QTest::keyClick(window, Qt::Key_Escape);
+        m_busy = false;
+    }
+
+    void read(SheetWindow& window)
+    {
+        QCOMPARE(window.objectName(), QStringLiteral("CalculationSheet"));
+        auto* text = window.findChild<QTextBrowser*>(QStringLiteral("SheetText"));
+        QVERIFY(text);
+        const QImage drawing =
+            text->document()->resource(QTextDocument::ImageResource, kestrova::SheetDrawingUrl()).value<QImage>();
+        const QString shown = WithoutWhiteSpace(text->toPlainText()).remove(QChar::ObjectReplacementCharacter);
+        Seen.append({window.windowTitle(), shown, !drawing.isNull()});
+        QVERIFY(text->isReadOnly());
+        // Shown from its title, and whole across: it is laid out as wide as on paper.
+        QCOMPARE(text->verticalScrollBar()->value(), 0);
+        QCOMPARE(text->horizontalScrollBar()->maximum(), 0);
+    }
+
+    std::function<void(SheetWindow&)> m_inside;
+    QTimer m_timer;
+    bool m_busy = false;
+};
+
+// The sheet of a page's last computed run, as the page builds it.
+std::optional<Sheet> PageSheet(FormDriver& d, const QString& button)
+{
+    if (button == QLatin1String("SplineSheet"))
+        return d.form().findChild<kestrova::SplinePage*>()->sheet();
+    if (button == QLatin1String("KeySheet"))
+        return d.form().findChild<kestrova::KeyPage*>()->sheet();
+    return d.form().findChild<kestrova::ShaftPage*>()->sheet();
+}
+
+// Answers the modal message boxes of a sheet window with one button, and
+// notes what they said.
+class BoxAnswer : public QObject {
+public:
+    explicit BoxAnswer(QMessageBox::StandardButton answer) : m_answer(answer)
+    {
+        m_timer.setInterval(2);
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            Boxes.append({box->windowTitle(), box->text(), box->icon()});
+            QAbstractButton* button = box->button(m_answer);
+            (button ? button : box->button(QMessageBox::Ok))->click();
+        });
+        m_timer.start();
+    }
+    QVector<SeenBox> Boxes;
+
+private:
+    QMessageBox::StandardButton m_answer;
+    QTimer m_timer;
+};
+
+Sheet SplineDefaults()
+{
+    kestrova::SplineInput in;
+    in.Torque = 446.3F;
+    in.TeethCount = 14;
+    in.Module = 1.5F;
+    in.WorkingLength = 30;
+    in.MajorDiameter = 22.5F;
+    in.MinorDiameter = 20;
+    in.Chamfer = 0.2F;
+    in.LoadFactor = 0.75F;
+    return kestrova::SplineSheet(in, kestrova::RunSplineCheck(in));
+}
+
+QString PdfText(const QString& path)
+{
+    QProcess process;
+    process.start(QStringLiteral(KESTROVA_PDFTOTEXT), {QStringLiteral("-raw"), QStringLiteral("-enc"),
+                                                       QStringLiteral("UTF-8"), path, QStringLiteral("-")});
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return QStringLiteral("<pdftotext failed>");
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QStringList Entries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
+}
+
+}  // namespace
+
+class SheetTest : public QObject {
+    Q_OBJECT
+private slots:
+    void sheetShowsTheRunsNumbers_data();
+    void sheetShowsTheRunsNumbers();
+    void sheetDescribesTheRunNotTheFieldsNow_data();
+    void sheetDescribesTheRunNotTheFieldsNow();
+    void buttonWaitsForAComputedRun();
+    void accessKeyOpensTheSheetOfThePageInFront();
+    void enterOnTheSheetButtonRunsTheCheck();
+    void sheetButtonsComeLastInTheKeyboardOrder_data();
+    void sheetButtonsComeLastInTheKeyboardOrder();
+    void rejectedFieldOpensNoSheet_data();
+    void rejectedFieldOpensNoSheet();
+    void copyPutsHtmlAndPlainText();
+    void pdfExportWritesTheSheet();
+    void pdfExportThatFailsWarnsAndLeavesNoFile_data();
+    void pdfExportThatFailsWarnsAndLeavesNoFile();
+    void pdfExportReplacesOnlyWhenConfirmed_data();
+    void pdfExportReplacesOnlyWhenConfirmed();
+    void escClosesTheSheetWindow();
+};
+
+void SheetTest::sheetShowsTheRunsNumbers_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QStringList>("resultFields");  // the window's results, each found on the sheet
+    QTest::addColumn<QStringList>("onSheet");
+
+    QTest::newRow("spline, table allowable")
+        << 0 << QStringList{} << QStringList{} << QStringList{} << "SplineSheet" << QStringList{"Text17", "Text7"}
+        << QStringList{"σp = 89.957 MPa ≤ [σp] = 140 MPa", "[σp] = 140 MPa", "查表", "联接方式: 静联接",
+                       "使用和制造情况: 中等", "齿面热处理情况: 经热处理", "结论:", Sufficient};
+    QTest::newRow("spline, user allowable")
+        << 0 << QStringList{"Check1"} << QStringList{"Text7"} << QStringList{"95.5"} << "SplineSheet"
+        << QStringList{"Text17"} << QStringList{"[σp] = 95.5 MPa", "用户输入", Sufficient};
+    QTest::newRow("key, table allowables")
+        << 1 << QStringList{} << QStringList{} << QStringList{} << "KeySheet"
+        << QStringList{"Text18", "Text20", "Text8", "Text19"}
+        << QStringList{"σp = 179.556 MPa ≤ [σp] = 200 MPa", "τ = 89.778 MPa ≤ [τ] = 100 MPa", "查表",
+                       "联接方式: 静联接", "载荷性质: 轻微冲击", Sufficient};
+    QTest::newRow("key, user allowables")
+        << 1 << QStringList{"Check2"} << QStringList{"Text8", "Text19"} << QStringList{"150", "80"} << "KeySheet"
+        << QStringList{"Text18", "Text20"} << QStringList{"[σp] = 150 MPa", "[τ] = 80 MPa", "用户输入", "强度不够!"};
+    QTest::newRow("shaft estimate") << 2 << QStringList{} << QStringList{} << QStringList{} << "ShaftSheet"
+                                    << QStringList{"Text24"} << QStringList{"36.731 mm", "[τ] = 45 MPa"};
+    QTest::newRow("shaft check") << 2 << QStringList{"Option24"} << QStringList{} << QStringList{} << "ShaftSheet"
+                                 << QStringList{"Text26"} << QStringList{"35.492", Sufficient};
+}
+
+void SheetTest::sheetShowsTheRunsNumbers()
+{
+    QFETCH(int, page);
+    QFETCH(QStringList, clicks);
+    QFETCH(QStringList, fields);
+    QFETCH(QStringList, texts);
+    QFETCH(QString, button);
+    QFETCH(QStringList, resultFields);
+    QFETCH(QStringList, onSheet);
+
+    FormDriver d;
+    d.clickTab(page);
+    d.prepare(clicks, fields, texts);
+    d.click("Command1");
+    QVERIFY(d.takeBoxes().isEmpty());
+
+    SheetWatcher watcher;
+    d.click(button.toLatin1());
+    QCOMPARE(watcher.Seen.size(), 1);
+    const SeenSheet& seen = watcher.Seen.front();
+    const std::optional<Sheet> sheet = PageSheet(d, button);
+    QVERIFY(sheet);
+    QCOMPARE(seen.Title, QString::fromStdString(sheet->Title) + QStringLiteral(" - Kestrova"));
+    QVERIFY(seen.HasDrawing);
+    // All of the run's sheet and nothing else, whatever the layout.
+    QCOMPARE(seen.Text, WithoutWhiteSpace(PlainText(*sheet)));
+    const QString plain = PlainText(*sheet);
+    for (const QString& field : resultFields)
+        QVERIFY2(plain.contains(d.text(field.toLatin1())), qPrintable(field + QStringLiteral(": ") + d.text(field.toLatin1())));
+    for (const QString& expected : onSheet)
+        QVERIFY2(plain.contains(expected), qPrintable(expected));
+    QCOMPARE(d.takeBoxes().size(), 0);
+    // Esc closed the sheet window only.
+    QCOMPARE(d.EndCalls, 0);
+    QVERIFY(d.form().isVisible());
+}
+
+void SheetTest::sheetDescribesTheRunNotTheFieldsNow_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("ofTheRun");
+    QTest::addColumn<QString>("ofTheField");
+
+    QTest::newRow("spline torque") << 0 << "Text1" << "SplineSheet" << "T = 446.3 N.m" << "T = 500 N.m";
+    QTest::newRow("key torque") << 1 << "Text14" << "KeySheet" << "T = 202 N.m" << "T = 500 N.m";
+    QTest::newRow("shaft torque") << 2 << "Text21" << "ShaftSheet" << "T = 446 N.m" << "T = 500 N.m";
+}
+
+void SheetTest::sheetDescribesTheRunNotTheFieldsNow()
+{
+    QFETCH(int, page);
+    QFETCH(QString, field);
+    QFETCH(QString, button);
+    QFETCH(QString, ofTheRun);
+    QFETCH(QString, ofTheField);
+
+    FormDriver d;
+    d.clickTab(page);
+    d.click("Command1");
+    d.enter(field.toLatin1(), QStringLiteral("500"));
+    QVERIFY(d.takeBoxes().isEmpty());
+
+    SheetWatcher watcher;
+    d.click(button.toLatin1());
+    QCOMPARE(watcher.Seen.size(), 1);
+    QVERIFY(watcher.Seen[0].Text.contains(WithoutWhiteSpace(ofTheRun)));
+    QVERIFY(!watcher.Seen[0].Text.contains(WithoutWhiteSpace(ofTheField)));
+}
+
+void SheetTest::buttonWaitsForAComputedRun()
+{
+    FormDriver d;
+    for (const char* button : {"SplineSheet", "KeySheet", "ShaftSheet"}) {
+        QPushButton* sheet = d.find<QPushButton>(button);
+        QVERIFY2(sheet && !sheet->isEnabled(), button);
+        QCOMPARE(sheet->text(), QStringLiteral("计算书(&R)…"));
+    }
+
+    // A rectangular spline whose major diameter is not above the minor one
+    // only warns: still nothing to show.
+    d.clickTab(0);
+    d.click("Option2");
+    d.enter("Text5", "20");
+    d.click("Command1");
+    QCOMPARE(d.takeBoxes().size(), 1);
+    QVERIFY(!d.find<QPushButton>("SplineSheet")->isEnabled());
+
+    d.click("Option1");
+    d.click("Command1");
+    QVERIFY(d.takeBoxes().isEmpty());
+    QVERIFY(d.find<QPushButton>("SplineSheet")->isEnabled());
+    QVERIFY(!d.find<QPushButton>("KeySheet")->isEnabled());
+    QVERIFY(!d.find<QPushButton>("ShaftSheet")->isEnabled());
+
+    // The later warning keeps the involute run's sheet.
+    d.click("Option2");
+    d.click("Command1");
+    QCOMPARE(d.takeBoxes().size(), 1);
+    SheetWatcher watcher;
+    d.click("SplineSheet");
+    QCOMPARE(watcher.Seen.size(), 1);
+    QVERIFY(watcher.Seen[0].Text.contains(QStringLiteral("渐开线花键")));
+    QVERIFY(watcher.Seen[0].Text.contains(QStringLiteral("89.957")));
+}
+
+void SheetTest::accessKeyOpensTheSheetOfThePageInFront()
+{
+    FormDriver d;
+    d.click("Command1");
+    d.clickTab(1);
+    d.click("Command1");
+    d.clickTab(0);
+    d.click("Command1");
+    d.clickTab(1);
+    QVERIFY(d.takeBoxes().isEmpty());
+
+    SheetWatcher watcher;
+    d.press(Qt::Key_R, Qt::AltModifier);
+    QTest::qWait(200);  // an access key clicks after a short animation
+    QCOMPARE(watcher.Seen.size(), 1);
+    QCOMPARE(watcher.Seen[0].Title, QStringLiteral("键联接强度校核计算书 - Kestrova"));
+}
+
+// Enter runs the calculation wherever the focus is, the sheet button included.
+void SheetTest::enterOnTheSheetButtonRunsTheCheck()
+{
+    FormDriver d;
+    d.clickTab(0);
+    d.click("Command1");
+    d.enter("Text1", QStringLiteral("500"));
+    d.find("SplineSheet")->setFocus(Qt::TabFocusReason);
+    SheetWatcher watcher;
+    d.press(Qt::Key_Return);
+    QVERIFY(watcher.Seen.isEmpty());
+    QCOMPARE(d.text("Text17"), QStringLiteral("100.781"));
+}
+
+void SheetTest::sheetButtonsComeLastInTheKeyboardOrder_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QStringList>("order");
+    QTest::newRow("spline") << 0
+                            << QStringList{"Option1", "Option4",  "Option9",  "Option8",
+                                           "Text1",   "Text2",    "Text3",    "Text4",
+                                           "Check1",  "Command1", "Command2", "qt_tabwidget_tabbar",
+                                           "Text17",  "Text28",   "Command3", "SplineSheet", "Option1"};
+    QTest::newRow("key") << 1
+                         << QStringList{"Option20", "Option17", "Option13", "Text14",   "Text13",
+                                        "Text12",   "Text11",   "Text10",   "Check2",   "Command1",
+                                        "Command2", "qt_tabwidget_tabbar",  "Text20",   "Text18",
+                                        "Command3", "KeySheet", "Option20"};
+    QTest::newRow("shaft") << 2
+                           << QStringList{"Option23", "Text21",   "Text22",   "Option22",
+                                          "Option27", "Text27",   "Command1", "Command2",
+                                          "qt_tabwidget_tabbar", "Text26", "Command3", "ShaftSheet", "Option23"};
+}
+
+// With every page's button enabled, each page's own comes after 关于... and
+// the order before it is the window's as it always was.
+void SheetTest::sheetButtonsComeLastInTheKeyboardOrder()
+{
+    QFETCH(int, page);
+    QFETCH(QStringList, order);
+    FormDriver d;
+    for (const int each : {0, 1, 2}) {
+        d.clickTab(each);
+        d.click("Command1");
+    }
+    d.clickTab(page);
+    QVERIFY(d.takeBoxes().isEmpty());
+    d.find(order.first().toLatin1().constData())->setFocus(Qt::TabFocusReason);
+    QStringList visited{d.focusName()};
+    while (visited.size() < order.size()) {
+        d.press(Qt::Key_Tab);
+        visited << d.focusName();
+    }
+    QCOMPARE(visited, order);
+    d.press(Qt::Key_Backtab);
+    QCOMPARE(d.focusName(), order.at(order.size() - 2));
+    d.press(Qt::Key_Backtab);
+    QCOMPARE(d.focusName(), QStringLiteral("Command3"));
+}
+
+void SheetTest::rejectedFieldOpensNoSheet_data()
+{
+    QTest::addColumn<bool>("byAccessKey");
+    QTest::newRow("click") << false;
+    QTest::newRow("access key") << true;
+}
+
+void SheetTest::rejectedFieldOpensNoSheet()
+{
+    QFETCH(bool, byAccessKey);
+    FormDriver d;
+    d.clickTab(0);
+    d.click("Command1");
+    d.typeInto("Text1", QStringLiteral("abc"));
+
+    SheetWatcher watcher;
+    if (byAccessKey) {
+        d.press(Qt::Key_R, Qt::AltModifier);
+        QTest::qWait(200);
+    } else {
+        d.click("SplineSheet");
+    }
+    const QVector<SeenBox> boxes = d.takeBoxes();
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].Text, QStringLiteral("请输入一个有效数值!"));
+    QCOMPARE(d.focusName(), QStringLiteral("Text1"));
+    QVERIFY(watcher.Seen.isEmpty());
+
+    // Once the field is good again, the same button opens the sheet.
+    d.enter("Text1", QStringLiteral("446.3"));
+    d.click("SplineSheet");
+    QCOMPARE(watcher.Seen.size(), 1);
+}
+
+void SheetTest::copyPutsHtmlAndPlainText()
+{
+    FormDriver d;
+    d.clickTab(1);
+    d.click("Command1");
+    QGuiApplication::clipboard()->clear();
+    SheetWatcher watcher([](SheetWindow& window) {
+        QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("SheetCopy")), Qt::LeftButton);
+    });
+    d.click("KeySheet");
+    QCOMPARE(watcher.Seen.size(), 1);
+
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    QVERIFY(data && data->hasHtml() && data->hasText());
+    const Sheet sheet = *PageSheet(d, QStringLiteral("KeySheet"));
+    QCOMPARE(data->text(), PlainText(sheet));
+    const QStringList lines = data->text().split(QLatin1Char('\n'));
+    QVERIFY(lines.contains(QStringLiteral("挤压应力  σp = 2000 × T / (d × k × l)  = 2000 × 202 / (30 × 3 × 25)  = 179.556 MPa")));
+    // The drawing travels inside the HTML: the receiving program has no other way to it.
+    QVERIFY(data->html().contains(QStringLiteral("data:image/png;base64,")));
+    QVERIFY(data->html().contains(QStringLiteral("179.556")));
+}
+
+void SheetTest::pdfExportWritesTheSheet()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    SheetWindow window(SplineDefaults());
+    QString suggested;
+    window.setChooseFile([&](QWidget*, const QString& name) {
+        suggested = name;
+        return folder.filePath(QStringLiteral("花键"));  // no suffix typed
+    });
+    window.show();
+    BoxAnswer answer(QMessageBox::Ok);
+    QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("SheetPdf")), Qt::LeftButton);
+
+    QVERIFY(answer.Boxes.isEmpty());
+    QCOMPARE(QFileInfo(suggested).fileName(), QStringLiteral("花键联接强度校核计算书.pdf"));
+    QVERIFY(QFileInfo(QFileInfo(suggested).absolutePath()).isDir());
+    QCOMPARE(Entries(folder.path()), QStringList{QStringLiteral("花键.pdf")});
+    QCOMPARE(WithoutWhiteSpace(PdfText(folder.filePath(QStringLiteral("花键.pdf")))),
+             WithoutWhiteSpace(PlainText(SplineDefaults())));
+}
+
+void SheetTest::pdfExportThatFailsWarnsAndLeavesNoFile_data()
+{
+    QTest::addColumn<QString>("chosen");  // in the test's folder
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a folder's name") << "folder" << "这是一个文件夹的名称";
+    QTest::newRow("a folder's name ending in .pdf") << "folder.pdf" << "这是一个文件夹的名称";
+    QTest::newRow("a folder that does not exist") << "missing/sheet.pdf" << "不存在";
+    QTest::newRow("a file where the folder should be") << "file.txt/sheet.pdf" << "不是文件夹";
+}
+
+void SheetTest::pdfExportThatFailsWarnsAndLeavesNoFile()
+{
+    QFETCH(QString, chosen);
+    QFETCH(QString, reason);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("folder")));
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("folder.pdf")));
+    QFile file(folder.filePath(QStringLiteral("file.txt")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    const QStringList before = Entries(folder.path());
+
+    SheetWindow window(SplineDefaults());
+    window.setChooseFile([&](QWidget*, const QString&) { return folder.filePath(chosen); });
+    window.show();
+    BoxAnswer answer(QMessageBox::Ok);
+    QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("SheetPdf")), Qt::LeftButton);
+
+    QCOMPARE(answer.Boxes.size(), 1);
+    QCOMPARE(answer.Boxes[0].Title, QStringLiteral("Kestrova"));
+    QCOMPARE(answer.Boxes[0].Icon, QMessageBox::Warning);
+    QVERIFY2(answer.Boxes[0].Text.contains(reason), qPrintable(answer.Boxes[0].Text));
+    QCOMPARE(Entries(folder.path()), before);
+    QCOMPARE(Entries(folder.filePath(QStringLiteral("folder"))), QStringList{});
+    QCOMPARE(Entries(folder.filePath(QStringLiteral("folder.pdf"))), QStringList{});
+}
+
+void SheetTest::pdfExportReplacesOnlyWhenConfirmed_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("replaced");
+    QTest::newRow("replace") << int(QMessageBox::Ok) << true;
+    QTest::newRow("cancel") << int(QMessageBox::Cancel) << false;
+}
+
+void SheetTest::pdfExportReplacesOnlyWhenConfirmed()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, replaced);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("sheet.pdf"));
+    QFile old(path);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("an older file");
+    old.close();
+
+    SheetWindow window(SplineDefaults());
+    window.setChooseFile([&](QWidget*, const QString&) { return path; });
+    window.show();
+    BoxAnswer boxes(static_cast<QMessageBox::StandardButton>(answer));
+    QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("SheetPdf")), Qt::LeftButton);
+
+    QCOMPARE(boxes.Boxes.size(), 1);
+    QCOMPARE(boxes.Boxes[0].Title, QStringLiteral("Kestrova"));
+    QVERIFY(boxes.Boxes[0].Text.contains(QDir::toNativeSeparators(path)));
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll().startsWith("%PDF"), replaced);
+    QCOMPARE(Entries(folder.path()), QStringList{QStringLiteral("sheet.pdf")});
+}
+
+void SheetTest::escClosesTheSheetWindow()
+{
+    SheetWindow window(SplineDefaults());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTest::keyClick(&window, Qt::Key_Escape);
+    QVERIFY(!window.isVisible());
+}
+
+QTEST_MAIN(SheetTest)
+#include "tst_sheet.moc"

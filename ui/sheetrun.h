@@ -1,0 +1,34 @@
+#pragma once
+
+// A page's part in the calculation sheet: the copy of its last computed run
+// and the button that opens that run's sheet.
+
+#include "core/sheet.h"
+
+#include <initializer_list>
+#include <utility>
+
+class QGridLayout;
+class QLineEdit;
+class QPushButton;
+
+namespace kestrova {
+
+// The run a sheet describes. It is copied when the run computes, so that
+// the sheet shows what the run used and not what the fields hold later.
+template <typename InputRecord, typename ResultRecord>
+struct ComputedRun {
+    InputRecord Input;
+    ResultRecord Result;
+    InputTexts Typed;
+};
+
+// The fields' texts as the user typed them, by the input record's member names.
+InputTexts TypedTexts(std::initializer_list<std::pair<const char*, const QLineEdit*>> fields);
+
+// The "计算书(&R)…" button at the right end of a result group's verdict row,
+// disabled until the page's first computed run. Enter still runs the
+// calculation while the button has the focus.
+QPushButton* AddSheetButton(QGridLayout* grid, int row, const char* name);
+
+}  // namespace kestrova

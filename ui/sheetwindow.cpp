@@ -1,0 +1,195 @@
+#include "sheetwindow.h"
+
+#include "messages.h"
+
+#include "core/sheettext.h"
+#include "report/sheethtml.h"
+#include "report/sheetpdf.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QStyle>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+#include <span>
+#include <utility>
+
+namespace kestrova {
+
+namespace {
+
+const QString PdfSuffix = QStringLiteral("pdf");
+
+// The width of a sheet's text on A4 paper (174 mm at 96 pixels to the inch):
+// the sheet's tables are laid out for it.
+constexpr int PaperTextWidth = 658;
+// The text's layout may come out a pixel wider than the width it was given.
+constexpr int RoundingSlack = 4;
+
+QString ChooseFileInDialog(QWidget* parent, const QString& suggested)
+{
+    QFileDialog dialog(parent, QStringLiteral("导出 PDF"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(QStringLiteral("PDF 文件 (*.pdf)"));
+    dialog.setDefaultSuffix(PdfSuffix);
+    // The sheet window asks before replacing a file, whichever dialog was
+    // used; a second question from the dialog would only repeat it.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    // The folder and the name apart: a whole path given as the name is shown
+    // relative to the dialog's current folder.
+    const QFileInfo place(suggested);
+    dialog.setDirectory(place.absolutePath());
+    dialog.selectFile(place.fileName());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+// The name as the file is written: ".pdf" added where the user left it out.
+// A folder's name stays as it is, so that the write refuses it by name
+// instead of putting a file beside the folder.
+QString PdfFileName(const QString& chosen)
+{
+    const QFileInfo info(chosen);
+    if (info.isDir() || info.suffix().compare(PdfSuffix, Qt::CaseInsensitive) == 0)
+        return chosen;
+    return chosen + QLatin1Char('.') + PdfSuffix;
+}
+
+bool ConfirmReplace(QWidget* parent, const QString& fileName)
+{
+    QMessageBox box(QMessageBox::Warning, ProgramTitle,
+                    QStringLiteral("文件“%1”已经存在。\n要替换它吗？").arg(QDir::toNativeSeparators(fileName)),
+                    QMessageBox::Ok | QMessageBox::Cancel, parent);
+    box.setObjectName(QStringLiteral("KestrovaMessage"));
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("替换(&R)"));
+    box.button(QMessageBox::Cancel)->setText(QStringLiteral("取消"));
+    // Enter alone must not destroy a file.
+    box.setDefaultButton(QMessageBox::Cancel);
+    return box.exec() == QMessageBox::Ok;
+}
+
+QPushButton* MakeButton(const char* name, const QString& caption)
+{
+    auto* button = new QPushButton(caption);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setAutoDefault(false);
+    return button;
+}
+
+}  // namespace
+
+SheetWindow::SheetWindow(Sheet sheet, QWidget* parent)
+    : QDialog(parent), m_sheet(std::move(sheet)), m_chooseFile(ChooseFileInDialog)
+{
+    setObjectName(QStringLiteral("CalculationSheet"));
+    setWindowTitle(QString::fromStdString(m_sheet.Title) + QStringLiteral(" - Kestrova"));
+    setSizeGripEnabled(true);
+
+    m_text = new QTextBrowser;
+    m_text->setObjectName(QStringLiteral("SheetText"));
+    m_text->setAccessibleName(QString::fromStdString(m_sheet.Title));
+    m_text->setOpenLinks(false);
+    LoadSheet(*m_text->document(), m_sheet);
+    // The browser's cursor was pushed to the end as the sheet went in; the
+    // sheet is read from its title.
+    m_text->moveCursor(QTextCursor::Start);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_text);
+    layout->addWidget(buildButtons());
+
+    // Laid out as wide as the sheet is on paper, so that it wraps as it will
+    // print; the window is made wide enough to show that width whole.
+    const int margins = 2 * int(m_text->document()->documentMargin());
+    m_text->setLineWrapMode(QTextEdit::FixedPixelWidth);
+    m_text->setLineWrapColumnOrWidth(PaperTextWidth + margins);
+    const int frame = 2 * m_text->frameWidth();
+    const int scrollBar = m_text->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_text);
+    m_text->setMinimumWidth(PaperTextWidth + margins + frame + scrollBar + RoundingSlack);
+    const QRect screen = this->screen()->availableGeometry();
+    resize(sizeHint().width(), qMax(screen.height() * 17 / 20, 480));
+}
+
+QWidget* SheetWindow::buildButtons()
+{
+    QPushButton* copy = MakeButton("SheetCopy", QStringLiteral("复制(&C)"));
+    QPushButton* print = MakeButton("SheetPrint", QStringLiteral("打印(&P)…"));
+    QPushButton* pdf = MakeButton("SheetPdf", QStringLiteral("导出 PDF(&E)…"));
+    QPushButton* close = MakeButton("SheetClose", QStringLiteral("关闭"));
+    close->setDefault(true);
+    connect(copy, &QPushButton::clicked, this, &SheetWindow::copySheet);
+    connect(print, &QPushButton::clicked, this, &SheetWindow::printSheet);
+    connect(pdf, &QPushButton::clicked, this, &SheetWindow::exportPdf);
+    connect(close, &QPushButton::clicked, this, &SheetWindow::reject);
+
+    auto* row = new QWidget;
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(copy);
+    layout->addWidget(print);
+    layout->addWidget(pdf);
+    layout->addStretch();
+    layout->addWidget(close);
+    return row;
+}
+
+void SheetWindow::copySheet()
+{
+    // Formatted for a word processor, with the drawing inside the HTML since
+    // the receiving program cannot ask for it; plain for an editor.
+    auto* data = new QMimeData;
+    data->setHtml(SheetHtml(m_sheet, SheetImages::Embedded));
+    data->setText(QString::fromStdString(SheetPlainText(m_sheet)));
+    QGuiApplication::clipboard()->setMimeData(data);
+}
+
+void SheetWindow::printSheet()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(QString::fromStdString(m_sheet.Title));
+    QPrintDialog dialog(&printer, this);
+    dialog.setWindowTitle(QStringLiteral("打印计算书"));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (!PaintSheets(printer, std::span<const Sheet>(&m_sheet, 1)))
+        ShowWarning(this, QStringLiteral("无法打印计算书：打印机没有接受输出。"));
+}
+
+QString SheetWindow::suggestedFileName() const
+{
+    // Not every desktop has a documents folder, and no dialog should open
+    // on a folder that is not there.
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!QFileInfo(folder).isDir())
+        folder = QDir::homePath();
+    return QDir(folder).filePath(QString::fromStdString(m_sheet.Title) + QLatin1Char('.') + PdfSuffix);
+}
+
+void SheetWindow::exportPdf()
+{
+    const QString chosen = m_chooseFile(this, suggestedFileName());
+    if (chosen.isEmpty())
+        return;
+    const QString fileName = PdfFileName(chosen);
+    const QFileInfo target(fileName);
+    if (target.exists() && !target.isDir() && !ConfirmReplace(this, fileName))
+        return;
+    if (const std::optional<QString> error = WriteSheetsPdf(fileName, std::span<const Sheet>(&m_sheet, 1)))
+        ShowWarning(this, *error);
+}
+
+}  // namespace kestrova

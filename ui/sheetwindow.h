@@ -1,0 +1,46 @@
+#pragma once
+
+// The calculation sheet of one run, on screen: the sheet as the report
+// library renders it, and the ways it leaves the program (clipboard,
+// printer, PDF file). Made only when a sheet is asked for, so that the
+// window starts without it.
+
+#include "core/sheet.h"
+
+#include <QDialog>
+
+#include <functional>
+
+class QTextBrowser;
+
+namespace kestrova {
+
+class SheetWindow : public QDialog {
+    Q_OBJECT
+public:
+    explicit SheetWindow(Sheet sheet, QWidget* parent = nullptr);
+
+    // Asks for the name of the PDF file to write, suggesting one; empty when
+    // the user gives none. The default is a save dialog; tests put in their
+    // own, as no test can type into a file dialog. Whatever it returns, an
+    // existing file is replaced only after the confirmation of this window.
+    using ChooseFile = std::function<QString(QWidget* parent, const QString& suggested)>;
+    void setChooseFile(ChooseFile chooseFile) { m_chooseFile = std::move(chooseFile); }
+
+    void copySheet();
+    void printSheet();
+    void exportPdf();
+
+    // The file name the PDF export suggests: the sheet's title, in the
+    // user's documents folder.
+    QString suggestedFileName() const;
+
+private:
+    QWidget* buildButtons();
+
+    Sheet m_sheet;
+    ChooseFile m_chooseFile;
+    QTextBrowser* m_text = nullptr;
+};
+
+}  // namespace kestrova
