@@ -1,0 +1,136 @@
+// Leaving a field by clicking a button, with the click's release already
+// waiting behind its press, as a window system delivers a quick click: the
+// field's verdict comes first, whatever the timing. A rejected value shows
+// its one message and the click does nothing; an accepted one lets the click
+// act once.
+#include "formdriver.h"
+
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+using kestrova::testing::FormDriver;
+using kestrova::testing::SeenBox;
+
+namespace {
+
+const QString NotANumber = QStringLiteral("请输入一个有效数值!");
+const QString BadLoadFactor = QStringLiteral("请输入合适的载荷不均匀系数!");
+const QString AboutTitle = QStringLiteral("关于 Kestrova");
+
+enum class Timing {
+    ReleaseQueued,  // the release posted before the press has been followed up
+    LoopBetween,    // the event loop runs between press and release
+};
+
+void ClickButton(FormDriver& d, QPushButton* button, Timing timing)
+{
+    const QPoint centre = button->rect().center();
+    QTest::mousePress(button, Qt::LeftButton, {}, centre);
+    if (timing == Timing::LoopBetween) {
+        d.settle();
+        QTest::mouseRelease(button, Qt::LeftButton, {}, centre);
+    } else {
+        QCoreApplication::postEvent(button, new QMouseEvent(QEvent::MouseButtonRelease, QPointF(centre),
+                                                            QPointF(button->mapToGlobal(centre)), Qt::LeftButton,
+                                                            Qt::NoButton, Qt::NoModifier));
+    }
+}
+
+}  // namespace
+
+class QuickClickTest : public QObject {
+    Q_OBJECT
+private slots:
+    void clickThatLeavesAField_data();
+    void clickThatLeavesAField();
+};
+
+void QuickClickTest::clickThatLeavesAField_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("rejectedBefore");  // a value rejected and corrected first; empty: none
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");  // empty: accepted
+    QTest::addColumn<int>("timing");
+
+    struct Case {
+        const char* Tag;
+        const char* Button;
+        const char* Field;
+        const char* RejectedBefore;
+        const char* Text;
+        QString Message;
+    };
+    const Case cases[] = {
+        {"check, not a number", "Command1", "Text1", "", "abc", NotANumber},
+        {"check, against the rule", "Command1", "Text28", "", "2", BadLoadFactor},
+        {"check, corrected", "Command1", "Text28", "2", "1", QString()},
+        {"about, not a number", "Command3", "Text1", "", "abc", NotANumber},
+        {"about, against the rule", "Command3", "Text28", "", "2", BadLoadFactor},
+        {"about, corrected", "Command3", "Text1", "abc", "120", QString()},
+    };
+    const std::pair<const char*, Timing> timings[] = {
+        {"release queued", Timing::ReleaseQueued},
+        {"loop between", Timing::LoopBetween},
+    };
+    for (const Case& c : cases)
+        for (const auto& [timingTag, timing] : timings)
+            QTest::addRow("%s, %s", c.Tag, timingTag)
+                << QString::fromLatin1(c.Button) << QString::fromLatin1(c.Field)
+                << QString::fromUtf8(c.RejectedBefore) << QString::fromUtf8(c.Text) << c.Message << int(timing);
+}
+
+void QuickClickTest::clickThatLeavesAField()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, field);
+    QFETCH(QString, rejectedBefore);
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    QFETCH(int, timing);
+
+    FormDriver d;
+    d.clickTab(0);
+    if (!rejectedBefore.isEmpty()) {
+        d.enter(field.toLatin1(), rejectedBefore);
+        QCOMPARE(d.takeBoxes().size(), 1);
+        QCOMPARE(d.focusName(), field);
+    }
+    d.typeInto(field.toLatin1(), text);
+    QCOMPARE(d.focusName(), field);
+
+    auto* target = d.find<QPushButton>(button.toLatin1());
+    QSignalSpy clicks(target, &QPushButton::clicked);
+    ClickButton(d, target, static_cast<Timing>(timing));
+    const QVector<SeenBox> boxes = d.takeBoxes();
+    QCOMPARE(d.EndCalls, 0);
+
+    if (!message.isEmpty()) {
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].Text, message);
+        QCOMPARE(boxes[0].Icon, QMessageBox::Warning);
+        QCOMPARE(clicks.size(), 0);
+        QVERIFY(d.text("Text17").isEmpty());
+        QCOMPARE(d.focusName(), field);
+        QCOMPARE(d.form().state().BadInput, true);
+        QVERIFY(!target->isDown());
+        return;
+    }
+    QCOMPARE(clicks.size(), 1);
+    QCOMPARE(d.form().state().BadInput, false);
+    if (button == QLatin1String("Command3")) {
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].Title, AboutTitle);
+        QCOMPARE(boxes[0].Icon, QMessageBox::Information);
+    } else {
+        QVERIFY(boxes.isEmpty());
+        QVERIFY(!d.text("Text17").isEmpty());
+        QCOMPARE(d.focusName(), QStringLiteral("Command1"));
+    }
+}
+
+QTEST_MAIN(QuickClickTest)
+#include "tst_quickclick.moc"
