@@ -20,6 +20,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStringList>
 #include <QTabBar>
 #include <QVBoxLayout>
@@ -132,6 +133,7 @@ QWidget* FormJian::buildButtons()
     connect(m_command1, &QPushButton::clicked, this, &FormJian::Command1_Click);
     connect(m_command2, &QPushButton::clicked, this, &FormJian::Command2_Click);
     connect(m_command3, &QPushButton::clicked, this, &FormJian::Command3_Click);
+    claimEnter();
 
     auto* row = new QWidget;
     auto* layout = new QHBoxLayout(row);
@@ -142,6 +144,20 @@ QWidget* FormJian::buildButtons()
     layout->addStretch();
     layout->addWidget(m_command3);
     return row;
+}
+
+void FormJian::claimEnter()
+{
+    // Enter belongs to the window, not to the control that has the focus.
+    // Desktop themes that press a focused button with Enter (GNOME's and
+    // Xfce's: their button-press keys hold Return and Enter) would otherwise
+    // make an option or check box toggle, and a group box take the key
+    // without passing it on, so the default button never sees it. A window
+    // shortcut is matched before the focus widget receives the key.
+    auto* enter = new QShortcut(this);
+    enter->setKeys({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter),
+                    QKeySequence(Qt::KeypadModifier | Qt::Key_Enter)});
+    connect(enter, &QShortcut::activated, m_command1, &QPushButton::click);
 }
 
 void FormJian::watchFields()

@@ -56,6 +56,7 @@ private:
 
     void buildWindow();
     QWidget* buildButtons();
+    void claimEnter();
     void watchFields();
     void setKeyboardOrder();
 
