@@ -47,6 +47,8 @@ private slots:
     void runTimeErrorShowsOneBoxAndEnds();
     void keyboardOrderOfEachPage_data();
     void keyboardOrderOfEachPage();
+    void optionGroupStaysAStopAfterAnUnselectedOptionHadTheFocus_data();
+    void optionGroupStaysAStopAfterAnUnselectedOptionHadTheFocus();
 };
 
 void WindowTest::startState()
@@ -378,6 +380,75 @@ void WindowTest::keyboardOrderOfEachPage()
 
     d.press(Qt::Key_Backtab);
     QCOMPARE(d.focusName(), order.at(order.size() - 2));
+}
+
+void WindowTest::optionGroupStaysAStopAfterAnUnselectedOptionHadTheFocus_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<QString>("touched");   // takes the focus, stays unselected
+    QTest::addColumn<QString>("selected");
+    QTest::addColumn<QString>("badField");  // empty: the press is dragged off instead
+    struct Group {
+        const char* Tag;
+        int Page;
+        QStringList Clicks;
+        const char* Touched;
+        const char* Selected;
+        const char* Field;
+    };
+    const Group groups[] = {
+        {"spline use", 0, {}, "Option3", "Option4", "Text1"},
+        {"key form", 1, {}, "Option19", "Option20", "Text14"},
+        {"shaft section", 2, {"Option24"}, "Option26", "Option25", "Text21"},
+    };
+    for (const Group& g : groups) {
+        QTest::addRow("%s, press dragged off", g.Tag)
+            << g.Page << g.Clicks << QString::fromLatin1(g.Touched) << QString::fromLatin1(g.Selected) << QString();
+        QTest::addRow("%s, click swallowed by a rejection", g.Tag)
+            << g.Page << g.Clicks << QString::fromLatin1(g.Touched) << QString::fromLatin1(g.Selected)
+            << QString::fromLatin1(g.Field);
+    }
+}
+
+void WindowTest::optionGroupStaysAStopAfterAnUnselectedOptionHadTheFocus()
+{
+    QFETCH(int, page);
+    QFETCH(QStringList, clicks);
+    QFETCH(QString, touched);
+    QFETCH(QString, selected);
+    QFETCH(QString, badField);
+    FormDriver d;
+    d.clickTab(page);
+    d.prepare(clicks);
+    auto* option = d.find<QRadioButton>(touched.toLatin1());
+    if (badField.isEmpty()) {
+        QTest::mousePress(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
+        QTest::mouseRelease(option, Qt::LeftButton, {}, QPoint(-40, -40));
+        d.settle();
+        QCOMPARE(d.focusName(), touched);
+    } else {
+        d.typeInto(badField.toLatin1(), "abc");
+        d.click(touched.toLatin1());
+        QCOMPARE(d.takeBoxes().size(), 1);
+        QCOMPARE(d.focusName(), badField);
+        d.typeInto(badField.toLatin1(), "1");
+    }
+    QVERIFY(!option->isChecked());
+    QVERIFY(d.find<QRadioButton>(selected.toLatin1())->isChecked());
+
+    // Once round the window each way: the group's selected option is met,
+    // the option that only had the focus is not.
+    for (const int key : {int(Qt::Key_Tab), int(Qt::Key_Backtab)}) {
+        QStringList visited;
+        for (int i = 0; i < 40; ++i) {
+            d.press(key);
+            visited << d.focusName();
+        }
+        QVERIFY2(visited.contains(selected), qPrintable(visited.join(QLatin1Char(' '))));
+        QVERIFY2(!visited.contains(touched), qPrintable(visited.join(QLatin1Char(' '))));
+    }
+    QVERIFY(d.takeBoxes().isEmpty());
 }
 
 QTEST_MAIN(WindowTest)
