@@ -20,6 +20,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QStringList>
 #include <QTabBar>
@@ -261,6 +262,29 @@ void FormJian::reject()
 {
     // Esc presses the Exit button.
     Command2_Click();
+}
+
+bool FormJian::event(QEvent* event)
+{
+    const bool handled = QDialog::event(event);
+    // Before the window is first shown, Qt can only guess the frame a window
+    // manager will draw round it, and centres by that guess. By the time the
+    // window is first activated the frame exists; centre again with it.
+    if (event->type() == QEvent::WindowActivate && !m_centredWithFrame) {
+        m_centredWithFrame = true;
+        centreOnScreen();
+    }
+    return handled;
+}
+
+void FormJian::centreOnScreen()
+{
+    const QScreen* screen = this->screen();
+    if (!screen)
+        return;
+    QRect frame = frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    move(frame.topLeft());
 }
 
 void FormJian::closeEvent(QCloseEvent* event)

@@ -44,6 +44,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
     bool focusNextPrevChild(bool next) override;
     void reject() override;
 
@@ -53,6 +54,7 @@ private:
     void SSTab1_Click();
     void ReportFatalError(const CalcError& error);
     void applyCaptionRule();
+    void centreOnScreen();
 
     void buildWindow();
     QWidget* buildButtons();
@@ -71,6 +73,7 @@ private:
     QPushButton* m_command2 = nullptr;
     QPushButton* m_command3 = nullptr;
     FieldGuard* m_guard = nullptr;
+    bool m_centredWithFrame = false;
 };
 
 }  // namespace kestrova
