@@ -18,7 +18,8 @@ run_packages=(
 # What the tests, benchmarks and checks need on top.
 test_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
-    xauth xvfb
+    xauth xvfb openbox x11-utils xdotool
+    qt6-gtk-platformtheme
     desktop-file-utils appstream dpkg-dev file time
     clang-14 libclang-rt-14-dev
 )

@@ -10,10 +10,15 @@
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QTabBar>
 #include <QTest>
+
+#include <cstdlib>
 
 using kestrova::testing::FormDriver;
 using kestrova::testing::SeenBox;
@@ -30,6 +35,7 @@ class WindowTest : public QObject {
     Q_OBJECT
 private slots:
     void startState();
+    void centredWithItsFrameWhenFirstShown();
     void captionAndFocusFollowThePage_data();
     void captionAndFocusFollowThePage();
     void defaultsOfEachPageRun_data();
@@ -90,6 +96,67 @@ void WindowTest::startState()
     for (const char* control : {"Text1", "Option23", "Check1", "Command1", "Frame2", "SSTab1"})
         QVERIFY2(d.find(control)->font() == d.form().font(), control);
     QCOMPARE(d.label("Label1")->font().pointSizeF(), 14.25);
+}
+
+namespace {
+
+QString XWindowInfo(const QStringList& arguments)
+{
+    QProcess info;
+    info.start(QStringLiteral("xwininfo"), arguments);
+    if (!info.waitForFinished(10000))
+        return {};
+    return QString::fromLocal8Bit(info.readAllStandardOutput());
+}
+
+int XInfoNumber(const QString& info, const QString& field)
+{
+    const QRegularExpression pattern(field + QStringLiteral(":\\s*(-?\\d+)"));
+    return pattern.match(info).captured(1).toInt();
+}
+
+// The window with its frame, as the window system has it: on X the frame is
+// the window manager's window that holds ours, measured by the X server
+// itself rather than by Qt's idea of it.
+QRect FramedWindow(QWidget* window)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return window->frameGeometry();
+    const QString id = QStringLiteral("0x%1").arg(window->winId(), 0, 16);
+    const QString tree = XWindowInfo({QStringLiteral("-children"), QStringLiteral("-id"), id});
+    const QString parent = QRegularExpression(QStringLiteral("Parent window id: (0x[0-9a-f]+)")).match(tree).captured(1);
+    const QString frame = XWindowInfo({QStringLiteral("-id"), parent});
+    return {XInfoNumber(frame, QStringLiteral("Absolute upper-left X")),
+            XInfoNumber(frame, QStringLiteral("Absolute upper-left Y")), XInfoNumber(frame, QStringLiteral("Width")),
+            XInfoNumber(frame, QStringLiteral("Height"))};
+}
+
+bool CentredOn(const QRect& frame, const QRect& screen)
+{
+    const QPoint offset = frame.center() - screen.center();
+    return std::abs(offset.x()) <= 1 && std::abs(offset.y()) <= 1;
+}
+
+}  // namespace
+
+void WindowTest::centredWithItsFrameWhenFirstShown()
+{
+    FormDriver d;
+    const QRect screen = d.form().screen()->availableGeometry();
+    QRect frame;
+    const auto describe = [&frame, &screen] {
+        return QStringLiteral("frame %1,%2 %3x%4 on %5x%6")
+            .arg(frame.x())
+            .arg(frame.y())
+            .arg(frame.width())
+            .arg(frame.height())
+            .arg(screen.width())
+            .arg(screen.height());
+    };
+    // The window manager places the window a moment after it is shown.
+    QTRY_VERIFY2_WITH_TIMEOUT(CentredOn(frame = FramedWindow(&d.form()), screen), qPrintable(describe()), 5000);
+    // The frame of a window manager is round the window, not in place of it.
+    QVERIFY(frame.contains(d.form().geometry()));
 }
 
 void WindowTest::captionAndFocusFollowThePage_data()
