@@ -5,6 +5,7 @@
 
 #include "ui/sstab.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QIcon>
 #include <QImage>
@@ -15,6 +16,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTabBar>
 #include <QTest>
 
@@ -42,6 +44,8 @@ private slots:
     void defaultsOfEachPageRun();
     void enterRunsTheCheckWhereverTheFocusIs_data();
     void enterRunsTheCheckWhereverTheFocusIs();
+    void enterRunsTheCheckFromEveryControl_data();
+    void enterRunsTheCheckFromEveryControl();
     void accessKeyRunsTheCheck();
     void accessKeyWithABadFieldShowsOneMessage();
     void iconIsDrawnNotEnlargedAtTwiceTheScale();
@@ -248,6 +252,50 @@ void WindowTest::enterRunsTheCheckWhereverTheFocusIs()
     QVERIFY(d.takeBoxes().isEmpty());
     QCOMPARE(d.text("Text17"), QStringLiteral("89.957"));
     QCOMPARE(d.EndCalls, 0);
+}
+
+void WindowTest::enterRunsTheCheckFromEveryControl_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    const std::pair<const char*, int> pages[] = {{"spline", 0}, {"key", 1}, {"shaft", 2}};
+    for (const auto& [pageTag, page] : pages) {
+        QTest::addRow("%s, Return", pageTag) << page << int(Qt::Key_Return) << int(Qt::NoModifier);
+        QTest::addRow("%s, keypad Enter", pageTag) << page << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+    }
+}
+
+// Whatever control has the focus, including option buttons and fields in
+// group boxes (which desktop themes that press buttons with Enter would let
+// take the key), Enter runs Command1 and nothing else.
+void WindowTest::enterRunsTheCheckFromEveryControl()
+{
+    QFETCH(int, page);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    FormDriver d;
+    d.clickTab(page);
+    auto* check = d.find<QPushButton>("Command1");
+    QStringList controls;
+    for (QWidget* w = check->nextInFocusChain(); w != check; w = w->nextInFocusChain())
+        if (w->isVisible() && w->isEnabled() && w->focusPolicy() != Qt::NoFocus && !w->objectName().isEmpty())
+            controls << w->objectName();
+    controls << check->objectName();
+    QVERIFY(controls.size() > 10);
+
+    for (const QString& name : controls) {
+        QWidget* control = d.find(name.toLatin1());
+        const auto* button = qobject_cast<QAbstractButton*>(control);
+        const bool wasChecked = button && button->isChecked();
+        control->setFocus(Qt::TabFocusReason);
+        QSignalSpy clicks(check, &QPushButton::clicked);
+        d.press(key, Qt::KeyboardModifiers(modifiers));
+        QVERIFY2(d.takeBoxes().isEmpty(), qPrintable(name));
+        QVERIFY2(clicks.size() == 1, qPrintable(name));
+        QVERIFY2(!button || button->isChecked() == wasChecked, qPrintable(name));
+        QCOMPARE(d.EndCalls, 0);
+    }
 }
 
 void WindowTest::accessKeyRunsTheCheck()
