@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 #include <QShortcut>
 #include <QStringList>
 #include <QTabBar>
@@ -282,7 +283,15 @@ void FormJian::centreOnScreen()
     const QScreen* screen = this->screen();
     if (!screen)
         return;
-    QRect frame = frameGeometry();
+    // The frame as the window manager reports it; a report that cannot be a
+    // frame (the window manager still at work) counts as none.
+    QMargins margins = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    const auto plausible = [](int side) { return side >= 0 && side <= 200; };
+    if (!plausible(margins.left()) || !plausible(margins.top()) || !plausible(margins.right())
+        || !plausible(margins.bottom()))
+        margins = QMargins();
+    const QSize size = this->size().isEmpty() ? sizeHint() : this->size();
+    QRect frame = QRect(QPoint(), size).marginsAdded(margins);
     frame.moveCenter(screen->availableGeometry().center());
     move(frame.topLeft());
 }
