@@ -25,6 +25,7 @@
 #include <QShortcut>
 #include <QStringList>
 #include <QTabBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <cstdio>
@@ -37,6 +38,11 @@ namespace {
 enum Page { SplinePageIndex = 0, KeyPageIndex = 1, ShaftPageIndex = 2 };
 
 const QString AboutTitle = QStringLiteral("关于 Kestrova");
+
+// How long the window keeps itself centred after its first activation,
+// while the window manager reports its frame: 20 steps of 50 ms.
+constexpr int FrameWaitSteps = 20;
+constexpr int FrameWaitStepMs = 50;
 
 QString AboutText()
 {
@@ -273,9 +279,21 @@ bool FormJian::event(QEvent* event)
     // window is first activated the frame exists; centre again with it.
     if (event->type() == QEvent::WindowActivate && !m_centredWithFrame) {
         m_centredWithFrame = true;
-        centreOnScreen();
+        centreWhenFramed(FrameWaitSteps);
     }
     return handled;
+}
+
+void FormJian::centreWhenFramed(int stepsLeft)
+{
+    // The window manager may report its frame, or settle the window's place,
+    // a moment after activating it; keep it centred for that moment, unless
+    // the user is dragging it.
+    if (QGuiApplication::mouseButtons() != Qt::NoButton)
+        return;
+    centreOnScreen();
+    if (stepsLeft > 0)
+        QTimer::singleShot(FrameWaitStepMs, this, [this, stepsLeft] { centreWhenFramed(stepsLeft - 1); });
 }
 
 void FormJian::centreOnScreen()
@@ -293,7 +311,8 @@ void FormJian::centreOnScreen()
     const QSize size = this->size().isEmpty() ? sizeHint() : this->size();
     QRect frame = QRect(QPoint(), size).marginsAdded(margins);
     frame.moveCenter(screen->availableGeometry().center());
-    move(frame.topLeft());
+    if (frame.topLeft() != pos())
+        move(frame.topLeft());
 }
 
 void FormJian::closeEvent(QCloseEvent* event)

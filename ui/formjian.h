@@ -55,6 +55,7 @@ private:
     void ReportFatalError(const CalcError& error);
     void applyCaptionRule();
     void centreOnScreen();
+    void centreWhenFramed(int stepsLeft);
 
     void buildWindow();
     QWidget* buildButtons();
