@@ -5,9 +5,12 @@
 // act once.
 #include "formdriver.h"
 
+#include <QGuiApplication>
 #include <QMouseEvent>
+#include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTest>
 
 using kestrova::testing::FormDriver;
@@ -38,6 +41,22 @@ void ClickButton(FormDriver& d, QPushButton* button, Timing timing)
     }
 }
 
+// A real click of the X server's pointer, by XTEST, while the window goes on
+// reading its events: press and release reach it with the window system's
+// own timing.
+bool ClickOnX(QWidget* target)
+{
+    const QPoint at = target->mapToGlobal(target->rect().center());
+    QProcess tool;
+    tool.start(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(at.x()),
+                                           QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1")});
+    if (!tool.waitForStarted(5000))
+        return false;
+    for (int waited = 0; tool.state() != QProcess::NotRunning && waited < 10000; waited += 5)
+        QTest::qWait(5);
+    return tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
+}
+
 }  // namespace
 
 class QuickClickTest : public QObject {
@@ -45,6 +64,8 @@ class QuickClickTest : public QObject {
 private slots:
     void clickThatLeavesAField_data();
     void clickThatLeavesAField();
+    void realClickOnX_data();
+    void realClickOnX();
 };
 
 void QuickClickTest::clickThatLeavesAField_data()
@@ -129,6 +150,78 @@ void QuickClickTest::clickThatLeavesAField()
         QVERIFY(boxes.isEmpty());
         QVERIFY(!d.text("Text17").isEmpty());
         QCOMPARE(d.focusName(), QStringLiteral("Command1"));
+    }
+}
+
+void QuickClickTest::realClickOnX_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("rejectedBefore");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("check, not a number") << "Command1" << "" << "abc" << NotANumber;
+    QTest::newRow("check, against the rule") << "Command1" << "" << "2" << BadLoadFactor;
+    QTest::newRow("check, corrected") << "Command1" << "2" << "1" << QString();
+    QTest::newRow("about, against the rule") << "Command3" << "" << "2" << BadLoadFactor;
+    QTest::newRow("about, corrected") << "Command3" << "2" << "1" << QString();
+}
+
+// The same with real X input: the pointer's press and release come from the
+// X server, message boxes and the returning focus go through the window
+// manager. The order in which the window reads them varies from run to run,
+// so each case runs several times; the posted release above is what pins
+// the order that let a click act before the verdict.
+void QuickClickTest::realClickOnX()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("needs an X server");
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        QSKIP("needs xdotool");
+    QFETCH(QString, button);
+    QFETCH(QString, rejectedBefore);
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    // Text1 for a text that is no number, Text28 for the rest.
+    const char* field = text == QLatin1String("abc") ? "Text1" : "Text28";
+
+    for (int run = 0; run < 4; ++run) {
+        FormDriver d;
+        QVERIFY(QTest::qWaitForWindowExposed(&d.form()));
+        d.clickTab(0);
+        if (!rejectedBefore.isEmpty()) {
+            d.enter(field, rejectedBefore);
+            QCOMPARE(d.takeBoxes().size(), 1);
+        }
+        d.typeInto(field, text);
+        auto* target = d.find<QPushButton>(button.toLatin1());
+        QSignalSpy clicks(target, &QPushButton::clicked);
+        QVERIFY(ClickOnX(target));
+        const bool aboutExpected = message.isEmpty() && button == QLatin1String("Command3");
+        const int boxesExpected = message.isEmpty() && !aboutExpected ? 0 : 1;
+        QVector<SeenBox> boxes;
+        // Wait for what the click brings, and a little longer for what it must not.
+        for (int waited = 0; waited < 3000 && boxes.size() < boxesExpected; waited += 50) {
+            QTest::qWait(50);
+            boxes << d.takeBoxes();
+        }
+        QTest::qWait(200);
+        boxes << d.takeBoxes();
+
+        const QString where = QStringLiteral("run %1").arg(run);
+        QVERIFY2(d.EndCalls == 0, qPrintable(where));
+        QVERIFY2(boxes.size() == boxesExpected, qPrintable(where));
+        if (!message.isEmpty()) {
+            QCOMPARE(boxes[0].Text, message);
+            QVERIFY2(clicks.isEmpty(), qPrintable(where));
+            QVERIFY2(d.text("Text17").isEmpty(), qPrintable(where));
+            QCOMPARE(d.focusName(), QString::fromLatin1(field));
+        } else {
+            QVERIFY2(clicks.size() == 1, qPrintable(where));
+            if (aboutExpected)
+                QCOMPARE(boxes[0].Title, AboutTitle);
+            else
+                QVERIFY2(!d.text("Text17").isEmpty(), qPrintable(where));
+        }
     }
 }
 
