@@ -30,6 +30,46 @@ private:
     bool& m_flag;
 };
 
+bool IsUserInput(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Shortcut:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A held press, delivered later, no longer passes through the window's own
+// click-to-focus handling; give the focus as that would have.
+void GiveClickFocus(QWidget* widget)
+{
+    for (; widget; widget = widget->parentWidget()) {
+        if (widget->isEnabled() && (widget->focusPolicy() & Qt::ClickFocus)) {
+            widget->setFocus(Qt::MouseFocusReason);
+            return;
+        }
+        if (widget->isWindow())
+            return;
+    }
+}
+
+// The widget an input event is for: its receiver, or the owner of a
+// shortcut (Enter is one) that the keystroke matched.
+QWidget* InputWidget(QObject* receiver)
+{
+    if (receiver->isWidgetType())
+        return static_cast<QWidget*>(receiver);
+    if (const auto* shortcut = qobject_cast<QShortcut*>(receiver))
+        return qobject_cast<QWidget*>(shortcut->parent());
+    return nullptr;
+}
+
 }  // namespace
 
 FieldGuard::FieldGuard(QWidget* form, SSTab* tabs, FormState& state)
@@ -112,50 +152,6 @@ void FieldGuard::takeFocusBack(FieldEdit* field, int page)
     FocusAfterBox(field);
     field->selectWholeText();
 }
-
-namespace {
-
-bool IsUserInput(QEvent::Type type)
-{
-    switch (type) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::Shortcut:
-        return true;
-    default:
-        return false;
-    }
-}
-
-// A held press, delivered later, no longer passes through the window's own
-// click-to-focus handling; give the focus as that would have.
-void GiveClickFocus(QWidget* widget)
-{
-    for (; widget; widget = widget->parentWidget()) {
-        if (widget->isEnabled() && (widget->focusPolicy() & Qt::ClickFocus)) {
-            widget->setFocus(Qt::MouseFocusReason);
-            return;
-        }
-        if (widget->isWindow())
-            return;
-    }
-}
-
-// The widget an input event is for: its receiver, or the owner of a
-// shortcut (Enter is one) that the keystroke matched.
-QWidget* InputWidget(QObject* receiver)
-{
-    if (receiver->isWidgetType())
-        return static_cast<QWidget*>(receiver);
-    if (const auto* shortcut = qobject_cast<QShortcut*>(receiver))
-        return qobject_cast<QWidget*>(shortcut->parent());
-    return nullptr;
-}
-
-}  // namespace
 
 bool FieldGuard::holdsBack(QObject* watched, const QEvent* event) const
 {
