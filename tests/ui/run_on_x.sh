@@ -21,6 +21,17 @@ if [ "$#" -eq 0 ]; then
     exit 2
 fi
 
+# A GNOME or Xfce run that silently fell back to no platform theme would test
+# nothing of that desktop.
+case "$desktop" in
+GNOME | XFCE)
+    if ! compgen -G "/usr/lib/*/qt6/plugins/platformthemes/libqgtk3.so" >/dev/null; then
+        echo "run_on_x.sh: Qt's gtk3 platform theme is missing (package qt6-gtk-platformtheme)" >&2
+        exit 1
+    fi
+    ;;
+esac
+
 workdir=$(mktemp -d)
 server_pid=""
 wm_pid=""
