@@ -21,12 +21,12 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
-#include <QWindow>
 #include <QShortcut>
 #include <QStringList>
 #include <QTabBar>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <cstdio>
 #include <cstdlib>
@@ -275,8 +275,8 @@ bool FormJian::event(QEvent* event)
 {
     const bool handled = QDialog::event(event);
     // Before the window is first shown, Qt can only guess the frame a window
-    // manager will draw round it, and centres by that guess. By the time the
-    // window is first activated the frame exists; centre again with it.
+    // manager will draw round it, and centres by that guess. Once the window
+    // has been activated the frame exists, or follows soon; centre with it.
     if (event->type() == QEvent::WindowActivate && !m_centredWithFrame) {
         m_centredWithFrame = true;
         centreWhenFramed(FrameWaitSteps);
