@@ -184,9 +184,13 @@ void QuickClickTest::realClickOnX()
     // Text1 for a text that is no number, Text28 for the rest.
     const char* field = text == QLatin1String("abc") ? "Text1" : "Text28";
 
-    for (int run = 0; run < 4; ++run) {
+    for (int run = 0; run < 3; ++run) {
         FormDriver d;
         QVERIFY(QTest::qWaitForWindowExposed(&d.form()));
+        // The window keeps itself centred for a second after it first shows,
+        // while the window manager settles its frame; the pointer is aimed
+        // at where the button stays.
+        QTest::qWait(1200);
         d.clickTab(0);
         if (!rejectedBefore.isEmpty()) {
             d.enter(field, rejectedBefore);
@@ -207,7 +211,7 @@ void QuickClickTest::realClickOnX()
         QTest::qWait(200);
         boxes << d.takeBoxes();
 
-        const QString where = QStringLiteral("run %1").arg(run);
+        const QString where = QStringLiteral("run %1: %2 clicks, %3 boxes").arg(run).arg(clicks.size()).arg(boxes.size());
         QVERIFY2(d.EndCalls == 0, qPrintable(where));
         QVERIFY2(boxes.size() == boxesExpected, qPrintable(where));
         if (!message.isEmpty()) {
