@@ -19,7 +19,8 @@ run_packages=(
 # What the tests, benchmarks and checks need on top.
 test_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
-    xauth xvfb libxcb1-dev
+    xauth xvfb libxcb1-dev openbox xdotool
+    qt6-gtk-platformtheme
     poppler-utils
     desktop-file-utils appstream dpkg-dev file time
     # packaging tests: AppStream's compose, lintian with the man renderer it

@@ -8,6 +8,8 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QShortcut>
+#include <QWidget>
 
 namespace kestrova {
 
@@ -27,6 +29,46 @@ public:
 private:
     bool& m_flag;
 };
+
+bool IsUserInput(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Shortcut:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A held press, delivered later, no longer passes through the window's own
+// click-to-focus handling; give the focus as that would have.
+void GiveClickFocus(QWidget* widget)
+{
+    for (; widget; widget = widget->parentWidget()) {
+        if (widget->isEnabled() && (widget->focusPolicy() & Qt::ClickFocus)) {
+            widget->setFocus(Qt::MouseFocusReason);
+            return;
+        }
+        if (widget->isWindow())
+            return;
+    }
+}
+
+// The widget an input event is for: its receiver, or the owner of a
+// shortcut (Enter is one) that the keystroke matched.
+QWidget* InputWidget(QObject* receiver)
+{
+    if (receiver->isWidgetType())
+        return static_cast<QWidget*>(receiver);
+    if (const auto* shortcut = qobject_cast<QShortcut*>(receiver))
+        return qobject_cast<QWidget*>(shortcut->parent());
+    return nullptr;
+}
 
 }  // namespace
 
@@ -57,18 +99,22 @@ void FieldGuard::fieldLeft(FieldEdit* field)
 
 bool FieldGuard::validatePending()
 {
-    while (!m_pending.isEmpty() && m_active) {
+    // Called again from the events a check lets run: the check under way
+    // gives the verdict.
+    if (m_validating)
+        return true;
+    bool accepted = true;
+    while (accepted && !m_pending.isEmpty() && m_active) {
         FieldEdit* field = m_pending.takeFirst();
         // A field that was disabled meanwhile cannot take the focus back and
         // is not judged while it stays so.
-        if (!field->isEnabled())
-            continue;
-        if (!validate(field, *m_rules.value(field))) {
-            m_pending.clear();
-            return false;
-        }
+        if (field->isEnabled())
+            accepted = validate(field, *m_rules.value(field));
     }
-    return true;
+    if (!accepted)
+        m_pending.clear();
+    releaseHeldInput(accepted);
+    return accepted;
 }
 
 bool FieldGuard::IsValidNumber(const QString& text)
@@ -107,8 +153,35 @@ void FieldGuard::takeFocusBack(FieldEdit* field, int page)
     field->selectWholeText();
 }
 
+bool FieldGuard::holdsBack(QObject* watched, const QEvent* event) const
+{
+    if (!m_validating || !IsUserInput(event->type()))
+        return false;
+    const QWidget* widget = InputWidget(watched);
+    return widget && widget->window() == m_form;
+}
+
+void FieldGuard::releaseHeldInput(bool deliver)
+{
+    std::vector<HeldInput> held;
+    held.swap(m_held);
+    if (!deliver)
+        return;
+    for (HeldInput& input : held) {
+        if (!input.Receiver)
+            continue;
+        if (input.Event->type() == QEvent::MouseButtonPress && input.Receiver->isWidgetType())
+            GiveClickFocus(static_cast<QWidget*>(input.Receiver.data()));
+        QCoreApplication::postEvent(input.Receiver, input.Event.release());
+    }
+}
+
 bool FieldGuard::eventFilter(QObject* watched, QEvent* event)
 {
+    if (holdsBack(watched, event)) {
+        m_held.push_back({watched, std::unique_ptr<QEvent>(event->clone())});
+        return true;
+    }
     const QEvent::Type type = event->type();
     if ((type == QEvent::MouseButtonRelease || type == QEvent::KeyPress) && !m_pending.isEmpty() && !m_validating
         && watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == m_form)

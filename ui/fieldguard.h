@@ -5,6 +5,12 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QPointer>
+
+#include <memory>
+#include <vector>
+
+class QEvent;
 
 namespace kestrova {
 
@@ -20,6 +26,13 @@ struct FormState;
 // before the next mouse release or key press reaches the window, so that a
 // click or keystroke that left a bad field is swallowed by its rejection,
 // as it would be by a box that opened at once.
+//
+// The check lets pending events run before it judges, and a window system
+// may already hold the rest of the user's click or keystroke by then: the
+// release of the press that left the field. Input for the window that
+// arrives while a check runs is held back; it is delivered once the check
+// has accepted its field, and dropped when it rejected it. So a quick click
+// acts exactly as a slow one: after the verdict, or not at all.
 class FieldGuard : public QObject {
     Q_OBJECT
 public:
@@ -45,12 +58,20 @@ private:
     void fieldLeft(FieldEdit* field);
     bool validate(FieldEdit* field, const FieldRuleRow& rule);
     void takeFocusBack(FieldEdit* field, int page);
+    bool holdsBack(QObject* watched, const QEvent* event) const;
+    void releaseHeldInput(bool deliver);
+
+    struct HeldInput {
+        QPointer<QObject> Receiver;
+        std::unique_ptr<QEvent> Event;
+    };
 
     QWidget* m_form;
     SSTab* m_tabs;
     FormState& m_state;
     QHash<FieldEdit*, const FieldRuleRow*> m_rules;
     QList<FieldEdit*> m_pending;
+    std::vector<HeldInput> m_held;
     bool m_validating = false;
     bool m_active = true;
 };

@@ -23,9 +23,13 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
 #include <QStringList>
 #include <QTabBar>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <cstdio>
 #include <cstdlib>
@@ -37,6 +41,11 @@ namespace {
 enum Page { SplinePageIndex = 0, KeyPageIndex = 1, ShaftPageIndex = 2 };
 
 const QString AboutTitle = QStringLiteral("关于 Kestrova");
+
+// How long the window keeps itself centred after its first activation,
+// while the window manager reports its frame: 20 steps of 50 ms.
+constexpr int FrameWaitSteps = 20;
+constexpr int FrameWaitStepMs = 50;
 
 QString AboutText()
 {
@@ -143,6 +152,7 @@ QWidget* FormJian::buildButtons()
     connect(m_command1, &QPushButton::clicked, this, &FormJian::Command1_Click);
     connect(m_command2, &QPushButton::clicked, this, &FormJian::Command2_Click);
     connect(m_command3, &QPushButton::clicked, this, &FormJian::Command3_Click);
+    claimEnter();
 
     auto* row = new QWidget;
     auto* layout = new QHBoxLayout(row);
@@ -153,6 +163,20 @@ QWidget* FormJian::buildButtons()
     layout->addStretch();
     layout->addWidget(m_command3);
     return row;
+}
+
+void FormJian::claimEnter()
+{
+    // Enter belongs to the window, not to the control that has the focus.
+    // Desktop themes that press a focused button with Enter (GNOME's and
+    // Xfce's: their button-press keys hold Return and Enter) would otherwise
+    // make an option or check box toggle, and a group box take the key
+    // without passing it on, so the default button never sees it. A window
+    // shortcut is matched before the focus widget receives the key.
+    auto* enter = new QShortcut(this);
+    enter->setKeys({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter),
+                    QKeySequence(Qt::KeypadModifier | Qt::Key_Enter)});
+    connect(enter, &QShortcut::activated, m_command1, &QPushButton::click);
 }
 
 void FormJian::watchFields()
@@ -288,6 +312,50 @@ void FormJian::reject()
 {
     // Esc presses the Exit button.
     Command2_Click();
+}
+
+bool FormJian::event(QEvent* event)
+{
+    const bool handled = QDialog::event(event);
+    // Before the window is first shown, Qt can only guess the frame a window
+    // manager will draw round it, and centres by that guess. Once the window
+    // has been activated the frame exists, or follows soon; centre with it.
+    if (event->type() == QEvent::WindowActivate && !m_centredWithFrame) {
+        m_centredWithFrame = true;
+        centreWhenFramed(FrameWaitSteps);
+    }
+    return handled;
+}
+
+void FormJian::centreWhenFramed(int stepsLeft)
+{
+    // The window manager may report its frame, or settle the window's place,
+    // a moment after activating it; keep it centred for that moment, unless
+    // the user is dragging it.
+    if (QGuiApplication::mouseButtons() != Qt::NoButton)
+        return;
+    centreOnScreen();
+    if (stepsLeft > 0)
+        QTimer::singleShot(FrameWaitStepMs, this, [this, stepsLeft] { centreWhenFramed(stepsLeft - 1); });
+}
+
+void FormJian::centreOnScreen()
+{
+    const QScreen* screen = this->screen();
+    if (!screen)
+        return;
+    // The frame as the window manager reports it; a report that cannot be a
+    // frame (the window manager still at work) counts as none.
+    QMargins margins = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    const auto plausible = [](int side) { return side >= 0 && side <= 200; };
+    if (!plausible(margins.left()) || !plausible(margins.top()) || !plausible(margins.right())
+        || !plausible(margins.bottom()))
+        margins = QMargins();
+    const QSize size = this->size().isEmpty() ? sizeHint() : this->size();
+    QRect frame = QRect(QPoint(), size).marginsAdded(margins);
+    frame.moveCenter(screen->availableGeometry().center());
+    if (frame.topLeft() != pos())
+        move(frame.topLeft());
 }
 
 void FormJian::closeEvent(QCloseEvent* event)

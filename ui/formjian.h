@@ -49,6 +49,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
     bool focusNextPrevChild(bool next) override;
     void reject() override;
 
@@ -58,9 +59,12 @@ private:
     void SSTab1_Click();
     void ReportFatalError(const CalcError& error);
     void applyCaptionRule();
+    void centreOnScreen();
+    void centreWhenFramed(int stepsLeft);
 
     void buildWindow();
     QWidget* buildButtons();
+    void claimEnter();
     void watchFields();
     // The sheet of a page's last computed run, none before its first.
     using SheetSource = std::function<std::optional<Sheet>()>;
@@ -80,6 +84,7 @@ private:
     QPushButton* m_command2 = nullptr;
     QPushButton* m_command3 = nullptr;
     FieldGuard* m_guard = nullptr;
+    bool m_centredWithFrame = false;
 };
 
 }  // namespace kestrova

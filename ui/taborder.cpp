@@ -26,10 +26,27 @@ bool IsUnselectedOptionOfAnsweredGroup(const QWidget* widget)
     return false;
 }
 
+bool IsSelectedOption(const QWidget* widget)
+{
+    const auto* option = qobject_cast<const QRadioButton*>(widget);
+    return option && option->isChecked();
+}
+
+// Qt moves the Tab flag of an option group to whichever option last took
+// the focus, selected or not (a press dragged off an option before the
+// release leaves it focused and unselected). The selected option stays the
+// group's stop all the same, or the whole group would drop out of the order.
+bool TakesTabFocus(const QWidget* widget)
+{
+    if (IsSelectedOption(widget))
+        return widget->focusPolicy() != Qt::NoFocus;
+    return (widget->focusPolicy() & Qt::TabFocus) && !IsUnselectedOptionOfAnsweredGroup(widget);
+}
+
 bool IsTabStop(const QWidget* widget, const QWidget* window)
 {
     return widget->window() == window && widget->isVisible() && widget->isEnabled() && !widget->focusProxy()
-           && (widget->focusPolicy() & Qt::TabFocus) && !IsUnselectedOptionOfAnsweredGroup(widget);
+           && TakesTabFocus(widget);
 }
 
 }  // namespace

@@ -90,7 +90,8 @@ void FatalExitTest::endsTheProcessAfterOneBox()
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QString::fromLatin1(ChildVariable), scenario);
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // The child ends on the platform the test runs on, X server included.
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QGuiApplication::platformName());
     child.setProcessEnvironment(env);
     child.start(QCoreApplication::applicationFilePath(), {});
     QVERIFY(child.waitForFinished(60000));

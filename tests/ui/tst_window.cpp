@@ -7,15 +7,22 @@
 #include "ui/pageio.h"
 #include "ui/sstab.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QSignalSpy>
 #include <QTabBar>
 #include <QTest>
+
+#include <cstdlib>
 
 using kestrova::testing::FormDriver;
 using kestrova::testing::SeenBox;
@@ -33,12 +40,15 @@ class WindowTest : public QObject {
 private slots:
     void startState();
     void fieldsStartWithTheTextsOfTheFieldTable();
+    void centredWithItsFrameWhenFirstShown();
     void captionAndFocusFollowThePage_data();
     void captionAndFocusFollowThePage();
     void defaultsOfEachPageRun_data();
     void defaultsOfEachPageRun();
     void enterRunsTheCheckWhereverTheFocusIs_data();
     void enterRunsTheCheckWhereverTheFocusIs();
+    void enterRunsTheCheckFromEveryControl_data();
+    void enterRunsTheCheckFromEveryControl();
     void accessKeyRunsTheCheck();
     void accessKeyWithABadFieldShowsOneMessage();
     void iconIsDrawnNotEnlargedAtTwiceTheScale();
@@ -50,6 +60,8 @@ private slots:
     void runTimeErrorShowsOneBoxAndEnds();
     void keyboardOrderOfEachPage_data();
     void keyboardOrderOfEachPage();
+    void optionGroupStaysAStopAfterAnUnselectedOptionHadTheFocus_data();
+    void optionGroupStaysAStopAfterAnUnselectedOptionHadTheFocus();
 };
 
 void WindowTest::startState()
@@ -100,6 +112,67 @@ void WindowTest::fieldsStartWithTheTextsOfTheFieldTable()
     FormDriver d;
     for (const kestrova::FieldRuleRow& row : kestrova::FieldRules)
         QCOMPARE(d.text(row.Name), kestrova::LocaleNumber(row.InitialText));
+}
+
+namespace {
+
+QString XWindowInfo(const QStringList& arguments)
+{
+    QProcess info;
+    info.start(QStringLiteral("xwininfo"), arguments);
+    if (!info.waitForFinished(10000))
+        return {};
+    return QString::fromLocal8Bit(info.readAllStandardOutput());
+}
+
+int XInfoNumber(const QString& info, const QString& field)
+{
+    const QRegularExpression pattern(field + QStringLiteral(":\\s*(-?\\d+)"));
+    return pattern.match(info).captured(1).toInt();
+}
+
+// The window with its frame, as the window system has it: on X the frame is
+// the window manager's window that holds ours, measured by the X server
+// itself rather than by Qt's idea of it.
+QRect FramedWindow(QWidget* window)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return window->frameGeometry();
+    const QString id = QStringLiteral("0x%1").arg(window->winId(), 0, 16);
+    const QString tree = XWindowInfo({QStringLiteral("-children"), QStringLiteral("-id"), id});
+    const QString parent = QRegularExpression(QStringLiteral("Parent window id: (0x[0-9a-f]+)")).match(tree).captured(1);
+    const QString frame = XWindowInfo({QStringLiteral("-id"), parent});
+    return {XInfoNumber(frame, QStringLiteral("Absolute upper-left X")),
+            XInfoNumber(frame, QStringLiteral("Absolute upper-left Y")), XInfoNumber(frame, QStringLiteral("Width")),
+            XInfoNumber(frame, QStringLiteral("Height"))};
+}
+
+bool CentredOn(const QRect& frame, const QRect& screen)
+{
+    const QPoint offset = frame.center() - screen.center();
+    return std::abs(offset.x()) <= 1 && std::abs(offset.y()) <= 1;
+}
+
+}  // namespace
+
+void WindowTest::centredWithItsFrameWhenFirstShown()
+{
+    FormDriver d;
+    const QRect screen = d.form().screen()->availableGeometry();
+    QRect frame;
+    const auto describe = [&frame, &screen] {
+        return QStringLiteral("frame %1,%2 %3x%4 on %5x%6")
+            .arg(frame.x())
+            .arg(frame.y())
+            .arg(frame.width())
+            .arg(frame.height())
+            .arg(screen.width())
+            .arg(screen.height());
+    };
+    // The window manager places the window a moment after it is shown.
+    QTRY_VERIFY2_WITH_TIMEOUT(CentredOn(frame = FramedWindow(&d.form()), screen), qPrintable(describe()), 5000);
+    // The frame of a window manager is round the window, not in place of it.
+    QVERIFY(frame.contains(d.form().geometry()));
 }
 
 void WindowTest::captionAndFocusFollowThePage_data()
@@ -191,6 +264,50 @@ void WindowTest::enterRunsTheCheckWhereverTheFocusIs()
     QVERIFY(d.takeBoxes().isEmpty());
     QCOMPARE(d.text("Text17"), QStringLiteral("89.957"));
     QCOMPARE(d.EndCalls, 0);
+}
+
+void WindowTest::enterRunsTheCheckFromEveryControl_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    const std::pair<const char*, int> pages[] = {{"spline", 0}, {"key", 1}, {"shaft", 2}};
+    for (const auto& [pageTag, page] : pages) {
+        QTest::addRow("%s, Return", pageTag) << page << int(Qt::Key_Return) << int(Qt::NoModifier);
+        QTest::addRow("%s, keypad Enter", pageTag) << page << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+    }
+}
+
+// Whatever control has the focus, including option buttons and fields in
+// group boxes (which desktop themes that press buttons with Enter would let
+// take the key), Enter runs Command1 and nothing else.
+void WindowTest::enterRunsTheCheckFromEveryControl()
+{
+    QFETCH(int, page);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    FormDriver d;
+    d.clickTab(page);
+    auto* check = d.find<QPushButton>("Command1");
+    QStringList controls;
+    for (QWidget* w = check->nextInFocusChain(); w != check; w = w->nextInFocusChain())
+        if (w->isVisible() && w->isEnabled() && w->focusPolicy() != Qt::NoFocus && !w->objectName().isEmpty())
+            controls << w->objectName();
+    controls << check->objectName();
+    QVERIFY(controls.size() > 10);
+
+    for (const QString& name : controls) {
+        QWidget* control = d.find(name.toLatin1());
+        const auto* button = qobject_cast<QAbstractButton*>(control);
+        const bool wasChecked = button && button->isChecked();
+        control->setFocus(Qt::TabFocusReason);
+        QSignalSpy clicks(check, &QPushButton::clicked);
+        d.press(key, Qt::KeyboardModifiers(modifiers));
+        QVERIFY2(d.takeBoxes().isEmpty(), qPrintable(name));
+        QVERIFY2(clicks.size() == 1, qPrintable(name));
+        QVERIFY2(!button || button->isChecked() == wasChecked, qPrintable(name));
+        QCOMPARE(d.EndCalls, 0);
+    }
 }
 
 void WindowTest::accessKeyRunsTheCheck()
@@ -390,6 +507,75 @@ void WindowTest::keyboardOrderOfEachPage()
 
     d.press(Qt::Key_Backtab);
     QCOMPARE(d.focusName(), order.at(order.size() - 2));
+}
+
+void WindowTest::optionGroupStaysAStopAfterAnUnselectedOptionHadTheFocus_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<QString>("touched");   // takes the focus, stays unselected
+    QTest::addColumn<QString>("selected");
+    QTest::addColumn<QString>("badField");  // empty: the press is dragged off instead
+    struct Group {
+        const char* Tag;
+        int Page;
+        QStringList Clicks;
+        const char* Touched;
+        const char* Selected;
+        const char* Field;
+    };
+    const Group groups[] = {
+        {"spline use", 0, {}, "Option3", "Option4", "Text1"},
+        {"key form", 1, {}, "Option19", "Option20", "Text14"},
+        {"shaft section", 2, {"Option24"}, "Option26", "Option25", "Text21"},
+    };
+    for (const Group& g : groups) {
+        QTest::addRow("%s, press dragged off", g.Tag)
+            << g.Page << g.Clicks << QString::fromLatin1(g.Touched) << QString::fromLatin1(g.Selected) << QString();
+        QTest::addRow("%s, click swallowed by a rejection", g.Tag)
+            << g.Page << g.Clicks << QString::fromLatin1(g.Touched) << QString::fromLatin1(g.Selected)
+            << QString::fromLatin1(g.Field);
+    }
+}
+
+void WindowTest::optionGroupStaysAStopAfterAnUnselectedOptionHadTheFocus()
+{
+    QFETCH(int, page);
+    QFETCH(QStringList, clicks);
+    QFETCH(QString, touched);
+    QFETCH(QString, selected);
+    QFETCH(QString, badField);
+    FormDriver d;
+    d.clickTab(page);
+    d.prepare(clicks);
+    auto* option = d.find<QRadioButton>(touched.toLatin1());
+    if (badField.isEmpty()) {
+        QTest::mousePress(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
+        QTest::mouseRelease(option, Qt::LeftButton, {}, QPoint(-40, -40));
+        d.settle();
+        QCOMPARE(d.focusName(), touched);
+    } else {
+        d.typeInto(badField.toLatin1(), "abc");
+        d.click(touched.toLatin1());
+        QCOMPARE(d.takeBoxes().size(), 1);
+        QCOMPARE(d.focusName(), badField);
+        d.typeInto(badField.toLatin1(), "1");
+    }
+    QVERIFY(!option->isChecked());
+    QVERIFY(d.find<QRadioButton>(selected.toLatin1())->isChecked());
+
+    // Once round the window each way: the group's selected option is met,
+    // the option that only had the focus is not.
+    for (const int key : {int(Qt::Key_Tab), int(Qt::Key_Backtab)}) {
+        QStringList visited;
+        for (int i = 0; i < 40; ++i) {
+            d.press(key);
+            visited << d.focusName();
+        }
+        QVERIFY2(visited.contains(selected), qPrintable(visited.join(QLatin1Char(' '))));
+        QVERIFY2(!visited.contains(touched), qPrintable(visited.join(QLatin1Char(' '))));
+    }
+    QVERIFY(d.takeBoxes().isEmpty());
 }
 
 QTEST_MAIN(WindowTest)
