@@ -15,8 +15,6 @@ namespace kestrova {
 
 namespace {
 
-const QString NotANumberMessage = QStringLiteral("请输入一个有效数值!");
-
 // Sets a flag for as long as a validation runs, box and focus restore
 // included; the focus moves it makes are not the user leaving a field.
 class ValidationScope {
@@ -125,7 +123,7 @@ bool FieldGuard::IsValidNumber(const QString& text)
         return true;
     }
     m_state.BadInput = true;
-    ShowWarning(m_form, NotANumberMessage);
+    ShowWarning(m_form, QString::fromUtf8(NotNumericMessage));
     return false;
 }
 

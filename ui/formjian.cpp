@@ -63,8 +63,17 @@ QString AboutText()
     return lines.join(QStringLiteral("\r\n"));
 }
 
+// After a run-time error the program ends at once: nothing of it runs again.
+// Closing the window ends it by leaving the event loop at once instead, so
+// that Qt shuts down as usual and hands what the program put on the clipboard
+// (a copied calculation sheet) to the desktop's clipboard manager: it can
+// still be pasted once the window has gone.
 void EndProcessNow(int exitCode)
 {
+    if (exitCode == EXIT_SUCCESS && QCoreApplication::instance()) {
+        QCoreApplication::exit(exitCode);
+        return;
+    }
     std::fflush(nullptr);
     std::_Exit(exitCode);
 }

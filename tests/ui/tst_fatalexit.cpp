@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QProcess>
 #include <QTest>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -47,8 +48,22 @@ const char* IconName(QMessageBox::Icon icon)
 
 // The child: every box it sees goes to standard output at once, because the
 // process may end before anything else could be written.
+// The child of a clean end: Esc, then the event loop, which the window's
+// ending leaves, so that the program ends as Qt shuts down.
+int RunExitChild()
+{
+    FormDriver d(FormDriver::Ending::Real);
+    QTimer::singleShot(0, [&d] { d.press(Qt::Key_Escape); });
+    const int code = QApplication::exec();
+    std::printf("left the event loop with %d\n", code);
+    std::fflush(stdout);
+    return code;
+}
+
 int RunChild(const QString& name)
 {
+    if (name == QLatin1String("exit"))
+        return RunExitChild();
     for (const Scenario& s : Scenarios()) {
         if (name != QLatin1String(s.Name))
             continue;
@@ -75,6 +90,7 @@ class FatalExitTest : public QObject {
 private slots:
     void endsTheProcessAfterOneBox_data();
     void endsTheProcessAfterOneBox();
+    void closingLeavesTheEventLoop();
 };
 
 void FatalExitTest::endsTheProcessAfterOneBox_data()
@@ -100,6 +116,22 @@ void FatalExitTest::endsTheProcessAfterOneBox()
     QCOMPARE(lines, (QStringList{"ready", "box|critical|Kestrova|溢出"}));
     QCOMPARE(child.exitStatus(), QProcess::NormalExit);
     QCOMPARE(child.exitCode(), 1);
+}
+
+// Esc ends the program through Qt's own shutdown, not by cutting the
+// process short: that is what keeps a copied sheet on the clipboard.
+void FatalExitTest::closingLeavesTheEventLoop()
+{
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(ChildVariable), QStringLiteral("exit"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QGuiApplication::platformName());
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), {});
+    QVERIFY(child.waitForFinished(60000));
+    QCOMPARE(QString::fromUtf8(child.readAllStandardOutput()), QStringLiteral("left the event loop with 0\n"));
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 0);
 }
 
 int main(int argc, char* argv[])
