@@ -1,10 +1,12 @@
 #include "csvwriter.h"
 #include "enumnames.h"
 #include "jobdefinition.h"
+#include "jobrow.h"
 #include "rowchecker.h"
 
 #include "core/key.h"
 #include "core/margins.h"
+#include "core/sheet.h"
 #include "core/sheetnumbers.h"
 
 namespace kestrova::cli {
@@ -62,15 +64,11 @@ constexpr std::array<std::string_view, 18> Results{
     "GoverningStress",  "LargestTorque",    "ShortestLength",
 };
 
-FieldState EnabledWhen(bool enabled)
-{
-    return enabled ? FieldState::Enabled : FieldState::Disabled;
-}
 
 // The key page's gathering. The key form enables the sizes it uses; with
 // the check box ticked both allowable fields are read, and both are judged
 // as the window judges them once the box has been ticked.
-KeyInput Gather(RowChecker& check)
+KeyInput GatherInput(RowChecker& check)
 {
     KeyInput in;
     in.Form = static_cast<KeyForm>(check.choice(Form));
@@ -158,38 +156,27 @@ void WriteComputed(const KeyResult& r, const ShownTexts& shown, CsvWriter& out)
     WriteMargins(shown.Margins, out);
 }
 
-RowStatus Run(const RowTexts& texts, RowSink& sink, std::string& note)
-{
-    RowChecker check(texts);
-    const KeyInput in = Gather(check);
-    if (!check.passed()) {
-        note = check.faults();
-        return RowStatus::Failed;
+// The job's row, for RunJobRow.
+struct KeyRows {
+    static constexpr std::size_t ResultColumns = Results.size();
+    static KeyInput Gather(RowChecker& check) { return GatherInput(check); }
+    static KeyResult Calculate(const KeyInput& in) { return RunKeyCheck(in); }
+    static bool Refused(const KeyResult& r) { return r.Outcome != KeyOutcome::Computed; }
+    static Sheet MakeSheet(const KeyInput& in, const KeyResult& r, const InputTexts& typed)
+    {
+        return KeySheet(in, r, typed);
     }
-    try {
-        const KeyResult r = RunKeyCheck(in);
-        if (r.Outcome != KeyOutcome::Computed) {
-            sink.Cells.cell(OutcomeName(r.Outcome));
-            sink.Cells.empties(Results.size() - 1);
-            note = OutcomeName(r.Outcome);
-            return RowStatus::Geometry;
-        }
-        const ShownTexts shown = Shown(in, r, texts);
-        if (sink.SheetOut != nullptr)
-            *sink.SheetOut = KeySheet(in, r, texts.typed());
-        WriteComputed(r, shown, sink.Cells);
-        return RowStatus::Computed;
-    } catch (const CalcError& e) {
-        note = e.what();
-        return RowStatus::Failed;
+    static void Write(const KeyInput& in, const KeyResult& r, const RowTexts& texts, CsvWriter& out)
+    {
+        WriteComputed(r, Shown(in, r, texts), out);
     }
-}
+};
 
 }  // namespace
 
 const JobDefinition& KeyJob()
 {
-    static const JobDefinition job{"key", "key joint check (键)", Columns, Results, Run};
+    static const JobDefinition job{"key", "key joint check (键)", Columns, Results, RunJobRow<KeyRows>};
     return job;
 }
 

@@ -13,6 +13,11 @@ namespace kestrova::cli {
 // disabled one never is, but the calculation converts its text all the same.
 enum class FieldState { Enabled, Disabled };
 
+inline FieldState EnabledWhen(bool enabled)
+{
+    return enabled ? FieldState::Enabled : FieldState::Disabled;
+}
+
 // Reads the cells of one row into the values of an input record, with the
 // window's checks. A cell the window would reject is noted ("Torque: 请输入合适的
 // 扭矩!") and the value is left 0; the row is then not calculated. A cell that

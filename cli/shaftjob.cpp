@@ -1,10 +1,12 @@
 #include "csvwriter.h"
 #include "enumnames.h"
 #include "jobdefinition.h"
+#include "jobrow.h"
 #include "rowchecker.h"
 
 #include "core/margins.h"
 #include "core/shaft.h"
+#include "core/sheet.h"
 #include "core/sheetnumbers.h"
 
 namespace kestrova::cli {
@@ -53,15 +55,11 @@ constexpr std::array<std::string_view, 9> Results{
     "WorkingStressText", "VerdictText",       "Utilisation",   "AllowableRatio",
 };
 
-FieldState EnabledWhen(bool enabled)
-{
-    return enabled ? FieldState::Enabled : FieldState::Disabled;
-}
 
 // The shaft page's gathering: the geometry group is enabled for a check
 // only, the inner diameter for a hollow shaft only, and the basis enables
 // its own allowable stress. All six numbers are converted on every run.
-ShaftInput Gather(RowChecker& check)
+ShaftInput GatherInput(RowChecker& check)
 {
     ShaftInput in;
     in.Mode = static_cast<ShaftMode>(check.choice(Mode));
@@ -114,38 +112,28 @@ void WriteResult(const ShaftInput& in, const ShaftResult& r, CsvWriter& out)
     WriteOptional(margins.AllowableRatio, out);
 }
 
-RowStatus Run(const RowTexts& texts, RowSink& sink, std::string& note)
-{
-    RowChecker check(texts);
-    const ShaftInput in = Gather(check);
-    if (!check.passed()) {
-        note = check.faults();
-        return RowStatus::Failed;
+// The job's row, for RunJobRow.
+struct ShaftRows {
+    static constexpr std::size_t ResultColumns = Results.size();
+    static ShaftInput Gather(RowChecker& check) { return GatherInput(check); }
+    static ShaftResult Calculate(const ShaftInput& in) { return RunShaftCalc(in); }
+    static bool Refused(const ShaftResult& r) { return r.Outcome == ShaftOutcome::OuterNotAboveInner; }
+    static Sheet MakeSheet(const ShaftInput& in, const ShaftResult& r, const InputTexts& typed)
+    {
+        return ShaftSheet(in, r, typed);
     }
-    try {
-        const ShaftResult r = RunShaftCalc(in);
-        if (r.Outcome == ShaftOutcome::OuterNotAboveInner) {
-            sink.Cells.cell(OutcomeName(r.Outcome));
-            sink.Cells.empties(Results.size() - 1);
-            note = OutcomeName(r.Outcome);
-            return RowStatus::Geometry;
-        }
-        if (sink.SheetOut != nullptr)
-            *sink.SheetOut = ShaftSheet(in, r, texts.typed());
-        WriteResult(in, r, sink.Cells);
-        return RowStatus::Computed;
-    } catch (const CalcError& e) {
-        note = e.what();
-        return RowStatus::Failed;
+    static void Write(const ShaftInput& in, const ShaftResult& r, const RowTexts&, CsvWriter& out)
+    {
+        WriteResult(in, r, out);
     }
-}
+};
 
 }  // namespace
 
 const JobDefinition& ShaftJob()
 {
     static const JobDefinition job{"shaft", "shaft diameter estimate and working-stress check (轴)", Columns,
-                                   Results, Run};
+                                   Results, RunJobRow<ShaftRows>};
     return job;
 }
 

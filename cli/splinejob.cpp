@@ -1,9 +1,11 @@
 #include "csvwriter.h"
 #include "enumnames.h"
 #include "jobdefinition.h"
+#include "jobrow.h"
 #include "rowchecker.h"
 
 #include "core/margins.h"
+#include "core/sheet.h"
 #include "core/sheetnumbers.h"
 #include "core/spline.h"
 
@@ -62,7 +64,7 @@ constexpr std::array<std::string_view, 11> Results{
 // The spline page's gathering: the form decides which of the module and the
 // rectangular sizes are enabled, the check box whether the user's allowable
 // stress is read at all.
-SplineInput Gather(RowChecker& check)
+SplineInput GatherInput(RowChecker& check)
 {
     SplineInput in;
     in.Form = static_cast<SplineForm>(check.choice(Form));
@@ -125,38 +127,27 @@ void WriteComputed(const SplineResult& r, const ShownTexts& shown, CsvWriter& ou
     out.cell(SheetValueText(shown.Margin.ShortestLength));
 }
 
-RowStatus Run(const RowTexts& texts, RowSink& sink, std::string& note)
-{
-    RowChecker check(texts);
-    const SplineInput in = Gather(check);
-    if (!check.passed()) {
-        note = check.faults();
-        return RowStatus::Failed;
+// The job's row, for RunJobRow.
+struct SplineRows {
+    static constexpr std::size_t ResultColumns = Results.size();
+    static SplineInput Gather(RowChecker& check) { return GatherInput(check); }
+    static SplineResult Calculate(const SplineInput& in) { return RunSplineCheck(in); }
+    static bool Refused(const SplineResult& r) { return r.Outcome != SplineOutcome::Computed; }
+    static Sheet MakeSheet(const SplineInput& in, const SplineResult& r, const InputTexts& typed)
+    {
+        return SplineSheet(in, r, typed);
     }
-    try {
-        const SplineResult r = RunSplineCheck(in);
-        if (r.Outcome != SplineOutcome::Computed) {
-            sink.Cells.cell(OutcomeName(r.Outcome));
-            sink.Cells.empties(Results.size() - 1);
-            note = OutcomeName(r.Outcome);
-            return RowStatus::Geometry;
-        }
-        const ShownTexts shown = Shown(in, r, texts);
-        if (sink.SheetOut != nullptr)
-            *sink.SheetOut = SplineSheet(in, r, texts.typed());
-        WriteComputed(r, shown, sink.Cells);
-        return RowStatus::Computed;
-    } catch (const CalcError& e) {
-        note = e.what();
-        return RowStatus::Failed;
+    static void Write(const SplineInput& in, const SplineResult& r, const RowTexts& texts, CsvWriter& out)
+    {
+        WriteComputed(r, Shown(in, r, texts), out);
     }
-}
+};
 
 }  // namespace
 
 const JobDefinition& SplineJob()
 {
-    static const JobDefinition job{"spline", "spline joint check (花键)", Columns, Results, Run};
+    static const JobDefinition job{"spline", "spline joint check (花键)", Columns, Results, RunJobRow<SplineRows>};
     return job;
 }
 

@@ -1,0 +1,51 @@
+#pragma once
+
+// The run of one row, the same for every job: gather the row's input through
+// the window's checks, calculate, and write the result, or say why there is
+// none. A job describes itself by a class of static members:
+//   Input Gather(RowChecker&)              the page's gathering of its record
+//   Result Calculate(const Input&)         the core's calculation
+//   bool Refused(const Result&)            a geometric contradiction: no result
+//   Sheet MakeSheet(in, result, typed)     the calculation sheet of a result
+//   void Write(in, result, texts, out)     the result columns of a result
+//   std::size_t ResultColumns              how many result columns it writes
+
+#include "enumnames.h"
+#include "jobdefinition.h"
+#include "rowchecker.h"
+#include "rowtexts.h"
+
+#include "core/calcerror.h"
+
+#include <string>
+
+namespace kestrova::cli {
+
+template <typename Job>
+RowStatus RunJobRow(const RowTexts& texts, RowSink& sink, std::string& note)
+{
+    RowChecker check(texts);
+    const auto in = Job::Gather(check);
+    if (!check.passed()) {
+        note = check.faults();
+        return RowStatus::Failed;
+    }
+    try {
+        const auto result = Job::Calculate(in);
+        if (Job::Refused(result)) {
+            sink.Cells.cell(OutcomeName(result.Outcome));
+            sink.Cells.empties(Job::ResultColumns - 1);
+            note = OutcomeName(result.Outcome);
+            return RowStatus::Geometry;
+        }
+        if (sink.SheetOut != nullptr)
+            *sink.SheetOut = Job::MakeSheet(in, result, texts.typed());
+        Job::Write(in, result, texts, sink.Cells);
+        return RowStatus::Computed;
+    } catch (const CalcError& e) {
+        note = e.what();
+        return RowStatus::Failed;
+    }
+}
+
+}  // namespace kestrova::cli
