@@ -10,6 +10,7 @@
 #include "report/sheetdrawing.h"
 #include "report/sheethtml.h"
 #include "report/sheetpdf.h"
+#include "tests/core/workedexamples.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,48 +29,12 @@ using namespace kestrova;
 
 namespace {
 
-SplineInput SplinePage()
-{
-    SplineInput in;
-    in.Torque = 446.3F;
-    in.TeethCount = 14;
-    in.Module = 1.5F;
-    in.WorkingLength = 30.0F;
-    in.MajorDiameter = 22.5F;
-    in.MinorDiameter = 20.0F;
-    in.Chamfer = 0.2F;
-    in.LoadFactor = 0.75F;
-    return in;
-}
-
-KeyInput KeyPage(KeyForm form)
-{
-    KeyInput in;
-    in.Form = form;
-    in.Torque = 202;
-    in.ShaftDiameter = 30;
-    in.WorkingHeight = 3;
-    in.WorkingLength = 25;
-    in.KeyWidth = 6;
-    in.FaceWidth = 20;
-    in.Chamfer = 1;
-    return in;
-}
-
+// The window's worked examples, each page's defaults.
+SplineInput SplinePage() { return examples::Spline(); }
+KeyInput KeyPage(KeyForm form) { return examples::Key(form); }
 ShaftInput ShaftPage(ShaftMode mode, ShaftBasis basis, ShaftSection section = ShaftSection::Solid)
 {
-    ShaftInput in;
-    in.Mode = mode;
-    in.Basis = basis;
-    in.Section = section;
-    in.Torque = 446;
-    in.BendingMoment = 200;
-    in.AllowFatigue = 200;
-    in.AllowTorsion = 45;
-    in.OuterDiameter = 40;
-    in.InnerDiameter = section == ShaftSection::Hollow ? 25 : 0;
-    in.Alpha = 0.7F;
-    return in;
+    return examples::Shaft(mode, basis, section);
 }
 
 Sheet OfSpline(const SplineInput& in) { return SplineSheet(in, RunSplineCheck(in)); }
