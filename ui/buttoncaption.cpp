@@ -16,7 +16,7 @@ bool IsHan(QChar c)
 
 QString SpokenCaption(const QString& caption)
 {
-    static const QRegularExpression accessKey(QStringLiteral("\\(&[^)]\\)$"));
+    static const QRegularExpression accessKey(QStringLiteral("\\(&[^)]\\)"));
     QString text = caption;
     text.remove(accessKey);
     text.remove(QLatin1Char('&'));

@@ -1,5 +1,7 @@
 #include "sheetrun.h"
 
+#include "buttoncaption.h"
+
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,7 +18,8 @@ InputTexts TypedTexts(std::initializer_list<std::pair<const char*, const QLineEd
 
 QPushButton* AddSheetButton(QGridLayout* grid, int row, const char* name)
 {
-    auto* button = new QPushButton(QStringLiteral("计算书(&R)…"));
+    auto* button = new QPushButton;
+    SetButtonCaption(button, QStringLiteral("计算书(&R)…"));
     button->setObjectName(QString::fromLatin1(name));
     button->setAutoDefault(false);
     button->setEnabled(false);

@@ -1,5 +1,7 @@
 #include "sheetwindow.h"
 
+#include "buttoncaption.h"
+
 #include "messages.h"
 
 #include "core/sheettext.h"
@@ -84,7 +86,8 @@ bool ConfirmReplace(QWidget* parent, const QString& fileName)
 
 QPushButton* MakeButton(const char* name, const QString& caption)
 {
-    auto* button = new QPushButton(caption);
+    auto* button = new QPushButton;
+    SetButtonCaption(button, caption);
     button->setObjectName(QString::fromLatin1(name));
     button->setAutoDefault(false);
     return button;

@@ -145,7 +145,7 @@ void AccessibilityTest::controlsSpeakTheirCaptionAndUnit()
 
 void AccessibilityTest::namesReadAsWords()
 {
-    static const QRegularExpression accessKey(QStringLiteral("\\([A-Za-z]\\)$"));
+    static const QRegularExpression accessKey(QStringLiteral("\\([A-Za-z]\\)"));
     static const QRegularExpression spacedOut(QStringLiteral("\\p{Han} +\\p{Han}"));
     FormDriver d;
     int named = 0;
