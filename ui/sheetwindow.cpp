@@ -116,15 +116,19 @@ SheetWindow::SheetWindow(Sheet sheet, QWidget* parent)
     layout->addWidget(buildButtons());
 
     // Laid out as wide as the sheet is on paper, so that it wraps as it will
-    // print; the window is made wide enough to show that width whole.
+    // print; the window is made wide enough to show that width whole, where
+    // the screen has room for it (on a narrower one the sheet scrolls).
     const int margins = 2 * int(m_text->document()->documentMargin());
     m_text->setLineWrapMode(QTextEdit::FixedPixelWidth);
     m_text->setLineWrapColumnOrWidth(PaperTextWidth + margins);
     const int frame = 2 * m_text->frameWidth();
     const int scrollBar = m_text->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_text);
-    m_text->setMinimumWidth(PaperTextWidth + margins + frame + scrollBar + RoundingSlack);
     const QRect screen = this->screen()->availableGeometry();
-    resize(sizeHint().width(), qMax(screen.height() * 17 / 20, 480));
+    const int whole = PaperTextWidth + margins + frame + scrollBar + RoundingSlack;
+    // What the window adds round the sheet: its margins and its frame.
+    constexpr int WindowAround = 80;
+    m_text->setMinimumWidth(qMin(whole, screen.width() - WindowAround));
+    resize(qMin(sizeHint().width(), screen.width()), qMax(screen.height() * 17 / 20, 480));
 }
 
 QWidget* SheetWindow::buildButtons()
