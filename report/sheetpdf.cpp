@@ -166,8 +166,7 @@ QString OpenFailure(const QString& fileName)
 
 bool PaintSheets(QPagedPaintDevice& device, std::span<const Sheet> sheets)
 {
-    device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, PageMargins,
-                                     QPageLayout::Millimeter));
+    device.setPageMargins(PageMargins, QPageLayout::Millimeter);
     QPainter painter;
     if (!painter.begin(&device))
         return false;
@@ -192,6 +191,8 @@ std::optional<QString> WriteSheetsPdf(const QString& fileName, std::span<const S
     bool painted = false;
     {
         QPdfWriter writer(&output);
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, PageMargins,
+                                         QPageLayout::Millimeter));
         writer.setCreator(QStringLiteral("Kestrova"));
         writer.setTitle(QString::fromStdString(sheets.front().Title));
         painted = PaintSheets(writer, sheets);

@@ -1,7 +1,7 @@
 #pragma once
 
 // Calculation sheets on paper: painted onto any paged device (a PDF writer,
-// a printer), A4 portrait, each sheet from the top of a new page.
+// a printer), each sheet from the top of a new page.
 
 #include "core/sheet.h"
 
@@ -14,10 +14,10 @@ class QPagedPaintDevice;
 
 namespace kestrova {
 
-// Sets the device to A4 portrait with the sheet's margins and paints the
-// sheets, one page each: a sheet a little too tall for its page is set
-// slightly smaller; only one far too tall goes on over more pages. False
-// when the device could not be painted on.
+// Paints the sheets on the device's paper (the paper chosen for a printer;
+// a PDF is A4 portrait) with the sheet's margins, one page each: a sheet a
+// little too tall for its page is set slightly smaller; only one far too tall
+// goes on over more pages. False when the device could not be painted on.
 bool PaintSheets(QPagedPaintDevice& device, std::span<const Sheet> sheets);
 
 // Writes the sheets into one PDF file. The file appears only when it is

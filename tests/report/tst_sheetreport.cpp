@@ -15,6 +15,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPageSize>
+#include <QPdfWriter>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTextDocument>
@@ -232,6 +234,23 @@ private slots:
         const QString path = m_folder.filePath(QStringLiteral("spline.pdf"));
         WritePdf(path, {OfSpline(SplinePage())});
         QCOMPARE(PdfPages(path), 1);
+    }
+
+    // A printer's paper is what the user chose in the print dialog, not A4;
+    // the PDF file is A4 portrait.
+    void sheetsGoOnTheDevicesPaper()
+    {
+        const QString letter = m_folder.filePath(QStringLiteral("letter.pdf"));
+        {
+            QPdfWriter writer(letter);
+            writer.setPageSize(QPageSize(QPageSize::Letter));
+            const Sheet sheet = OfSpline(SplinePage());
+            QVERIFY(PaintSheets(writer, std::span<const Sheet>(&sheet, 1)));
+        }
+        QVERIFY(Run(KESTROVA_PDFINFO, {letter}).contains(QStringLiteral("612 x 792 pts (letter)")));
+        const QString a4 = m_folder.filePath(QStringLiteral("a4.pdf"));
+        WritePdf(a4, {OfSpline(SplinePage())});
+        QVERIFY(Run(KESTROVA_PDFINFO, {a4}).contains(QStringLiteral("(A4)")));
     }
 
     void anExistingFileIsReplaced()
