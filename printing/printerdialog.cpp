@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <memory>
+#include <type_traits>
 
 extern "C" Q_DECL_EXPORT QPagedPaintDevice* KestrovaChoosePrinter(QWidget* parent, const QString& documentName,
                                                                   const QString& title)
