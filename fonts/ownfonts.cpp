@@ -16,6 +16,7 @@
 #include <QWidget>
 
 #include <fontconfig/fontconfig.h>
+#include <malloc.h>
 
 #include <future>
 
@@ -207,7 +208,11 @@ void PrepareOwnFonts()
 {
     // Reading the configuration takes a few milliseconds, most of them
     // parsing its files; the QApplication needs no fonts to start, so the
-    // two go on side by side.
+    // two go on side by side. The thread allocates from the main heap: a heap
+    // of its own, which glibc would give it, stays mostly empty for as long as
+    // the program runs and adds about 190 KiB to the start's peak memory. The
+    // program's other threads only wait for the display and the session bus.
+    mallopt(M_ARENA_MAX, 1);
     PendingConfig = std::async(std::launch::async, RulesWithoutFonts);
     CurrentState = State::OwnPrepared;
 }

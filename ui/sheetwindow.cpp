@@ -3,6 +3,7 @@
 #include "buttoncaption.h"
 
 #include "messages.h"
+#include "printerchoice.h"
 
 #include "core/sheettext.h"
 #include "report/sheethtml.h"
@@ -16,8 +17,7 @@
 #include <QHBoxLayout>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QPrintDialog>
-#include <QPrinter>
+#include <QPagedPaintDevice>
 #include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
@@ -166,13 +166,15 @@ void SheetWindow::copySheet()
 
 void SheetWindow::printSheet()
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(QString::fromStdString(m_sheet.Title));
-    QPrintDialog dialog(&printer, this);
-    dialog.setWindowTitle(QStringLiteral("打印计算书"));
-    if (dialog.exec() != QDialog::Accepted)
+    const PrinterChoice choice =
+        ChoosePrinter(this, QString::fromStdString(m_sheet.Title), QStringLiteral("打印计算书"));
+    if (!choice.available) {
+        ShowWarning(this, QStringLiteral("无法打印计算书：打印模块没有装好（%1）。").arg(choice.error));
         return;
-    if (!PaintSheets(printer, std::span<const Sheet>(&m_sheet, 1)))
+    }
+    if (choice.printer == nullptr)
+        return;
+    if (!PaintSheets(*choice.printer, std::span<const Sheet>(&m_sheet, 1)))
         ShowWarning(this, QStringLiteral("无法打印计算书：打印机没有接受输出。"));
 }
 

@@ -44,6 +44,8 @@ expected=(
     /usr/share/man/man1/kestrova.1.gz
     /usr/share/lintian/overrides/kestrova
     /usr/share/doc/kestrova/fonts-OFL.txt
+    # Loaded by the window when a sheet is printed, from this place only.
+    "/usr/lib/$(gcc -print-multiarch)/kestrova/kestrova-printing.so"
 )
 for size in 16 32 48 64 128 256; do
     expected+=("/usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png")

@@ -2,8 +2,8 @@
 # Installs the build tree into a scratch prefix and checks what a desktop
 # needs to find and show the program: the binary with its manual page, a
 # desktop entry and an AppStream metainfo that pass their validators and name
-# each other, the entry in one menu only, and the icon at every size of the
-# hicolor theme.
+# each other, the entry in one menu only, the icon at every size of the
+# hicolor theme, and the printing module where the program looks for it.
 #
 #   check_install.sh BUILD_DIR
 set -euo pipefail
@@ -35,6 +35,17 @@ binary=$prefix/bin/kestrova
 for doc in copyright changelog.Debian.gz; do
     [ -f "$prefix/share/doc/kestrova/$doc" ] || fail "no $doc in share/doc/kestrova"
 done
+
+echo "== printing module"
+# The window loads Qt's print dialog from a module, by the path written into
+# it relative to its own folder: that path must lead to the installed module.
+module_path=$(grep -ao '[^"[:cntrl:]]*/kestrova-printing\.so' "$binary" | head -n 1)
+[ -n "$module_path" ] || fail "$binary names no printing module"
+module=$prefix/bin/$module_path
+[ -f "$module" ] || fail "the program looks for its printing module at $module_path: not installed there"
+nm -D --defined-only "$module" | grep -qw KestrovaChoosePrinter ||
+    fail "$module does not export KestrovaChoosePrinter"
+echo "ok $(realpath --relative-to="$prefix" "$module")"
 
 echo "== manual pages"
 # Every program has a manual page that man renders without a warning.
