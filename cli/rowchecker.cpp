@@ -23,13 +23,13 @@ std::string ValueList(std::span<const ColumnValue> values)
 
 std::size_t RowChecker::choice(std::size_t column) const
 {
-    const InputColumn& spec = m_texts.column(column);
+    const InputColumn& described = m_texts.column(column);
     const std::string_view text = m_texts[column];
-    for (std::size_t i = 0; i < spec.Values.size(); ++i)
-        if (text == spec.Values[i].Text)
+    for (std::size_t i = 0; i < described.Values.size(); ++i)
+        if (text == described.Values[i].Text)
             return i;
-    throw UsageError(std::string(spec.Name) + ": \"" + std::string(text) + "\" is not one of "
-                         + ValueList(spec.Values),
+    throw UsageError(std::string(described.Name) + ": \"" + std::string(text) + "\" is not one of "
+                         + ValueList(described.Values),
                      m_texts.line());
 }
 
@@ -81,19 +81,19 @@ std::int16_t RowChecker::whole(std::size_t column, FieldState state)
 
 const ColumnValue* RowChecker::selected(std::size_t column)
 {
-    const InputColumn& spec = m_texts.column(column);
+    const InputColumn& described = m_texts.column(column);
     const std::string_view text = m_texts[column];
     try {
         if (IsNumericText(text)) {
             const float value = TextToSingle(text);
-            for (const ColumnValue& allowed : spec.Values)
+            for (const ColumnValue& allowed : described.Values)
                 if (TextToSingle(allowed.Text) == value)
                     return &allowed;
         }
     } catch (const CalcError&) {
         // Beyond single precision: no option sets it.
     }
-    fault(column, "not one of " + ValueList(spec.Values));
+    fault(column, "not one of " + ValueList(described.Values));
     return nullptr;
 }
 
