@@ -84,7 +84,7 @@ done
 [ "$(entry_value StartupWMClass)" = kestrova ] ||
     fail "StartupWMClass is '$(entry_value StartupWMClass)', not kestrova"
 
-# Each main category of the menu specification is a menu of its own: with
+# Each main category of the freedesktop.org desktop menu is a menu of its own: with
 # two of them the program would be listed twice.
 main_categories='^(AudioVideo|Audio|Video|Development|Education|Game|Graphics|Network|Office|Science|Settings|System|Utility)$'
 mapfile -t mains < <(entry_value Categories | tr ';' '\n' | grep -E "$main_categories")
