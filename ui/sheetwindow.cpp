@@ -6,6 +6,7 @@
 #include "printerchoice.h"
 
 #include "core/sheettext.h"
+#include "report/sheetfont.h"
 #include "report/sheethtml.h"
 #include "report/sheetpdf.h"
 
@@ -106,6 +107,11 @@ SheetWindow::SheetWindow(Sheet sheet, QWidget* parent)
     m_text->setObjectName(QStringLiteral("SheetText"));
     m_text->setAccessibleName(QString::fromStdString(m_sheet.Title));
     m_text->setOpenLinks(false);
+    // The browser is in the sheet's font itself: a change of the program's
+    // fonts (the system's fonts coming back for a character the built-in
+    // faces lack) resets the document's font to the browser's, and the sheet
+    // must still look as it prints.
+    m_text->setFont(SheetFont());
     LoadSheet(*m_text->document(), m_sheet);
     // The browser's cursor was pushed to the end as the sheet went in; the
     // sheet is read from its title.

@@ -5,6 +5,7 @@
 #include "formdriver.h"
 
 #include "core/sheettext.h"
+#include "report/sheetfont.h"
 #include "report/sheethtml.h"
 #include "ui/keypage.h"
 #include "ui/shaftpage.h"
@@ -194,6 +195,7 @@ private slots:
     void pdfExportReplacesOnlyWhenConfirmed_data();
     void pdfExportReplacesOnlyWhenConfirmed();
     void escClosesTheSheetWindow();
+    void sheetKeepsItsFontWhenTheProgramsFontsChange();
 };
 
 void SheetTest::sheetShowsTheRunsNumbers_data()
@@ -467,6 +469,29 @@ void SheetTest::copyPutsHtmlAndPlainText()
     // The drawing travels inside the HTML: the receiving program has no other way to it.
     QVERIFY(data->html().contains(QStringLiteral("data:image/png;base64,")));
     QVERIFY(data->html().contains(QStringLiteral("179.556")));
+}
+
+// The program's fonts change when the system's come back for a character
+// the built-in faces lack; every widget is told. The sheet stays in the
+// font it prints in.
+void SheetTest::sheetKeepsItsFontWhenTheProgramsFontsChange()
+{
+    FormDriver d;
+    d.clickTab(0);
+    d.click("Command1");
+    QString before;
+    QString after;
+    SheetWatcher watcher([&before, &after](SheetWindow& window) {
+        auto* text = window.findChild<QTextBrowser*>(QStringLiteral("SheetText"));
+        before = text->document()->defaultFont().family();
+        QEvent change(QEvent::FontChange);
+        QCoreApplication::sendEvent(text, &change);
+        after = text->document()->defaultFont().family();
+    });
+    d.click("SplineSheet");
+    QCOMPARE(watcher.Seen.size(), 1);
+    QCOMPARE(before, kestrova::SheetFontFamily());
+    QCOMPARE(after, kestrova::SheetFontFamily());
 }
 
 void SheetTest::pdfExportWritesTheSheet()
