@@ -1,5 +1,7 @@
 #include "core/key.h"
 
+#include "workedexamples.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -13,16 +15,7 @@ namespace {
 // allowable stresses from the table.
 KeyInput PageDefaults(KeyForm form = KeyForm::Flat)
 {
-    KeyInput in;
-    in.Form = form;
-    in.Torque = 202;
-    in.ShaftDiameter = 30;
-    in.WorkingHeight = 3;
-    in.WorkingLength = 25;
-    in.KeyWidth = 6;
-    in.FaceWidth = 20;
-    in.Chamfer = 1;
-    return in;
+    return examples::Key(form);
 }
 
 KeyInput WithTorque(float torque)

@@ -1,5 +1,7 @@
 #include "core/shaft.h"
 
+#include "workedexamples.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -11,17 +13,7 @@ namespace {
 // The shaft page's default texts: T 446, M 200, [σ-1] 200, [τ] 45, D 40, d 0.
 ShaftInput PageDefaults(ShaftMode mode, ShaftBasis basis)
 {
-    ShaftInput in;
-    in.Mode = mode;
-    in.Basis = basis;
-    in.Torque = 446;
-    in.BendingMoment = 200;
-    in.AllowFatigue = 200;
-    in.AllowTorsion = 45;
-    in.OuterDiameter = 40;
-    in.InnerDiameter = 0;
-    in.Alpha = 0.7F;
-    return in;
+    return examples::Shaft(mode, basis);
 }
 
 constexpr auto Estimate = ShaftMode::Estimate;

@@ -1,5 +1,7 @@
 #include "core/spline.h"
 
+#include "workedexamples.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,16 +16,7 @@ namespace {
 // conditions, heat-treated flanks, allowable stress from the table.
 SplineInput PageDefaults()
 {
-    SplineInput in;
-    in.Torque = 446.3F;
-    in.TeethCount = 14;
-    in.Module = 1.5F;
-    in.WorkingLength = 30.0F;
-    in.MajorDiameter = 22.5F;
-    in.MinorDiameter = 20.0F;
-    in.Chamfer = 0.2F;
-    in.LoadFactor = 0.75F;
-    return in;
+    return examples::Spline();
 }
 
 SplineInput Rectangular(float chamfer)
