@@ -25,6 +25,10 @@ run_packages=(
 test_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     xauth xvfb libxcb1-dev openbox xdotool
+    # a session bus for the window on a private display, as a desktop has:
+    # without dbus-launch, libdbus's failed autolaunch leaks (and GLib's under
+    # the GNOME theme), which the sanitizer run counts against the program
+    dbus-x11
     qt6-gtk-platformtheme
     poppler-utils
     desktop-file-utils appstream dpkg-dev file time
