@@ -280,13 +280,28 @@ void AddAssumptions(Sheet& sheet, const ShaftInput& in)
     sheet.Assumptions.push_back("轴为圆截面；未计入键槽、过渡圆角等应力集中和轴上其他载荷。");
 }
 
-// The diameter as the window shows it, read back as a user would type it into
-// the check.
-std::optional<float> ShownDiameter(float estimate)
+// The least diameter the sheet concludes: the estimate rounded up to the
+// result's three decimals, never below what the formula asks for.
+std::string ConcludedDiameter(float estimate)
+{
+    return SheetBoundText(estimate, Rounding::Up);
+}
+
+// The concluded diameter read back as a user would type it into the check.
+std::optional<float> CheckedDiameter(float estimate)
 {
     if (!std::isfinite(estimate) || !(estimate > 0) || estimate >= 1e9F)
         return std::nullopt;
-    return TextToSingle(FormatResult(estimate));
+    return TextToSingle(ConcludedDiameter(estimate));
+}
+
+// Where the concluded least diameter is not the window's nearest thousandth,
+// the sheet says why the two differ.
+void AddRoundedUpNote(Sheet& sheet, float estimate)
+{
+    const std::string shown = SheetResultText(estimate);
+    if (ConcludedDiameter(estimate) != shown)
+        sheet.Notes.push_back("估算轴径是所需的最小值，结论按三位小数向上取整（计算值四舍五入为 " + shown + " mm）。");
 }
 
 // The check of `check` (a check run) with another outer diameter.
@@ -349,7 +364,7 @@ void AddEstimateCheck(Sheet& sheet, const ShaftInput& in, const ShaftResult& r)
 {
     std::optional<float> D;
     try {
-        D = ShownDiameter(r.OuterDiameter);
+        D = CheckedDiameter(r.OuterDiameter);
     } catch (const CalcError&) {
     }
     if (!D)
@@ -438,7 +453,8 @@ Sheet ShaftSheet(const ShaftInput& input, const ShaftResult& result, const Input
     });
     AddSources(sheet, input);
     if (!check) {
-        sheet.Conclusion = "估算轴径 D = " + SheetResultText(result.OuterDiameter) + " mm";
+        sheet.Conclusion = "估算轴径 D ≥ " + ConcludedDiameter(result.OuterDiameter) + " mm";
+        AddRoundedUpNote(sheet, result.OuterDiameter);
         AddEstimateCheck(sheet, input, result);
         return sheet;
     }

@@ -305,6 +305,16 @@ std::string SheetMarginText(double value, double limit, Rounding rounding)
     return Decimals(value, MostDecimals);
 }
 
+std::string SheetBoundText(float value, Rounding rounding)
+{
+    if (!std::isfinite(value) || std::fabs(value) >= LongFormFrom)
+        return SheetResultText(value);
+    const std::string three = Decimals(value, 3);
+    if (static_cast<float>(SheetNumberValue(three)) == value)
+        return three;
+    return Directed(value, 3, rounding);
+}
+
 SheetInputNumber SheetInput(const InputTexts& typed, const std::string& member, float value)
 {
     const auto found = typed.find(member);

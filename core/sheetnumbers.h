@@ -70,6 +70,12 @@ std::string FixedThreeDecimals(double value, Rounding rounding = Rounding::Neare
 // value.
 std::string SheetMarginText(double value, double limit, Rounding rounding = Rounding::Nearest);
 
+// A least or greatest value the sheet states (an estimated diameter): three
+// decimals like a result, rounded as asked, so that a stated minimum is never
+// below the value nor a maximum above it. A single that its three decimals
+// read back as is taken as those decimals.
+std::string SheetBoundText(float value, Rounding rounding);
+
 // An input as a sheet shows it: its value, and the text as typed beside it
 // when that text is not the value in ordinary decimal notation.
 struct SheetInputNumber {

@@ -144,6 +144,24 @@ TEST(ShaftDiameterSheet, GivesTheAllowanceTheSeriesTheNeighboursAndTheCheck)
               1);
 }
 
+// d′ just under a standard size, or just over the one below it, is written
+// with the digits that keep it between them.
+TEST(ShaftDiameterSheet, EnlargedDiameterStandsBetweenItsNeighbours)
+{
+    const struct {
+        double Enlarged;
+        const char* Text;
+    } cases[] = {{39.9996, "37.5 mm < d′ = 39.9996 mm < 40 mm"},
+                 {37.5004, "37.5 mm < d′ = 37.5004 mm < 40 mm"},
+                 {38.5674, "37.5 mm < d′ = 38.567 mm < 40 mm"}};
+    for (const auto& c : cases) {
+        ShaftDiameterDesign design = DesignShaftDiameter(PageLoads(), 1, 5);
+        design.Proposal.Enlarged = c.Enlarged;
+        const Sheet sheet = ShaftDiameterSheet(design);
+        EXPECT_TRUE(Holds(sheet.Comparisons, c.Text)) << ::testing::PrintToString(sheet.Comparisons);
+    }
+}
+
 struct ChoiceCase {
     float Torque;
     int Keyways;
