@@ -230,7 +230,7 @@ void AddMargins(Sheet& sheet, const KeyInput& in, const KeyResult& r)
     if (margins.Governing)
         sheet.Margins.push_back({"控制应力", GoverningCaption(*margins.Governing), ""});
     if (margins.Joint.Permitted) {
-        AddCapacity(sheet, margins.Joint, in.Torque, in.WorkingLength);
+        AddCapacity(sheet, margins.Joint, in.Torque, in.WorkingLength, r.Verdict);
         AddRecommendation(sheet, margins.Joint, r.Verdict);
         AddMarginSource(sheet, "σ", "[σ]");
     }

@@ -163,6 +163,16 @@ double LastDigit(const std::string& printed)
     return last == std::string::npos ? 1.0 : PortablePower(10.0, static_cast<int>(printed.size() - last - 1));
 }
 
+// How many decimals the shortest text of a double has: 5 for 398.27814.
+int ShortestDecimals(double value)
+{
+    char buffer[400];
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+    const std::string text(buffer, end);
+    const auto point = text.find('.');
+    return point == std::string::npos ? 0 : static_cast<int>(text.size() - point - 1);
+}
+
 }  // namespace
 
 std::string SheetResultText(float value)
@@ -313,6 +323,17 @@ std::string SheetBoundText(float value, Rounding rounding)
     if (static_cast<float>(SheetNumberValue(three)) == value)
         return three;
     return Directed(value, 3, rounding);
+}
+
+std::string SheetTieText(double value, double limit, Rounding rounding)
+{
+    if (!std::isfinite(value) || NeedsLongForm(std::fabs(value)) || !std::isfinite(limit))
+        return SheetValueText(value);
+    for (int decimals = std::max(3, ShortestDecimals(limit)); decimals <= MostDecimals; ++decimals) {
+        if (SheetNumberValue(Decimals(value, decimals)) != limit)
+            return Directed(value, decimals, rounding);
+    }
+    return Decimals(value, MostDecimals);
 }
 
 SheetInputNumber SheetInput(const InputTexts& typed, const std::string& member, float value)

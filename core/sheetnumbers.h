@@ -76,6 +76,11 @@ std::string SheetMarginText(double value, double limit, Rounding rounding = Roun
 // read back as is taken as those decimals.
 std::string SheetBoundText(float value, Rounding rounding);
 
+// A figure that single rounding puts on the other side of its limit than
+// the verdict: rounded as asked, with the decimals at which it no longer
+// reads as the limit (30.0000004 for a length just over 30).
+std::string SheetTieText(double value, double limit, Rounding rounding);
+
 // An input as a sheet shows it: its value, and the text as typed beside it
 // when that text is not the value in ordinary decimal notation.
 struct SheetInputNumber {

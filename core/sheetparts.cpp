@@ -153,13 +153,19 @@ void SetUserValue(SheetAllowable& allowable, const SheetInputNumber& number)
     allowable.Source = "用户输入";
 }
 
+std::string StressText(float stress, float allowable)
+{
+    const std::string text = SheetResultText(stress);
+    if (Side(SheetNumberValue(text), allowable) != Side(stress, allowable))
+        return SheetMarginText(stress, allowable);
+    return text;
+}
+
 std::string ComparisonText(const std::string& symbol, float stress, const SheetAllowable& allowable,
                            float allowableValue)
 {
     const bool exceeds = JudgeStress(stress, allowableValue) == Verdict::Insufficient;
-    std::string stressText = SheetResultText(stress);
-    if (Side(SheetNumberValue(stressText), allowableValue) != Side(stress, allowableValue))
-        stressText = SheetMarginText(stress, allowableValue);
+    const std::string stressText = StressText(stress, allowableValue);
     return symbol + " = " + stressText + " " + allowable.Unit + (exceeds ? " > " : " ≤ ") + allowable.Symbol
            + " = " + allowable.Value + " " + allowable.Unit;
 }
@@ -211,10 +217,37 @@ void AddUtilisation(Sheet& sheet, const std::string& stressName, const JointMarg
     sheet.Margins.push_back({stressName + "利用率", SheetMarginText(margin.UtilisationPercent, 100.0, Rounding::Up), "%"});
 }
 
-void AddCapacity(Sheet& sheet, const JointMargin& margin, float torque, float length)
+namespace {
+
+const std::string Tie = "临界 ";
+
+// A least figure (a length) passes at or below its limit, a greatest one (a
+// torque) at or above it; a least one is rounded up, a greatest one down.
+std::string CapacityText(double value, double limit, bool least, Verdict verdict)
 {
-    sheet.Margins.push_back({"可传递的最大扭矩", SheetMarginText(margin.LargestTorque, torque, Rounding::Down), "N·m"});
-    sheet.Margins.push_back({"所需的最短工作长度", SheetMarginText(margin.ShortestLength, length, Rounding::Up), "mm"});
+    const Rounding rounding = least ? Rounding::Up : Rounding::Down;
+    const bool passes = least ? value <= limit : value >= limit;
+    if (passes == (verdict == Verdict::Sufficient))
+        return SheetMarginText(value, limit, rounding);
+    return Tie + SheetTieText(value, limit, rounding);
+}
+
+}  // namespace
+
+// The value of a given quantity as the sheet prints it, which is what its
+// margin is read against; the single itself where the sheet has none.
+double PrintedGiven(const Sheet& sheet, const std::string& symbol, float value)
+{
+    const double printed = SheetNumberValue(ShownValue(sheet, symbol));
+    return std::isfinite(printed) && static_cast<float>(printed) == value ? printed : value;
+}
+
+void AddCapacity(Sheet& sheet, const JointMargin& margin, float torque, float length, Verdict verdict)
+{
+    const double T = PrintedGiven(sheet, "T", torque);
+    const double l = PrintedGiven(sheet, "l", length);
+    sheet.Margins.push_back({"可传递的最大扭矩", CapacityText(margin.LargestTorque, T, false, verdict), "N·m"});
+    sheet.Margins.push_back({"所需的最短工作长度", CapacityText(margin.ShortestLength, l, true, verdict), "mm"});
 }
 
 void AddRecommendation(Sheet& sheet, const JointMargin& margin, Verdict verdict)
@@ -223,6 +256,8 @@ void AddRecommendation(Sheet& sheet, const JointMargin& margin, Verdict verdict)
         return;
     const std::string& torque = sheet.Margins[sheet.Margins.size() - 2].Value;
     const std::string& length = sheet.Margins.back().Value;
+    if (torque.starts_with(Tie) || length.starts_with(Tie))
+        return;
     sheet.Notes.push_back("强度不够：工作长度取 l ≥ " + length + " mm，或扭矩不超过 Tmax = " + torque
                           + " N·m（其余不变），可满足校核。");
 }

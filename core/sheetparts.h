@@ -67,6 +67,10 @@ SheetAllowable MakeAllowable(const std::string& quantity, const std::string& sym
 // An allowable stress the user typed.
 void SetUserValue(SheetAllowable& allowable, const SheetInputNumber& number);
 
+// A stress beside its allowable: the window's text, or, where that would
+// stand on the other side of the allowable, the decimals that show the side.
+std::string StressText(float stress, float allowable);
+
 // "σp = 89.957 MPa ≤ [σp] = 140 MPa", with ">" where the stress exceeds the
 // allowable stress, decided as the verdict is; a stress that exceeds it by
 // less than the last decimal is written with the decimals that show it.
@@ -89,11 +93,15 @@ void AddUtilisation(Sheet& sheet, const std::string& stressName, const JointMarg
 
 // The largest torque the joint carries at its allowable stress and the
 // shortest working length that carries the given torque, each written so that
-// it stands on the right side of the given torque and length.
-void AddCapacity(Sheet& sheet, const JointMargin& margin, float torque, float length);
+// it stands on the side of the given torque and length the verdict puts it.
+// The figures are exact, the verdict is of the stored single stress: where
+// that rounding alone decides (the stress rounded onto its allowable), the
+// figure is written "临界" with the digits that show how near it lies.
+void AddCapacity(Sheet& sheet, const JointMargin& margin, float torque, float length, Verdict verdict);
 
 // For a joint that fails its check: the working length, or the torque, at
-// which it would pass, the rest kept. After AddCapacity.
+// which it would pass, the rest kept. After AddCapacity; none where the
+// capacity is 临界, which only the stress's rounding makes fail.
 void AddRecommendation(Sheet& sheet, const JointMargin& margin, Verdict verdict);
 
 // How the margins of a joint follow from its stress ("σp", "[σp]").

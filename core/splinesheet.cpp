@@ -186,7 +186,7 @@ void AddMargins(Sheet& sheet, const SplineInput& in, const SplineResult& r)
         return;
     }
     AddUtilisation(sheet, "挤压应力", margin);
-    AddCapacity(sheet, margin, in.Torque, in.WorkingLength);
+    AddCapacity(sheet, margin, in.Torque, in.WorkingLength, r.Verdict);
     AddRecommendation(sheet, margin, r.Verdict);
     AddMarginSource(sheet, "σp", "[σp]");
 }
