@@ -176,9 +176,6 @@ public:
                 MakeStep("工作应力", "σca", "Mca / W", Operand(m_McaText) + " / " + Operand(modulus), m_lastText, "MPa")));
     }
 
-    // Whether every intermediate found a text that lets the steps be redone.
-    bool Reproduced() const { return m_reproduced; }
-
     void AddEstimate()
     {
         const std::string allowable = AllowableText();
@@ -204,7 +201,7 @@ private:
         const double numerator = Torsion(m_in) ? m_Tmm : m_Mca;
         if (m_in.Mode == ShaftMode::Check)
             return m_modulus != 0 && ReproducesSingle(numerator / m_modulus, m_lastText);
-        const double divisor = (Torsion(m_in) ? 0.2 : 0.1) * Printed(AllowableText());
+        const double divisor = (Torsion(m_in) ? 0.2 : 0.1) * Number(m_sheet.Allowables.front().Symbol);
         return divisor != 0 && ReproducesSingle(std::cbrt(numerator / divisor), m_lastText);
     }
 
@@ -218,10 +215,8 @@ private:
             exact = program;
             return gives;
         });
-        if (!text) {
-            m_reproduced = false;
+        if (!text)
             return SheetValueText(program);
-        }
         exact = Printed(*text);
         return *text;
     }
@@ -245,7 +240,6 @@ private:
     Sheet& m_sheet;
     const ShaftInput& m_in;
     const InputOperands& m_x;
-    bool m_reproduced = true;
     double m_Tmm, m_Mmm, m_Mca, m_modulus = 0;
     std::string m_lastText, m_TmmText, m_MmmText, m_McaText;
 };
@@ -442,14 +436,13 @@ Sheet ShaftSheet(const ShaftInput& input, const ShaftResult& result, const Input
                                               {"d", input.InnerDiameter},
                                               {sheet.Allowables.front().Symbol, AllowableOf(input)}};
     AddAssumptions(sheet, input);
-    AddReproducibleSteps(sheet, values, [&](const InputOperands& x) {
+    AddInputSteps(sheet, values, [&](const InputOperands& x) {
         ShaftSteps steps(sheet, input, result, x);
         steps.AddMoments();
         if (check)
             steps.AddCheck();
         else
             steps.AddEstimate();
-        return steps.Reproduced();
     });
     AddSources(sheet, input);
     if (!check) {

@@ -276,23 +276,6 @@ bool Reproduces(double redone, const std::string& printed)
     return std::fabs(redone - value) <= 0.5 * lastDigit * (1 + 1e-9);
 }
 
-std::string SheetDigits(float value, int significant)
-{
-    if (!std::isfinite(value) || value == 0)
-        return SheetPlainNumber(value);
-    const double magnitude = std::fabs(value);
-    if (NeedsLongForm(magnitude))
-        return LongForm(value, significant);
-    const int decimals = std::max(0, significant - 1 - static_cast<int>(std::floor(std::log10(magnitude))));
-    std::string text = Decimals(value, decimals);
-    if (text.find('.') != std::string::npos) {
-        text.erase(text.find_last_not_of('0') + 1);
-        if (text.back() == '.')
-            text.pop_back();
-    }
-    return text;
-}
-
 std::string FixedThreeDecimals(double value, Rounding rounding)
 {
     std::string text = Directed(value, 3, rounding);

@@ -49,11 +49,6 @@ std::optional<std::string> ReproducingText(double value, const std::function<boo
 // zeros hold the place).
 bool Reproduces(double redone, const std::string& printed);
 
-// A single with this many significant digits, trailing zeros dropped: the
-// value the calculation held, where the shortest text is not close enough
-// for a step to be redone from it (0.6 held as 0.600000024).
-std::string SheetDigits(float value, int significant);
-
 // Which way a margin is rounded: a utilisation and a shortest length up, a
 // largest torque and a ratio of allowable to stress down, so that no printed
 // margin promises more than the joint has; a stress to the nearest.

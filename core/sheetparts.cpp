@@ -57,17 +57,13 @@ std::string GivenValue(const Sheet& sheet, const std::string& symbol)
     return {};
 }
 
-InputOperands::InputOperands(const Sheet& sheet, const std::map<std::string, float>& values,
-                             std::set<std::string> held, int digits)
-    : m_sheet(sheet), m_values(values), m_held(std::move(held)), m_digits(digits)
+InputOperands::InputOperands(const Sheet& sheet, const std::map<std::string, float>& values)
+    : m_sheet(sheet), m_values(values)
 {
 }
 
 std::string InputOperands::Text(const std::string& symbol) const
 {
-    const auto found = m_values.find(symbol);
-    if (found != m_values.end() && m_held.count(symbol) != 0)
-        return Operand(SheetDigits(found->second, m_digits));
     for (const SheetAllowable& a : m_sheet.Allowables) {
         if (a.Symbol == symbol)
             return Operand(a.Value);
@@ -80,7 +76,9 @@ double InputOperands::Value(const std::string& symbol) const
     std::string text = Text(symbol);
     if (text.size() > 2 && text.front() == '(')
         text = text.substr(1, text.size() - 2);
-    return SheetNumberValue(text);
+    const double value = SheetNumberValue(text);
+    const bool single = m_values.count(symbol) != 0 && std::fabs(value) <= std::numeric_limits<float>::max();
+    return single ? static_cast<double>(static_cast<float>(value)) : value;
 }
 
 namespace {
@@ -101,40 +99,11 @@ std::string ShownValue(const Sheet& sheet, const std::string& symbol)
 
 }  // namespace
 
-void AddReproducibleSteps(Sheet& sheet, const std::map<std::string, float>& values,
-                          const std::function<bool(const InputOperands&)>& add)
+void AddInputSteps(Sheet& sheet, const std::map<std::string, float>& values,
+                   const std::function<void(const InputOperands&)>& add)
 {
-    // 9 digits tell every single apart; 17 are its value to double precision.
-    constexpr int Distinct = 9;
-    constexpr int Exact = 17;
-    std::set<std::string> all;
-    for (const auto& [symbol, value] : values)
-        all.insert(symbol);
-    std::vector<std::pair<std::set<std::string>, int>> attempts{{{}, 0}};
-    for (const std::string& symbol : all)
-        attempts.push_back({{symbol}, Distinct});
-    attempts.push_back({all, Distinct});
-    attempts.push_back({all, Exact});
-
-    const std::size_t before = sheet.Steps.size();
-    const std::pair<std::set<std::string>, int>* chosen = &attempts.back();
-    for (const auto& attempt : attempts) {
-        sheet.Steps.resize(before);
-        if (add(InputOperands(sheet, values, attempt.first, attempt.second))) {
-            chosen = &attempt;
-            break;
-        }
-    }
+    add(InputOperands(sheet, values));
     sheet.Assumptions.push_back("输入和各步标明的结果按单精度浮点数保存（约 7 位有效数字），其余中间量按双精度计算。");
-    std::string held;
-    for (const std::string& symbol : chosen->first) {
-        const std::string shown = ShownValue(sheet, symbol);
-        const std::string kept = SheetDigits(values.at(symbol), chosen->second);
-        if (!shown.empty() && SheetNumberValue(kept) != SheetNumberValue(shown))
-            held += (held.empty() ? "" : "，") + symbol + " = " + shown + " 保存为 " + kept;
-    }
-    if (!held.empty())
-        sheet.Assumptions.push_back("输入按单精度浮点数保存，计算过程代入保存的值：" + held + "。");
 }
 
 SheetAllowable MakeAllowable(const std::string& quantity, const std::string& symbol)

@@ -210,15 +210,62 @@ TEST(SheetSteps, IntermediatesCarryTheDigitsTheStepsNeed)
     EXPECT_EQ(StepOf(sheet, "σp").Value, "2666.968");
     EXPECT_EQ(StepOf(sheet, "σp").WithNumbers,
               "σp = 2000 × 446.3 / (14 × 0.75 × 0.049999952 × 30 × 21.250)");
-    // The h step is redone from the chamfer as held, the other inputs as
-    // typed, and the sheet says so.
-    EXPECT_EQ(StepOf(sheet, "h").WithNumbers, "h = (22.5 − 20) / 2 − 2 × 0.600000024");
-    EXPECT_NE(std::find_if(sheet.Assumptions.begin(), sheet.Assumptions.end(),
-                           [](const std::string& a) {
-                               return a.find("：C = 0.6 保存为 0.600000024。") != std::string::npos;
-                           }),
-              sheet.Assumptions.end());
 }
+
+// An input is put into a formula as the sheet gives it, the shortest text
+// that reads back as the single the calculation held (0.3, not 0.300000012);
+// the steps are redone from those singles.
+struct SubstitutionCase {
+    const char* Name;
+    std::function<Sheet()> Build;
+    const char* Symbol;       // the step
+    const char* WithNumbers;  // its numbers
+    const char* Value;
+};
+
+void PrintTo(const SubstitutionCase& c, std::ostream* os)
+{
+    *os << c.Name;
+}
+
+class InputSubstitution : public ::testing::TestWithParam<SubstitutionCase> {};
+
+TEST_P(InputSubstitution, ShortestTextOfTheSingle)
+{
+    const SubstitutionCase& c = GetParam();
+    const Sheet sheet = c.Build();
+    const SheetStep& step = StepOf(sheet, c.Symbol);
+    EXPECT_EQ(step.WithNumbers, c.WithNumbers);
+    EXPECT_EQ(step.Value, c.Value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, InputSubstitution,
+    ::testing::Values(
+        SubstitutionCase{"ModuleOfAThird", [] {
+                             SplineInput in = examples::Spline(SplineForm::Involute);
+                             in.Module = 0.3F;
+                             return SplineSheet(in, RunSplineCheck(in));
+                         }, "dm", "dm = 14 × 0.3", "4.2000003"},
+        SubstitutionCase{"ChamferHeldAs0600000024", [] {
+                             SplineInput in = examples::Spline(SplineForm::Rectangular);
+                             in.Chamfer = 0.6F;
+                             return SplineSheet(in, RunSplineCheck(in));
+                         }, "h", "h = (22.5 − 20) / 2 − 2 × 0.6", "0.049999952"},
+        SubstitutionCase{"AlphaOfAConstantTorque", [] {
+                             ShaftInput in = examples::Shaft(Check, Combined);
+                             in.Alpha = 0.65F;
+                             return ShaftSheet(in, RunShaftCalc(in));
+                         }, "Mca", "Mca = √(200000² + (0.65 × 446000)²)", "352196"},
+        SubstitutionCase{"OddKeyDimensions", [] {
+                             KeyInput in = examples::Key(KeyForm::Tangential);
+                             in.Torque = 777.7F;
+                             in.ShaftDiameter = 63.5F;
+                             in.FaceWidth = 7.3F;
+                             in.Chamfer = 0.6F;
+                             return KeySheet(in, RunKeyCheck(in));
+                         }, "σp", "σp = 1000 × 777.7 / (0.51 × 63.5 × 25 × (7.3 − 0.6))", "143.368"}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(SheetComparisons, RelationFollowsTheVerdict)
 {
