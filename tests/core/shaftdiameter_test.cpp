@@ -206,6 +206,21 @@ TEST(ShaftDiameterSheet, SaysWhyThereIsNoSizeAndConcludesNothing)
     EXPECT_TRUE(Holds(sheet.Notes, "未声明键槽"));
 }
 
+// A diameter just outside the series is never written as its end.
+TEST(ShaftDiameterProposalText, DiameterOutsideTheSeriesReadsOutside)
+{
+    const struct {
+        ShaftDiameterProposal Proposal;
+        const char* Text;
+    } cases[] = {
+        {{ShaftDiameterOutcome::EstimateBelowSeries, 9.99996, 0, 0}, "直径 9.99996 mm 小于已收录的最小标准直径 10 mm。"},
+        {{ShaftDiameterOutcome::EstimateBelowSeries, 4.2, 0, 0}, "直径 4.200 mm 小于已收录的最小标准直径 10 mm。"},
+        {{ShaftDiameterOutcome::EstimateAboveSeries, 1000.0004, 0, 0}, "直径 1000.0004 mm 大于已收录的最大标准直径 1000 mm。"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DescribeShaftDiameterProposal(c.Proposal), c.Text);
+}
+
 // The allowance step is redone from the printed estimate, as a checker would.
 TEST(ShaftDiameterSheet, AllowanceStepRedoneFromItsNumbersGivesItsValue)
 {
