@@ -201,8 +201,6 @@ std::string CapacityText(double value, double limit, bool least, Verdict verdict
     return Tie + SheetTieText(value, limit, rounding);
 }
 
-}  // namespace
-
 // The value of a given quantity as the sheet prints it, which is what its
 // margin is read against; the single itself where the sheet has none.
 double PrintedGiven(const Sheet& sheet, const std::string& symbol, float value)
@@ -210,6 +208,8 @@ double PrintedGiven(const Sheet& sheet, const std::string& symbol, float value)
     const double printed = SheetNumberValue(ShownValue(sheet, symbol));
     return std::isfinite(printed) && static_cast<float>(printed) == value ? printed : value;
 }
+
+}  // namespace
 
 void AddCapacity(Sheet& sheet, const JointMargin& margin, float torque, float length, Verdict verdict)
 {
