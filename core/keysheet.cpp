@@ -94,39 +94,34 @@ std::map<std::string, float> InputValues(const KeyInput& in)
             {"b", in.KeyWidth},     {"t", in.FaceWidth},     {"c", in.Chamfer}};
 }
 
-// Tells whether every step, redone from its printed numbers, gives its printed value.
-bool AddSteps(Sheet& sheet, const KeyInput& in, const KeyResult& r, const InputOperands& x)
+void AddSteps(Sheet& sheet, const KeyInput& in, const KeyResult& r, const InputOperands& x)
 {
     const std::string T = x.Text("T");
     const std::string d = x.Text("d");
     const std::string l = x.Text("l");
     const std::string b = x.Text("b");
     const std::string crush = SheetResultText(r.CrushStress);
-    const double torque = x.Value("T");
     switch (in.Form) {
     case KeyForm::Flat:
-    case KeyForm::Woodruff: {
-        const std::string shear = SheetResultText(r.ShearStress);
+    case KeyForm::Woodruff:
         sheet.Steps.push_back(HeldInSingle(MakeStep("挤压应力", "σp", "2000 × T / (d × k × l)",
                                        "2000 × " + T + " / (" + d + " × " + x.Text("k") + " × " + l + ")", crush, "MPa")));
         sheet.Steps.push_back(HeldInSingle(MakeStep("剪切应力", "τ", "2000 × T / (d × b × l)",
-                                       "2000 × " + T + " / (" + d + " × " + b + " × " + l + ")", shear, "MPa")));
-        return ReproducesSingle(2000 * torque / (x.Value("d") * x.Value("k") * x.Value("l")), crush)
-               && ReproducesSingle(2000 * torque / (x.Value("d") * x.Value("b") * x.Value("l")), shear);
-    }
+                                       "2000 × " + T + " / (" + d + " × " + b + " × " + l + ")",
+                                       SheetResultText(r.ShearStress), "MPa")));
+        return;
     case KeyForm::Taper:
         sheet.Steps.push_back(HeldInSingle(MakeStep("挤压应力", "σp", "12000 × T / ((0.72 × d + b) × b × l)",
                                        "12000 × " + T + " / ((0.72 × " + d + " + " + b + ") × " + b + " × " + l + ")",
                                        crush, "MPa")));
-        return ReproducesSingle(12000 * torque / ((0.72 * x.Value("d") + x.Value("b")) * x.Value("b") * x.Value("l")), crush);
+        return;
     case KeyForm::Tangential:
         sheet.Steps.push_back(HeldInSingle(MakeStep("挤压应力", "σp", "1000 × T / (0.51 × d × l × (t − c))",
                                        "1000 × " + T + " / (0.51 × " + d + " × " + l + " × (" + x.Text("t") + " − "
                                            + x.Text("c") + "))",
                                        crush, "MPa")));
-        return ReproducesSingle(1000 * torque / (0.51 * x.Value("d") * x.Value("l") * (x.Value("t") - x.Value("c"))), crush);
+        return;
     }
-    return true;
 }
 
 void AddStepSources(Sheet& sheet, KeyForm form)
@@ -230,7 +225,7 @@ void AddMargins(Sheet& sheet, const KeyInput& in, const KeyResult& r)
     if (margins.Governing)
         sheet.Margins.push_back({"控制应力", GoverningCaption(*margins.Governing), ""});
     if (margins.Joint.Permitted) {
-        AddCapacity(sheet, margins.Joint, in.Torque, in.WorkingLength);
+        AddCapacity(sheet, margins.Joint, in.Torque, in.WorkingLength, r.Verdict);
         AddRecommendation(sheet, margins.Joint, r.Verdict);
         AddMarginSource(sheet, "σ", "[σ]");
     }
@@ -255,7 +250,7 @@ Sheet KeySheet(const KeyInput& input, const KeyResult& result, const InputTexts&
         return sheet;
     }
     const auto values = InputValues(input);
-    AddReproducibleSteps(sheet, values, [&](const InputOperands& x) { return AddSteps(sheet, input, result, x); });
+    AddInputSteps(sheet, values, [&](const InputOperands& x) { AddSteps(sheet, input, result, x); });
     AddStepSources(sheet, input.Form);
     AddAllowables(sheet, input, result, typed);
     AddAssumptions(sheet, input);

@@ -176,9 +176,6 @@ public:
                 MakeStep("工作应力", "σca", "Mca / W", Operand(m_McaText) + " / " + Operand(modulus), m_lastText, "MPa")));
     }
 
-    // Whether every intermediate found a text that lets the steps be redone.
-    bool Reproduced() const { return m_reproduced; }
-
     void AddEstimate()
     {
         const std::string allowable = AllowableText();
@@ -204,7 +201,7 @@ private:
         const double numerator = Torsion(m_in) ? m_Tmm : m_Mca;
         if (m_in.Mode == ShaftMode::Check)
             return m_modulus != 0 && ReproducesSingle(numerator / m_modulus, m_lastText);
-        const double divisor = (Torsion(m_in) ? 0.2 : 0.1) * Printed(AllowableText());
+        const double divisor = (Torsion(m_in) ? 0.2 : 0.1) * Number(m_sheet.Allowables.front().Symbol);
         return divisor != 0 && ReproducesSingle(std::cbrt(numerator / divisor), m_lastText);
     }
 
@@ -218,10 +215,8 @@ private:
             exact = program;
             return gives;
         });
-        if (!text) {
-            m_reproduced = false;
+        if (!text)
             return SheetValueText(program);
-        }
         exact = Printed(*text);
         return *text;
     }
@@ -245,7 +240,6 @@ private:
     Sheet& m_sheet;
     const ShaftInput& m_in;
     const InputOperands& m_x;
-    bool m_reproduced = true;
     double m_Tmm, m_Mmm, m_Mca, m_modulus = 0;
     std::string m_lastText, m_TmmText, m_MmmText, m_McaText;
 };
@@ -280,13 +274,28 @@ void AddAssumptions(Sheet& sheet, const ShaftInput& in)
     sheet.Assumptions.push_back("轴为圆截面；未计入键槽、过渡圆角等应力集中和轴上其他载荷。");
 }
 
-// The diameter as the window shows it, read back as a user would type it into
-// the check.
-std::optional<float> ShownDiameter(float estimate)
+// The least diameter the sheet concludes: the estimate rounded up to the
+// result's three decimals, never below what the formula asks for.
+std::string ConcludedDiameter(float estimate)
+{
+    return SheetBoundText(estimate, Rounding::Up);
+}
+
+// The concluded diameter read back as a user would type it into the check.
+std::optional<float> CheckedDiameter(float estimate)
 {
     if (!std::isfinite(estimate) || !(estimate > 0) || estimate >= 1e9F)
         return std::nullopt;
-    return TextToSingle(FormatResult(estimate));
+    return TextToSingle(ConcludedDiameter(estimate));
+}
+
+// Where the concluded least diameter is not the window's nearest thousandth,
+// the sheet says why the two differ.
+void AddRoundedUpNote(Sheet& sheet, float estimate)
+{
+    const std::string shown = SheetResultText(estimate);
+    if (ConcludedDiameter(estimate) != shown)
+        sheet.Notes.push_back("估算轴径是所需的最小值，结论按三位小数向上取整（计算值四舍五入为 " + shown + " mm）。");
 }
 
 // The check of `check` (a check run) with another outer diameter.
@@ -349,7 +358,7 @@ void AddEstimateCheck(Sheet& sheet, const ShaftInput& in, const ShaftResult& r)
 {
     std::optional<float> D;
     try {
-        D = ShownDiameter(r.OuterDiameter);
+        D = CheckedDiameter(r.OuterDiameter);
     } catch (const CalcError&) {
     }
     if (!D)
@@ -427,18 +436,18 @@ Sheet ShaftSheet(const ShaftInput& input, const ShaftResult& result, const Input
                                               {"d", input.InnerDiameter},
                                               {sheet.Allowables.front().Symbol, AllowableOf(input)}};
     AddAssumptions(sheet, input);
-    AddReproducibleSteps(sheet, values, [&](const InputOperands& x) {
+    AddInputSteps(sheet, values, [&](const InputOperands& x) {
         ShaftSteps steps(sheet, input, result, x);
         steps.AddMoments();
         if (check)
             steps.AddCheck();
         else
             steps.AddEstimate();
-        return steps.Reproduced();
     });
     AddSources(sheet, input);
     if (!check) {
-        sheet.Conclusion = "估算轴径 D = " + SheetResultText(result.OuterDiameter) + " mm";
+        sheet.Conclusion = "估算轴径 D ≥ " + ConcludedDiameter(result.OuterDiameter) + " mm";
+        AddRoundedUpNote(sheet, result.OuterDiameter);
         AddEstimateCheck(sheet, input, result);
         return sheet;
     }

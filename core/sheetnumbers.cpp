@@ -163,6 +163,16 @@ double LastDigit(const std::string& printed)
     return last == std::string::npos ? 1.0 : PortablePower(10.0, static_cast<int>(printed.size() - last - 1));
 }
 
+// How many decimals the shortest text of a double has: 5 for 398.27814.
+int ShortestDecimals(double value)
+{
+    char buffer[400];
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+    const std::string text(buffer, end);
+    const auto point = text.find('.');
+    return point == std::string::npos ? 0 : static_cast<int>(text.size() - point - 1);
+}
+
 }  // namespace
 
 std::string SheetResultText(float value)
@@ -266,23 +276,6 @@ bool Reproduces(double redone, const std::string& printed)
     return std::fabs(redone - value) <= 0.5 * lastDigit * (1 + 1e-9);
 }
 
-std::string SheetDigits(float value, int significant)
-{
-    if (!std::isfinite(value) || value == 0)
-        return SheetPlainNumber(value);
-    const double magnitude = std::fabs(value);
-    if (NeedsLongForm(magnitude))
-        return LongForm(value, significant);
-    const int decimals = std::max(0, significant - 1 - static_cast<int>(std::floor(std::log10(magnitude))));
-    std::string text = Decimals(value, decimals);
-    if (text.find('.') != std::string::npos) {
-        text.erase(text.find_last_not_of('0') + 1);
-        if (text.back() == '.')
-            text.pop_back();
-    }
-    return text;
-}
-
 std::string FixedThreeDecimals(double value, Rounding rounding)
 {
     std::string text = Directed(value, 3, rounding);
@@ -301,6 +294,27 @@ std::string SheetMarginText(double value, double limit, Rounding rounding)
         const std::string text = Directed(value, decimals, rounding);
         if (side(SheetNumberValue(text)) == side(value))
             return text;
+    }
+    return Decimals(value, MostDecimals);
+}
+
+std::string SheetBoundText(float value, Rounding rounding)
+{
+    if (!std::isfinite(value) || std::fabs(value) >= LongFormFrom)
+        return SheetResultText(value);
+    const std::string three = Decimals(value, 3);
+    if (static_cast<float>(SheetNumberValue(three)) == value)
+        return three;
+    return Directed(value, 3, rounding);
+}
+
+std::string SheetTieText(double value, double limit, Rounding rounding)
+{
+    if (!std::isfinite(value) || NeedsLongForm(std::fabs(value)) || !std::isfinite(limit))
+        return SheetValueText(value);
+    for (int decimals = std::max(3, ShortestDecimals(limit)); decimals <= MostDecimals; ++decimals) {
+        if (SheetNumberValue(Decimals(value, decimals)) != limit)
+            return Directed(value, decimals, rounding);
     }
     return Decimals(value, MostDecimals);
 }

@@ -49,11 +49,6 @@ std::optional<std::string> ReproducingText(double value, const std::function<boo
 // zeros hold the place).
 bool Reproduces(double redone, const std::string& printed);
 
-// A single with this many significant digits, trailing zeros dropped: the
-// value the calculation held, where the shortest text is not close enough
-// for a step to be redone from it (0.6 held as 0.600000024).
-std::string SheetDigits(float value, int significant);
-
 // Which way a margin is rounded: a utilisation and a shortest length up, a
 // largest torque and a ratio of allowable to stress down, so that no printed
 // margin promises more than the joint has; a stress to the nearest.
@@ -69,6 +64,17 @@ std::string FixedThreeDecimals(double value, Rounding rounding = Rounding::Neare
 // more as it takes for the text to stand on the same side of the limit as the
 // value.
 std::string SheetMarginText(double value, double limit, Rounding rounding = Rounding::Nearest);
+
+// A least or greatest value the sheet states (an estimated diameter): three
+// decimals like a result, rounded as asked, so that a stated minimum is never
+// below the value nor a maximum above it. A single that its three decimals
+// read back as is taken as those decimals.
+std::string SheetBoundText(float value, Rounding rounding);
+
+// A figure that single rounding puts on the other side of its limit than
+// the verdict: rounded as asked, with the decimals at which it no longer
+// reads as the limit (30.0000004 for a length just over 30).
+std::string SheetTieText(double value, double limit, Rounding rounding);
 
 // An input as a sheet shows it: its value, and the text as typed beside it
 // when that text is not the value in ordinary decimal notation.

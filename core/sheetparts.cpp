@@ -57,17 +57,13 @@ std::string GivenValue(const Sheet& sheet, const std::string& symbol)
     return {};
 }
 
-InputOperands::InputOperands(const Sheet& sheet, const std::map<std::string, float>& values,
-                             std::set<std::string> held, int digits)
-    : m_sheet(sheet), m_values(values), m_held(std::move(held)), m_digits(digits)
+InputOperands::InputOperands(const Sheet& sheet, const std::map<std::string, float>& values)
+    : m_sheet(sheet), m_values(values)
 {
 }
 
 std::string InputOperands::Text(const std::string& symbol) const
 {
-    const auto found = m_values.find(symbol);
-    if (found != m_values.end() && m_held.count(symbol) != 0)
-        return Operand(SheetDigits(found->second, m_digits));
     for (const SheetAllowable& a : m_sheet.Allowables) {
         if (a.Symbol == symbol)
             return Operand(a.Value);
@@ -80,7 +76,9 @@ double InputOperands::Value(const std::string& symbol) const
     std::string text = Text(symbol);
     if (text.size() > 2 && text.front() == '(')
         text = text.substr(1, text.size() - 2);
-    return SheetNumberValue(text);
+    const double value = SheetNumberValue(text);
+    const bool single = m_values.count(symbol) != 0 && std::fabs(value) <= std::numeric_limits<float>::max();
+    return single ? static_cast<double>(static_cast<float>(value)) : value;
 }
 
 namespace {
@@ -101,40 +99,11 @@ std::string ShownValue(const Sheet& sheet, const std::string& symbol)
 
 }  // namespace
 
-void AddReproducibleSteps(Sheet& sheet, const std::map<std::string, float>& values,
-                          const std::function<bool(const InputOperands&)>& add)
+void AddInputSteps(Sheet& sheet, const std::map<std::string, float>& values,
+                   const std::function<void(const InputOperands&)>& add)
 {
-    // 9 digits tell every single apart; 17 are its value to double precision.
-    constexpr int Distinct = 9;
-    constexpr int Exact = 17;
-    std::set<std::string> all;
-    for (const auto& [symbol, value] : values)
-        all.insert(symbol);
-    std::vector<std::pair<std::set<std::string>, int>> attempts{{{}, 0}};
-    for (const std::string& symbol : all)
-        attempts.push_back({{symbol}, Distinct});
-    attempts.push_back({all, Distinct});
-    attempts.push_back({all, Exact});
-
-    const std::size_t before = sheet.Steps.size();
-    const std::pair<std::set<std::string>, int>* chosen = &attempts.back();
-    for (const auto& attempt : attempts) {
-        sheet.Steps.resize(before);
-        if (add(InputOperands(sheet, values, attempt.first, attempt.second))) {
-            chosen = &attempt;
-            break;
-        }
-    }
+    add(InputOperands(sheet, values));
     sheet.Assumptions.push_back("输入和各步标明的结果按单精度浮点数保存（约 7 位有效数字），其余中间量按双精度计算。");
-    std::string held;
-    for (const std::string& symbol : chosen->first) {
-        const std::string shown = ShownValue(sheet, symbol);
-        const std::string kept = SheetDigits(values.at(symbol), chosen->second);
-        if (!shown.empty() && SheetNumberValue(kept) != SheetNumberValue(shown))
-            held += (held.empty() ? "" : "，") + symbol + " = " + shown + " 保存为 " + kept;
-    }
-    if (!held.empty())
-        sheet.Assumptions.push_back("输入按单精度浮点数保存，计算过程代入保存的值：" + held + "。");
 }
 
 SheetAllowable MakeAllowable(const std::string& quantity, const std::string& symbol)
@@ -153,13 +122,19 @@ void SetUserValue(SheetAllowable& allowable, const SheetInputNumber& number)
     allowable.Source = "用户输入";
 }
 
+std::string StressText(float stress, float allowable)
+{
+    const std::string text = SheetResultText(stress);
+    if (Side(SheetNumberValue(text), allowable) != Side(stress, allowable))
+        return SheetMarginText(stress, allowable);
+    return text;
+}
+
 std::string ComparisonText(const std::string& symbol, float stress, const SheetAllowable& allowable,
                            float allowableValue)
 {
     const bool exceeds = JudgeStress(stress, allowableValue) == Verdict::Insufficient;
-    std::string stressText = SheetResultText(stress);
-    if (Side(SheetNumberValue(stressText), allowableValue) != Side(stress, allowableValue))
-        stressText = SheetMarginText(stress, allowableValue);
+    const std::string stressText = StressText(stress, allowableValue);
     return symbol + " = " + stressText + " " + allowable.Unit + (exceeds ? " > " : " ≤ ") + allowable.Symbol
            + " = " + allowable.Value + " " + allowable.Unit;
 }
@@ -211,10 +186,37 @@ void AddUtilisation(Sheet& sheet, const std::string& stressName, const JointMarg
     sheet.Margins.push_back({stressName + "利用率", SheetMarginText(margin.UtilisationPercent, 100.0, Rounding::Up), "%"});
 }
 
-void AddCapacity(Sheet& sheet, const JointMargin& margin, float torque, float length)
+namespace {
+
+const std::string Tie = "临界 ";
+
+// A least figure (a length) passes at or below its limit, a greatest one (a
+// torque) at or above it; a least one is rounded up, a greatest one down.
+std::string CapacityText(double value, double limit, bool least, Verdict verdict)
 {
-    sheet.Margins.push_back({"可传递的最大扭矩", SheetMarginText(margin.LargestTorque, torque, Rounding::Down), "N·m"});
-    sheet.Margins.push_back({"所需的最短工作长度", SheetMarginText(margin.ShortestLength, length, Rounding::Up), "mm"});
+    const Rounding rounding = least ? Rounding::Up : Rounding::Down;
+    const bool passes = least ? value <= limit : value >= limit;
+    if (passes == (verdict == Verdict::Sufficient))
+        return SheetMarginText(value, limit, rounding);
+    return Tie + SheetTieText(value, limit, rounding);
+}
+
+// The value of a given quantity as the sheet prints it, which is what its
+// margin is read against; the single itself where the sheet has none.
+double PrintedGiven(const Sheet& sheet, const std::string& symbol, float value)
+{
+    const double printed = SheetNumberValue(ShownValue(sheet, symbol));
+    return std::isfinite(printed) && static_cast<float>(printed) == value ? printed : value;
+}
+
+}  // namespace
+
+void AddCapacity(Sheet& sheet, const JointMargin& margin, float torque, float length, Verdict verdict)
+{
+    const double T = PrintedGiven(sheet, "T", torque);
+    const double l = PrintedGiven(sheet, "l", length);
+    sheet.Margins.push_back({"可传递的最大扭矩", CapacityText(margin.LargestTorque, T, false, verdict), "N·m"});
+    sheet.Margins.push_back({"所需的最短工作长度", CapacityText(margin.ShortestLength, l, true, verdict), "mm"});
 }
 
 void AddRecommendation(Sheet& sheet, const JointMargin& margin, Verdict verdict)
@@ -223,6 +225,8 @@ void AddRecommendation(Sheet& sheet, const JointMargin& margin, Verdict verdict)
         return;
     const std::string& torque = sheet.Margins[sheet.Margins.size() - 2].Value;
     const std::string& length = sheet.Margins.back().Value;
+    if (torque.starts_with(Tie) || length.starts_with(Tie))
+        return;
     sheet.Notes.push_back("强度不够：工作长度取 l ≥ " + length + " mm，或扭矩不超过 Tmax = " + torque
                           + " N·m（其余不变），可满足校核。");
 }

@@ -8,7 +8,6 @@
 
 #include <functional>
 #include <map>
-#include <set>
 #include <string>
 
 namespace kestrova {
@@ -37,35 +36,33 @@ SheetQuantity MakeGiven(const std::string& caption, const std::string& symbol, c
 std::string GivenValue(const Sheet& sheet, const std::string& symbol);
 
 // The inputs as the steps put them in, by symbol (the allowables by theirs):
-// the given texts, or, for the `held` ones, `digits` significant digits of
-// the singles the calculation held, where the given texts are too short for
-// the steps to be redone from them.
+// the texts the sheet gives them, each standing for the single it reads back
+// as, which is the value the calculation held.
 class InputOperands {
 public:
-    InputOperands(const Sheet& sheet, const std::map<std::string, float>& values, std::set<std::string> held,
-                  int digits);
+    InputOperands(const Sheet& sheet, const std::map<std::string, float>& values);
     std::string Text(const std::string& symbol) const;  // ready to be put into a formula
-    double Value(const std::string& symbol) const;      // what the text stands for
+    double Value(const std::string& symbol) const;      // the single the text stands for
 
 private:
     const Sheet& m_sheet;
     const std::map<std::string, float>& m_values;
-    std::set<std::string> m_held;
-    int m_digits;
 };
 
-// Adds the steps with `add`, which tells whether each step, redone from the
-// printed numbers, gives its printed value: first with the given texts, then
-// with more digits of one held input, then of all. Where more digits were
-// needed, an assumption says which inputs the calculation held otherwise than
-// they read.
-void AddReproducibleSteps(Sheet& sheet, const std::map<std::string, float>& values,
-                          const std::function<bool(const InputOperands&)>& add);
+// Adds the steps with `add`, which puts the inputs into the formulas as
+// `values` holds them, and says on the sheet that they are substituted as
+// the singles they are.
+void AddInputSteps(Sheet& sheet, const std::map<std::string, float>& values,
+                   const std::function<void(const InputOperands&)>& add);
 
 SheetAllowable MakeAllowable(const std::string& quantity, const std::string& symbol);
 
 // An allowable stress the user typed.
 void SetUserValue(SheetAllowable& allowable, const SheetInputNumber& number);
+
+// A stress beside its allowable: the window's text, or, where that would
+// stand on the other side of the allowable, the decimals that show the side.
+std::string StressText(float stress, float allowable);
 
 // "σp = 89.957 MPa ≤ [σp] = 140 MPa", with ">" where the stress exceeds the
 // allowable stress, decided as the verdict is; a stress that exceeds it by
@@ -89,11 +86,15 @@ void AddUtilisation(Sheet& sheet, const std::string& stressName, const JointMarg
 
 // The largest torque the joint carries at its allowable stress and the
 // shortest working length that carries the given torque, each written so that
-// it stands on the right side of the given torque and length.
-void AddCapacity(Sheet& sheet, const JointMargin& margin, float torque, float length);
+// it stands on the side of the given torque and length the verdict puts it.
+// The figures are exact, the verdict is of the stored single stress: where
+// that rounding alone decides (the stress rounded onto its allowable), the
+// figure is written "临界" with the digits that show how near it lies.
+void AddCapacity(Sheet& sheet, const JointMargin& margin, float torque, float length, Verdict verdict);
 
 // For a joint that fails its check: the working length, or the torque, at
-// which it would pass, the rest kept. After AddCapacity.
+// which it would pass, the rest kept. After AddCapacity; none where the
+// capacity is 临界, which only the stress's rounding makes fail.
 void AddRecommendation(Sheet& sheet, const JointMargin& margin, Verdict verdict);
 
 // How the margins of a joint follow from its stress ("σp", "[σp]").

@@ -78,17 +78,14 @@ std::map<std::string, float> InputValues(const SplineInput& in)
 }
 
 // dm and h are held in single precision; the steps that take them show as
-// many digits as read back as those singles. Tells whether every step,
-// redone from its printed numbers, gives its printed value.
-bool AddSteps(Sheet& sheet, const SplineInput& in, const SplineResult& r, const InputOperands& x)
+// many digits as read back as those singles.
+void AddSteps(Sheet& sheet, const SplineInput& in, const SplineResult& r, const InputOperands& x)
 {
     const std::string dm = SheetSingleText(r.MeanDiameter);
     const std::string h = SheetSingleText(r.WorkingHeight);
-    bool reproduced = true;
     if (in.Form == SplineForm::Involute) {
         sheet.Steps.push_back(HeldInSingle(MakeStep("平均直径", "dm", "z × m", x.Text("z") + " × " + x.Text("m"), dm, "mm")));
         sheet.Steps.push_back(HeldInSingle(MakeStep("工作高度", "h", "m", x.Text("m"), h, "mm")));
-        reproduced = ReproducesSingle(x.Value("z") * x.Value("m"), dm) && ReproducesSingle(x.Value("m"), h);
     } else {
         const std::string D = x.Text("D");
         const std::string d = x.Text("d");
@@ -96,17 +93,11 @@ bool AddSteps(Sheet& sheet, const SplineInput& in, const SplineResult& r, const 
             HeldInSingle(MakeStep("平均直径", "dm", "(D + d) / 2", "(" + D + " + " + d + ") / 2", dm, "mm")));
         sheet.Steps.push_back(HeldInSingle(MakeStep("工作高度", "h", "(D − d) / 2 − 2 × C",
                                                     "(" + D + " − " + d + ") / 2 − 2 × " + x.Text("C"), h, "mm")));
-        reproduced = ReproducesSingle((x.Value("D") + x.Value("d")) / 2, dm)
-                     && ReproducesSingle((x.Value("D") - x.Value("d")) / 2 - 2 * x.Value("C"), h);
     }
-    const std::string stress = SheetResultText(r.CrushStress);
     const std::string numbers = "2000 × " + x.Text("T") + " / (" + x.Text("z") + " × " + x.Text("ψ") + " × "
                                 + Operand(h) + " × " + x.Text("l") + " × " + Operand(dm) + ")";
-    sheet.Steps.push_back(
-        HeldInSingle(MakeStep("挤压应力", "σp", "2000 × T / (z × ψ × h × l × dm)", numbers, stress, "MPa")));
-    const double redone = 2000 * x.Value("T")
-                          / (x.Value("z") * x.Value("ψ") * SheetNumberValue(h) * x.Value("l") * SheetNumberValue(dm));
-    return reproduced && ReproducesSingle(redone, stress);
+    sheet.Steps.push_back(HeldInSingle(MakeStep("挤压应力", "σp", "2000 × T / (z × ψ × h × l × dm)", numbers,
+                                                SheetResultText(r.CrushStress), "MPa")));
 }
 
 void AddStepSources(Sheet& sheet, const SplineInput& in)
@@ -186,7 +177,7 @@ void AddMargins(Sheet& sheet, const SplineInput& in, const SplineResult& r)
         return;
     }
     AddUtilisation(sheet, "挤压应力", margin);
-    AddCapacity(sheet, margin, in.Torque, in.WorkingLength);
+    AddCapacity(sheet, margin, in.Torque, in.WorkingLength, r.Verdict);
     AddRecommendation(sheet, margin, r.Verdict);
     AddMarginSource(sheet, "σp", "[σp]");
 }
@@ -223,7 +214,7 @@ Sheet SplineSheet(const SplineInput& input, const SplineResult& result, const In
     }
 
     const auto values = InputValues(input);
-    AddReproducibleSteps(sheet, values, [&](const InputOperands& x) { return AddSteps(sheet, input, result, x); });
+    AddInputSteps(sheet, values, [&](const InputOperands& x) { AddSteps(sheet, input, result, x); });
     AddStepSources(sheet, input);
     sheet.Allowables.push_back(Allowable(input, result, typed));
     AddAllowableSources(sheet, input, result);

@@ -50,7 +50,11 @@ SummaryLine SummaryOf(const Sheet& sheet)
     if (!sheet.Summary.empty() && !sheet.Verdict)
         return {label, Of(sheet.Summary), QString(), warnings.join(QStringLiteral(" "))};
     const std::string& verdict = sheet.Summary.empty() ? sheet.Conclusion : sheet.Summary;
-    return {label, Governing(sheet), sheet.Verdict ? Of(verdict) : QString(), warnings.join(QStringLiteral(" "))};
+    // An estimate concludes without a verdict: its line gives the least
+    // diameter beside the check of it. A refusal's message is already the
+    // control value.
+    const bool concludes = sheet.Verdict || !sheet.Comparisons.empty();
+    return {label, Governing(sheet), concludes ? Of(verdict) : QString(), warnings.join(QStringLiteral(" "))};
 }
 
 QString SummaryTitle()

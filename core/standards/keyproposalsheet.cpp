@@ -83,8 +83,8 @@ std::string TrialText(const KeyLengthTrial& trial)
     const KeyResult& r = trial.Check;
     const bool crushFails = r.CrushStress > r.AllowCrush;
     std::string text = "L = " + Plain(trial.KeyLength) + " mm，l = " + Plain(trial.WorkingLength) +
-                       " mm：σp = " + SheetResultText(r.CrushStress) + (crushFails ? " MPa > " : " MPa ≤ ") +
-                       "[σp] = " + Plain(r.AllowCrush) + " MPa，τ = " + SheetResultText(r.ShearStress) +
+                       " mm：σp = " + StressText(r.CrushStress, r.AllowCrush) + (crushFails ? " MPa > " : " MPa ≤ ") +
+                       "[σp] = " + Plain(r.AllowCrush) + " MPa，τ = " + StressText(r.ShearStress, r.AllowShear) +
                        (r.ShearStress > r.AllowShear ? " MPa > " : " MPa ≤ ") + "[τ] = " + Plain(r.AllowShear) + " MPa";
     return text + (r.Verdict == Verdict::Sufficient ? "，强度足够" : "，强度不够");
 }

@@ -1,6 +1,7 @@
 #include "shaftdiameterproposal.h"
 
 #include "core/numbers.h"
+#include "core/sheetnumbers.h"
 #include "preferrednumbers.h"
 
 #include <cmath>
@@ -57,9 +58,9 @@ std::string DescribeShaftDiameterProposal(const ShaftDiameterProposal& p)
     case ShaftDiameterOutcome::EstimateNotPositive:
         return "估算直径必须大于 0。";
     case ShaftDiameterOutcome::EstimateBelowSeries:
-        return "直径 " + FormatResult(static_cast<float>(p.Enlarged)) + " mm 小于已收录的最小标准直径 10 mm。";
+        return "直径 " + SheetMarginText(p.Enlarged, SmallestStandardDiameter) + " mm 小于已收录的最小标准直径 10 mm。";
     case ShaftDiameterOutcome::EstimateAboveSeries:
-        return "直径 " + FormatResult(static_cast<float>(p.Enlarged)) + " mm 大于已收录的最大标准直径 1000 mm。";
+        return "直径 " + SheetMarginText(p.Enlarged, LargestStandardDiameter) + " mm 大于已收录的最大标准直径 1000 mm。";
     }
     return {};
 }

@@ -37,6 +37,16 @@ SheetStep AllowanceStep(const ShaftDiameterDesign& d)
     return MakeStep("计入键槽的直径", "d′", "D × (1 + k / 100)", numbers, SheetValueText(d.Proposal.Enlarged), "mm");
 }
 
+// d′ as its step shows it, with the digits it takes to stand strictly
+// between the sizes beside it (39.9996 is not written 40.000 < 40).
+std::string BetweenText(const ShaftDiameterProposal& p)
+{
+    const std::string text = SheetMarginText(p.Enlarged, p.Standard);
+    if (p.Below > 0 && !(SheetNumberValue(text) > p.Below))
+        return SheetMarginText(p.Enlarged, p.Below);
+    return text;
+}
+
 // Why the size chosen is the one: the series' sizes on either side of d′.
 std::string ChoiceText(const ShaftDiameterDesign& d)
 {
@@ -45,7 +55,7 @@ std::string ChoiceText(const ShaftDiameterDesign& d)
     // check's D is the size chosen.
     const bool allowed = d.Allowance.Keyways > 0;
     const std::string reason = allowed ? " mm 小于 d′，取不小于 d′ 的" : " mm 小于估算直径，取不小于估算直径的";
-    const std::string enlarged = (allowed ? "d′" : "估算直径 D") + std::string(" = ") + SheetValueText(p.Enlarged) + " mm";
+    const std::string enlarged = (allowed ? "d′" : "估算直径 D") + std::string(" = ") + BetweenText(p) + " mm";
     if (p.Enlarged == p.Standard)
         return enlarged + " 恰为 R40 系列的标准直径，取 " + Size(p.Standard) + " mm";
     return "R40 系列中 " + Size(p.Below) + " mm < " + enlarged + " < " + Size(p.Standard) + " mm：" + Size(p.Below)

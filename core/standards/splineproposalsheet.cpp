@@ -1,6 +1,7 @@
 #include "splineproposalsheet.h"
 
 #include "core/sheetnumbers.h"
+#include "core/sheetparts.h"
 
 #include <string>
 
@@ -65,7 +66,7 @@ std::string TrialText(const SplineTrial& trial)
         return trial.Size + "：大径不大于小径";
     const bool fails = r.CrushStress > r.AllowCrush;
     return trial.Size + "：dm = " + SheetSingleText(r.MeanDiameter) + " mm，h = " + SheetSingleText(r.WorkingHeight) +
-           " mm，σp = " + SheetResultText(r.CrushStress) + (fails ? " MPa > " : " MPa ≤ ") + "[σp] = " + Plain(r.AllowCrush) +
+           " mm，σp = " + StressText(r.CrushStress, r.AllowCrush) + (fails ? " MPa > " : " MPa ≤ ") + "[σp] = " + Plain(r.AllowCrush) +
            " MPa" + (r.Verdict == Verdict::Sufficient ? "，强度足够" : "，强度不够");
 }
 

@@ -144,6 +144,24 @@ TEST(ShaftDiameterSheet, GivesTheAllowanceTheSeriesTheNeighboursAndTheCheck)
               1);
 }
 
+// d′ just under a standard size, or just over the one below it, is written
+// with the digits that keep it between them.
+TEST(ShaftDiameterSheet, EnlargedDiameterStandsBetweenItsNeighbours)
+{
+    const struct {
+        double Enlarged;
+        const char* Text;
+    } cases[] = {{39.9996, "37.5 mm < d′ = 39.9996 mm < 40 mm"},
+                 {37.5004, "37.5 mm < d′ = 37.5004 mm < 40 mm"},
+                 {38.5674, "37.5 mm < d′ = 38.567 mm < 40 mm"}};
+    for (const auto& c : cases) {
+        ShaftDiameterDesign design = DesignShaftDiameter(PageLoads(), 1, 5);
+        design.Proposal.Enlarged = c.Enlarged;
+        const Sheet sheet = ShaftDiameterSheet(design);
+        EXPECT_TRUE(Holds(sheet.Comparisons, c.Text)) << ::testing::PrintToString(sheet.Comparisons);
+    }
+}
+
 struct ChoiceCase {
     float Torque;
     int Keyways;
@@ -186,6 +204,21 @@ TEST(ShaftDiameterSheet, SaysWhyThereIsNoSizeAndConcludesNothing)
     EXPECT_FALSE(sheet.Verdict.has_value());
     EXPECT_TRUE(sheet.Comparisons.empty());
     EXPECT_TRUE(Holds(sheet.Notes, "未声明键槽"));
+}
+
+// A diameter just outside the series is never written as its end.
+TEST(ShaftDiameterProposalText, DiameterOutsideTheSeriesReadsOutside)
+{
+    const struct {
+        ShaftDiameterProposal Proposal;
+        const char* Text;
+    } cases[] = {
+        {{ShaftDiameterOutcome::EstimateBelowSeries, 9.99996, 0, 0}, "直径 9.99996 mm 小于已收录的最小标准直径 10 mm。"},
+        {{ShaftDiameterOutcome::EstimateBelowSeries, 4.2, 0, 0}, "直径 4.200 mm 小于已收录的最小标准直径 10 mm。"},
+        {{ShaftDiameterOutcome::EstimateAboveSeries, 1000.0004, 0, 0}, "直径 1000.0004 mm 大于已收录的最大标准直径 1000 mm。"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DescribeShaftDiameterProposal(c.Proposal), c.Text);
 }
 
 // The allowance step is redone from the printed estimate, as a checker would.

@@ -139,10 +139,10 @@ const ExampleCase ExampleCases[] = {
      {KeyCrushTable}, "强度足够!", Verdict::Sufficient},
     // The estimate's sheet also checks the estimated diameter at the same allowable.
     {"ShaftEstimateTorsion", [] { return Shaft(Estimate, Torsion); }, {{"T", "446000"}, {"D", "36.731"}}, {"T"},
-     {"[τ] = 45 用户输入"}, "估算轴径 D = 36.731 mm", std::nullopt, 1},
+     {"[τ] = 45 用户输入"}, "估算轴径 D ≥ 36.731 mm", std::nullopt, 1},
     {"ShaftEstimateCombined", [] { return Shaft(Estimate, Combined); },
      {{"M", "200000"}, {"T", "446000"}, {"Mca", "370768"}, {"D", "26.466"}}, {"T", "M", "α"},
-     {"[σ-1] = 200 用户输入"}, "估算轴径 D = 26.466 mm", std::nullopt, 1},
+     {"[σ-1] = 200 用户输入"}, "估算轴径 D ≥ 26.467 mm", std::nullopt, 1},
     {"ShaftCheckSolidTorsion", [] { return Shaft(Check, Torsion); },
      {{"T", "446000"}, {"WT", "12566.37"}, {"τ", "35.492"}}, {"T", "D"}, {"[τ] = 45 用户输入"}, "强度足够!",
      Verdict::Sufficient},
@@ -210,15 +210,62 @@ TEST(SheetSteps, IntermediatesCarryTheDigitsTheStepsNeed)
     EXPECT_EQ(StepOf(sheet, "σp").Value, "2666.968");
     EXPECT_EQ(StepOf(sheet, "σp").WithNumbers,
               "σp = 2000 × 446.3 / (14 × 0.75 × 0.049999952 × 30 × 21.250)");
-    // The h step is redone from the chamfer as held, the other inputs as
-    // typed, and the sheet says so.
-    EXPECT_EQ(StepOf(sheet, "h").WithNumbers, "h = (22.5 − 20) / 2 − 2 × 0.600000024");
-    EXPECT_NE(std::find_if(sheet.Assumptions.begin(), sheet.Assumptions.end(),
-                           [](const std::string& a) {
-                               return a.find("：C = 0.6 保存为 0.600000024。") != std::string::npos;
-                           }),
-              sheet.Assumptions.end());
 }
+
+// An input is put into a formula as the sheet gives it, the shortest text
+// that reads back as the single the calculation held (0.3, not 0.300000012);
+// the steps are redone from those singles.
+struct SubstitutionCase {
+    const char* Name;
+    std::function<Sheet()> Build;
+    const char* Symbol;       // the step
+    const char* WithNumbers;  // its numbers
+    const char* Value;
+};
+
+void PrintTo(const SubstitutionCase& c, std::ostream* os)
+{
+    *os << c.Name;
+}
+
+class InputSubstitution : public ::testing::TestWithParam<SubstitutionCase> {};
+
+TEST_P(InputSubstitution, ShortestTextOfTheSingle)
+{
+    const SubstitutionCase& c = GetParam();
+    const Sheet sheet = c.Build();
+    const SheetStep& step = StepOf(sheet, c.Symbol);
+    EXPECT_EQ(step.WithNumbers, c.WithNumbers);
+    EXPECT_EQ(step.Value, c.Value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, InputSubstitution,
+    ::testing::Values(
+        SubstitutionCase{"ModuleOfAThird", [] {
+                             SplineInput in = examples::Spline(SplineForm::Involute);
+                             in.Module = 0.3F;
+                             return SplineSheet(in, RunSplineCheck(in));
+                         }, "dm", "dm = 14 × 0.3", "4.2000003"},
+        SubstitutionCase{"ChamferHeldAs0600000024", [] {
+                             SplineInput in = examples::Spline(SplineForm::Rectangular);
+                             in.Chamfer = 0.6F;
+                             return SplineSheet(in, RunSplineCheck(in));
+                         }, "h", "h = (22.5 − 20) / 2 − 2 × 0.6", "0.049999952"},
+        SubstitutionCase{"AlphaOfAConstantTorque", [] {
+                             ShaftInput in = examples::Shaft(Check, Combined);
+                             in.Alpha = 0.65F;
+                             return ShaftSheet(in, RunShaftCalc(in));
+                         }, "Mca", "Mca = √(200000² + (0.65 × 446000)²)", "352196"},
+        SubstitutionCase{"OddKeyDimensions", [] {
+                             KeyInput in = examples::Key(KeyForm::Tangential);
+                             in.Torque = 777.7F;
+                             in.ShaftDiameter = 63.5F;
+                             in.FaceWidth = 7.3F;
+                             in.Chamfer = 0.6F;
+                             return KeySheet(in, RunKeyCheck(in));
+                         }, "σp", "σp = 1000 × 777.7 / (0.51 × 63.5 × 25 × (7.3 − 0.6))", "143.368"}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(SheetComparisons, RelationFollowsTheVerdict)
 {
@@ -276,12 +323,45 @@ TEST(SheetEstimate, StatesTheCheckAtTheSameAllowable)
     passing.OuterDiameter = 36.957F;
     EXPECT_EQ(RunShaftCalc(passing).Verdict, Verdict::Insufficient) << "the smallest that passes";
 
+    // 26.4664 mm rounded to the nearest thousandth would fail; the least
+    // diameter is rounded up, and passes the check of the same modulus.
     const Sheet combined = Shaft(Estimate, Combined);
-    EXPECT_EQ(combined.Comparisons.at(0), "按工作应力计算校核 D = 26.466 mm（W = 0.1D³）：σca = 200.003 MPa > [σ-1] = 200 MPa，强度不够!");
+    EXPECT_EQ(combined.Comparisons.at(0), "按工作应力计算校核 D = 26.467 mm（W = 0.1D³）：σca = 199.981 MPa ≤ [σ-1] = 200 MPa，强度足够!");
+    EXPECT_TRUE(combined.Warnings.empty()) << combined.Warnings.at(0);
+    EXPECT_EQ(StepOf(combined, "D").Value, "26.466") << "the step is the window's value";
 
     ShaftInput none = examples::Shaft(Estimate, Torsion);
     none.Torque = 0;
     EXPECT_TRUE(ShaftSheet(none, RunShaftCalc(none)).Comparisons.empty()) << "no shaft of diameter 0 to check";
+}
+
+// The estimate concludes a least diameter: never below the value the formula
+// gives, so that in bending, where the check takes the estimate's own modulus,
+// the concluded diameter passes; and the sheet says where it is not the
+// window's nearest thousandth.
+TEST(SheetEstimate, ConcludesALeastDiameterThatPassesItsOwnModulus)
+{
+    int roundedUp = 0;
+    for (int step = 0; step < 60; ++step) {
+        ShaftInput in = examples::Shaft(Estimate, Combined);
+        in.Torque = 100.0F + 13.7F * static_cast<float>(step);
+        const ShaftResult r = RunShaftCalc(in);
+        const Sheet sheet = ShaftSheet(in, r);
+        const std::string lead = "估算轴径 D ≥ ";
+        ASSERT_EQ(sheet.Conclusion.rfind(lead, 0), 0U) << sheet.Conclusion;
+        const std::string concluded = sheet.Conclusion.substr(lead.size(), sheet.Conclusion.size() - lead.size() - 3);
+        SCOPED_TRACE(sheet.Conclusion);
+        EXPECT_GE(std::stof(concluded), r.OuterDiameter) << "as the single it reads back as";
+        EXPECT_LT(std::stod(concluded) - r.OuterDiameter, 0.001);
+        EXPECT_TRUE(sheet.Warnings.empty()) << sheet.Warnings.at(0);
+        ASSERT_EQ(sheet.Comparisons.size(), 1U);
+        EXPECT_NE(sheet.Comparisons[0].find("强度足够"), std::string::npos) << sheet.Comparisons[0];
+        const bool noted = std::any_of(sheet.Notes.begin(), sheet.Notes.end(),
+                                       [](const std::string& n) { return n.find("向上取整") != std::string::npos; });
+        EXPECT_EQ(noted, concluded != StepOf(sheet, "D").Value) << "a note where the window shows another value";
+        roundedUp += noted ? 1 : 0;
+    }
+    EXPECT_GT(roundedUp, 10) << "the table holds diameters rounded up";
 }
 
 TEST(SheetChoices, CaptionsOfTheChosenOptions)

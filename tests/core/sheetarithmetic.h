@@ -4,13 +4,15 @@
 // calculator would: a small evaluator for the numbers side of a step
 // ("2000 × 446.3 / (14 × 0.75 × 1.500 × 30 × 21.000)", "³√(446000 / (0.2 × 45))",
 // "π × 40³ × (1 − (20 / 40)⁴) / 16") and the half unit of a printed value's
-// last digit.
+// last digit. The numbers the sheet says it holds in single precision (the
+// inputs, the values of the steps so marked) are read as those singles.
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstddef>
 #include <stdexcept>
+#include <set>
 #include <string>
 
 namespace kestrova::arithmetic {
@@ -19,7 +21,7 @@ constexpr double PrintedPi = 3.14159265358979;
 
 class Evaluator {
 public:
-    explicit Evaluator(std::string text) : m_text(std::move(text)) {}
+    Evaluator(std::string text, const std::set<std::string>& singles) : m_text(std::move(text)), m_singles(singles) {}
 
     double Evaluate()
     {
@@ -103,7 +105,9 @@ private:
             ++m_at;
         if (m_at == start)
             Fail("a number expected");
-        return std::stod(m_text.substr(start, m_at - start));
+        const std::string number = m_text.substr(start, m_at - start);
+        const double value = std::stod(number);
+        return m_singles.count(number) != 0 ? static_cast<float>(value) : value;
     }
 
     static constexpr int NoExponent = 1 << 30;
@@ -159,12 +163,13 @@ private:
     }
 
     std::string m_text;
+    const std::set<std::string>& m_singles;
     std::size_t m_at = 0;
 };
 
-inline double Evaluate(const std::string& text)
+inline double Evaluate(const std::string& text, const std::set<std::string>& singles = {})
 {
-    return Evaluator(text).Evaluate();
+    return Evaluator(text, singles).Evaluate();
 }
 
 // Half a unit of the last figure of a printed value: 0.0005 for "89.957",

@@ -9,12 +9,15 @@
 #include "sheetarithmetic.h"
 #include "workedexamples.h"
 
+#include "core/numbers.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
 #include <limits>
 #include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -137,10 +140,14 @@ std::vector<SheetRun> ShaftGrid()
     return runs;
 }
 
+std::vector<SheetRun> TypedDecimalRuns();
+
 std::vector<SheetRun> AllRuns()
 {
     std::vector<SheetRun> runs = NamedRuns();
     for (SheetRun& r : ShaftGrid())
+        runs.push_back(std::move(r));
+    for (SheetRun& r : TypedDecimalRuns())
         runs.push_back(std::move(r));
     return runs;
 }
@@ -150,20 +157,117 @@ std::string RightOfFirstEquals(const std::string& text)
     return text.substr(text.find(" = ") + 3);
 }
 
+// The texts of the numbers the sheet holds in single precision: the inputs,
+// the allowables and the values of the steps it marks.
+std::set<std::string> SingleTexts(const Sheet& sheet)
+{
+    std::set<std::string> texts;
+    for (const SheetQuantity& q : sheet.Given)
+        texts.insert(q.Value);
+    for (const SheetAllowable& a : sheet.Allowables)
+        texts.insert(a.Value);
+    for (const SheetStep& s : sheet.Steps) {
+        if (s.HeldInSingle)
+            texts.insert(s.Value);
+    }
+    return texts;
+}
+
 TEST(SheetArithmetic, EveryStepRedoneFromItsPrintedNumbersGivesItsPrintedValue)
 {
     for (const SheetRun& run : AllRuns()) {
         const Sheet sheet = run.Build();
+        const std::set<std::string> singles = SingleTexts(sheet);
         for (const SheetStep& step : sheet.Steps) {
             if (step.Value.find("∞") != std::string::npos)
                 continue;
             SCOPED_TRACE(run.Name + ": " + step.WithNumbers + " = " + step.Value);
-            double redone = arithmetic::Evaluate(RightOfFirstEquals(step.WithNumbers));
+            double redone = arithmetic::Evaluate(RightOfFirstEquals(step.WithNumbers), singles);
             if (step.HeldInSingle)
                 redone = static_cast<float>(redone);
             const double printed = arithmetic::Evaluate(step.Value);
             EXPECT_LE(std::fabs(redone - printed), arithmetic::HalfLastDigit(step.Value) * (1 + 1e-9))
                 << "redone " << redone;
+        }
+    }
+}
+
+// Sheets of inputs typed with a few decimals (0.3, 7.35, 0.65), as a user
+// types them, in a fixed pseudo-random spread.
+std::vector<SheetRun> TypedDecimalRuns()
+{
+    std::vector<SheetRun> runs;
+    unsigned state = 12345;
+    const auto next = [&state](int below) {
+        state = state * 1103515245U + 12345U;
+        return static_cast<int>((state >> 8) % static_cast<unsigned>(below));
+    };
+    // Three significant digits, 1.00 to 9.99 scaled by 10 to a power from lowest to highest.
+    const auto decimal = [&](int lowest, int highest) {
+        const int digits = 100 + next(900);
+        const int power = lowest + next(highest - lowest + 1);
+        return TextToSingle(std::to_string(digits) + "e" + std::to_string(power - 2));
+    };
+    for (int i = 0; i < 120; ++i) {
+        const float torque = decimal(1, 3), module = decimal(-1, 0), length = decimal(1, 2), psi = decimal(-1, -1);
+        runs.push_back({"spline " + std::to_string(i), [=] {
+                            return SplineRun([=](SplineInput& in) {
+                                in.Torque = torque, in.Module = module, in.WorkingLength = length, in.LoadFactor = psi;
+                            });
+                        }});
+        const float d = decimal(1, 2), k = decimal(0, 1), b = decimal(0, 1);
+        runs.push_back({"key " + std::to_string(i), [=] {
+                            return KeyRun([=](KeyInput& in) {
+                                in.Torque = torque, in.ShaftDiameter = d, in.WorkingHeight = k, in.KeyWidth = b,
+                                in.WorkingLength = length;
+                            });
+                        }});
+        const float alpha = i % 3 == 0 ? 0.65F : i % 3 == 1 ? 0.7F : 1.0F;
+        const float moment = decimal(1, 3), allowable = decimal(1, 2);
+        runs.push_back({"shaft " + std::to_string(i), [=] {
+                            return ShaftRun(i % 2 == 0 ? Check : Estimate, Combined, Solid, [=](ShaftInput& in) {
+                                in.Torque = torque, in.BendingMoment = moment, in.Alpha = alpha,
+                                in.OuterDiameter = d, in.AllowFatigue = allowable;
+                            });
+                        }});
+    }
+    return runs;
+}
+
+// The numbers of a formula: runs of digits and points.
+std::vector<std::string> NumbersIn(const std::string& text)
+{
+    std::vector<std::string> numbers;
+    const std::regex number("[0-9][0-9.]*");
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), number); it != std::sregex_iterator(); ++it)
+        numbers.push_back(it->str());
+    return numbers;
+}
+
+// An input is put into a formula as the sheet gives it: never as a longer
+// text of the same single (14 × 0.300000012, α = 0.649999976).
+TEST(SheetNotation, InputsGoIntoTheFormulasAsGiven)
+{
+    for (const SheetRun& run : TypedDecimalRuns()) {
+        const Sheet sheet = run.Build();
+        std::vector<std::string> given;
+        for (const SheetQuantity& q : sheet.Given)
+            given.push_back(q.Value);
+        for (const SheetAllowable& a : sheet.Allowables)
+            given.push_back(a.Value);
+        std::set<std::string> stepValues;
+        for (const SheetStep& step : sheet.Steps)
+            stepValues.insert(step.Value);
+        for (const SheetStep& step : sheet.Steps) {
+            for (const std::string& number : NumbersIn(step.WithNumbers)) {
+                if (stepValues.count(number) != 0)
+                    continue;  // an intermediate, as its own step shows it
+                for (const std::string& value : given) {
+                    const bool sameSingle = static_cast<float>(std::stod(number)) == static_cast<float>(std::stod(value));
+                    EXPECT_FALSE(sameSingle && number.size() > value.size())
+                        << run.Name << ": " << step.WithNumbers << " holds " << number << " for " << value;
+                }
+            }
         }
     }
 }

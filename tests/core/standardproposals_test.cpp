@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
+#include <regex>
 #include <string>
 
 namespace kestrova::standards {
@@ -51,6 +53,30 @@ KeyProposalInput Flat(float torque, float diameter = 30, FlatKeyEnds ends = Flat
     in.Ends = ends;
     in.HubLength = hub;
     return in;  // static connection, light shock: [σp] = 200, [τ] = 100 MPa
+}
+
+// A trial's stress a single's step from its allowable is written with the
+// digits that put it on the side its relation says (never 200.000 > 200).
+TEST(FlatKeyProposalTrials, StressStandsOnTheSideOfItsRelation)
+{
+    const std::regex crush("σp = ([0-9.]+) MPa (>|≤) \\[σp\\] = ([0-9.]+) MPa");
+    int exceeding = 0;
+    // For L = 18 mm, l = 10 mm: σp = 2000 T / (30 × 3.5 × 10) reaches 200 MPa at T = 105 N.m.
+    float torque = 105;
+    for (int i = 0; i < 20; ++i)
+        torque = std::nextafter(torque, 0.0F);
+    for (int i = 0; i < 40; ++i, torque = std::nextafter(torque, 1e9F)) {
+        const KeyProposalInput in = Flat(torque);
+        for (const std::string& line : KeyProposalSheet(in, ProposeFlatKey(in)).Comparisons) {
+            std::smatch m;
+            if (!std::regex_search(line, m, crush))
+                continue;
+            const bool exceeds = m[2] == ">";
+            EXPECT_EQ(std::stod(m[1]) > std::stod(m[3]), exceeds) << line;
+            exceeding += exceeds ? 1 : 0;
+        }
+    }
+    EXPECT_GT(exceeding, 0);
 }
 
 struct ProposalCase {

@@ -766,6 +766,10 @@ private slots:
         // The checks' own lines are as they were.
         const SummaryLine check = SummaryOf(OfKey(KeyPage(KeyForm::Taper)));
         QCOMPARE(check.Verdict, QStringLiteral("强度不够!"));
+        // An estimate has no verdict: its line concludes the least diameter.
+        const SummaryLine estimate = SummaryOf(OfShaft(ShaftPage(ShaftMode::Estimate, ShaftBasis::BendingAndTorsion)));
+        QCOMPARE(estimate.Verdict, QStringLiteral("估算轴径 D ≥ 26.467 mm"));
+        QVERIFY2(estimate.Governing.startsWith(QStringLiteral("按工作应力计算校核 D = 26.467 mm")), qPrintable(estimate.Governing));
     }
 
     // However many rows a batch has, a summary line's number is never broken
