@@ -22,6 +22,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,6 +38,7 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include <cstddef>
 #include <span>
 #include <utility>
 
@@ -138,6 +140,30 @@ void ShowExportFailure(QWidget* parent, const QString& text)
     box.setObjectName(QStringLiteral("KestrovaMessage"));
     box.exec();
 }
+
+// Enter in a title block field goes on to the next field, as in a form;
+// after the last one it does nothing. Left to the window, it would press
+// the default button and close the window, with what was typed.
+class EnterToNextField : public QObject {
+public:
+    EnterToNextField(QLineEdit* field, QLineEdit* next) : QObject(field), m_next(next) { field->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter)
+            return false;
+        if (m_next)
+            m_next->setFocus(Qt::TabFocusReason);
+        return true;
+    }
+
+private:
+    QLineEdit* m_next;
+};
 
 QPushButton* MakeButton(const char* name, const QString& caption)
 {
@@ -243,6 +269,9 @@ QWidget* SheetWindow::buildTitleBlock()
         m_blockFields.emplace_back(field.Member, edit);
         ++index;
     }
+    for (std::size_t i = 0; i < m_blockFields.size(); ++i)
+        new EnterToNextField(m_blockFields[i].second,
+                             i + 1 < m_blockFields.size() ? m_blockFields[i + 1].second : nullptr);
     return box;
 }
 

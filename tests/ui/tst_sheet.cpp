@@ -183,6 +183,8 @@ private slots:
     void pdfExportReplacesOnlyWhenConfirmed_data();
     void pdfExportReplacesOnlyWhenConfirmed();
     void escClosesTheSheetWindow();
+    void enterInTheTitleBlockGoesToTheNextField_data();
+    void enterInTheTitleBlockGoesToTheNextField();
     void sheetKeepsItsFontWhenTheProgramsFontsChange();
     void titleBlockFieldsGoOnThePaper();
     void sheetFollowsADarkPalette();
@@ -678,6 +680,44 @@ void SheetTest::escClosesTheSheetWindow()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTest::keyClick(&window, Qt::Key_Escape);
     QVERIFY(!window.isVisible());
+}
+
+void SheetTest::enterInTheTitleBlockGoesToTheNextField_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("next");  // the same field: Enter stays there
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Return in 项目") << "SheetProject" << "SheetPart" << int(Qt::Key_Return) << int(Qt::NoModifier);
+    QTest::newRow("Enter in 版本, to the next row")
+        << "SheetRevision" << "SheetDesignedBy" << int(Qt::Key_Enter) << int(Qt::NoModifier);
+    QTest::newRow("keypad Enter in 设计")
+        << "SheetDesignedBy" << "SheetCheckedBy" << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+    QTest::newRow("Return in the last, 批准") << "SheetApprovedBy" << "SheetApprovedBy" << int(Qt::Key_Return)
+                                               << int(Qt::NoModifier);
+}
+
+// Enter in a title block field moves on as in a form; it never closes the
+// window, which would throw away what was typed.
+void SheetTest::enterInTheTitleBlockGoesToTheNextField()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, next);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    SheetWindow window(SplineDefaults());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* edit = window.findChild<QLineEdit*>(field);
+    QVERIFY(edit);
+    edit->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), edit);
+    QTest::keyClicks(edit, QStringLiteral("Zhang"));
+    QTest::keyClick(edit, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QVERIFY(window.isVisible());
+    QCOMPARE(window.result(), int(QDialog::Rejected));
+    QTRY_COMPARE(QApplication::focusWidget(), window.findChild<QLineEdit*>(next));
+    QCOMPARE(edit->text(), QStringLiteral("Zhang"));
 }
 
 // A screen reader gets the sheet as a document of its lines, the title and
