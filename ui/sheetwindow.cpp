@@ -165,6 +165,19 @@ private:
     QLineEdit* m_next;
 };
 
+// The line under the buttons that says where an export went: selectable,
+// so that the path can be copied, and wrapped (a path without blanks
+// anywhere), so that a long one does not widen the window.
+QLabel* MakeStatusLine()
+{
+    auto* status = new QLabel;
+    status->setObjectName(QStringLiteral("SheetStatus"));
+    status->setWordWrap(true);
+    status->setTextFormat(Qt::PlainText);
+    status->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return status;
+}
+
 QPushButton* MakeButton(const char* name, const QString& caption)
 {
     auto* button = new QPushButton;
@@ -202,6 +215,8 @@ SheetWindow::SheetWindow(Sheet sheet, QWidget* parent)
     layout->addWidget(buildTitleBlock());
     layout->addWidget(m_text, 1);
     layout->addWidget(buildButtons());
+    m_status = MakeStatusLine();
+    layout->addWidget(m_status);
     addPageKeys();
     // Read from the sheet: the title block's fields are filled only when it goes on paper.
     m_text->setFocus();
@@ -380,8 +395,12 @@ void SheetWindow::exportPdf()
     if (target.exists() && !target.isDir() && !ConfirmReplace(this, fileName))
         return;
     const Sheet sheet = paperSheet();
-    if (const std::optional<QString> error = WriteSheetsPdf(fileName, std::span<const Sheet>(&sheet, 1)))
+    if (const std::optional<QString> error = WriteSheetsPdf(fileName, std::span<const Sheet>(&sheet, 1))) {
+        m_status->clear();
         ShowExportFailure(this, *error);
+        return;
+    }
+    m_status->setText(QStringLiteral("已导出：") + QDir::toNativeSeparators(QFileInfo(fileName).absoluteFilePath()));
 }
 
 }  // namespace kestrova
