@@ -1,12 +1,17 @@
 #include "ui/formjian.h"
 #include "ui/programlaunch.h"
+#include "ui/programoptions.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
+    if (const std::optional<int> status = kestrova::AnswerInformationOptions(argc, argv))
+        return *status;
     kestrova::PrepareProgram();
     QApplication app(argc, argv);
+    if (const std::optional<int> status = kestrova::RefuseLeftArguments(QCoreApplication::arguments()))
+        return *status;
     kestrova::StartProgram();
     kestrova::FormJian window;
     window.show();

@@ -1,5 +1,7 @@
 #include "fieldedit.h"
 
+#include "fieldaccessible.h"
+
 #include <QFocusEvent>
 #include <QTimer>
 
@@ -8,6 +10,7 @@ namespace kestrova {
 FieldEdit::FieldEdit(const QString& name, const QString& text, QWidget* parent) : QLineEdit(text, parent)
 {
     setObjectName(name);
+    ExposeFieldToScreenReaders(this);
 }
 
 void FieldEdit::selectWholeText()

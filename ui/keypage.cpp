@@ -6,6 +6,7 @@
 #include "messages.h"
 #include "pagelayout.h"
 #include "pageio.h"
+#include "readablecolour.h"
 #include "standardkeydialog.h"
 
 #include "core/keydescription.h"
@@ -51,6 +52,9 @@ KeyPage::KeyPage(FormState& state, QWidget* parent) : CalculationPage(parent), m
     auto* page = new QVBoxLayout(this);
     page->addLayout(columns);
     page->addWidget(buildResults());
+    // The table's allowable stresses are shown in the fields while they are disabled.
+    KeepDisabledTextReadable(field("UserAllowCrush"));
+    KeepDisabledTextReadable(field("UserAllowShear"));
     RunSteps(this, KeyDescription.Start);
 }
 

@@ -35,8 +35,8 @@ QString PlainText(float value);
 // last ones, as a plain setText would.
 void WriteResult(QLineEdit* field, const QString& text);
 
-// A verdict in its label: caption first, then the colour (a readable shade
-// of it on a dark palette). A screen reader hears it with its row: "结论：…".
+// A verdict in its label: caption first, then the colour (a shade of it
+// where the pure colour would not read on the palette). A screen reader hears it with its row: "结论：…".
 void ShowVerdict(QLabel* label, Verdict verdict);
 // The label of a page that has not judged anything yet: "(None)" in blue,
 // read "结论：尚无".

@@ -1,5 +1,6 @@
 #include "readablecolour.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QPalette>
@@ -29,9 +30,10 @@ double Luminance(const QColor& colour)
     return 0.2126 * Linear(rgb.red()) + 0.7152 * Linear(rgb.green()) + 0.0722 * Linear(rgb.blue());
 }
 
-int TowardWhite(int channel, int step)
+// The channel moved `step` 255ths of the way to `target` (0 or 255).
+int Toward(int channel, int target, int step)
 {
-    return channel + ((255 - channel) * step + 127) / 255;
+    return channel + ((target - channel) * step + (target > channel ? 127 : -127)) / 255;
 }
 
 // The labels on the tab pages stand on the pages' own background, which
@@ -45,6 +47,13 @@ QColor FusionPageColour(const QColor& button)
     QColor colour = button.lighter(100 + std::max(1, (180 - grey) / 6));
     colour.setHsv(colour.hue(), colour.saturation() * 3 / 4, colour.value());
     return colour.lighter(104);
+}
+
+// Inside a group box Fusion lays its frame image over the page: a faint
+// shadow, about 1 % darker. A darkened shade must read there too.
+QColor GroupBoxColour(const QColor& page)
+{
+    return page.darker(102);
 }
 
 // Keeps a label's wanted colour and applies it again when the palette it is
@@ -75,15 +84,56 @@ private:
             return;
         m_applying = true;
         QPalette palette = m_label->palette();
+        const QColor page = FusionPageColour(palette.color(QPalette::Button));
         palette.setColor(QPalette::WindowText,
-                         ReadableColour(m_wanted, palette.color(QPalette::Window),
-                                        {FusionPageColour(palette.color(QPalette::Button))}));
+                         ReadableColour(m_wanted, palette.color(QPalette::Window), {page, GroupBoxColour(page)}));
         m_label->setPalette(palette);
         m_applying = false;
     }
 
     QLabel* m_label;
     QColor m_wanted;
+    bool m_applying = false;
+};
+
+// Keeps the disabled text of a field that shows results readable against
+// the disabled field's background, again whenever the palette changes.
+class DisabledTextKeeper : public QObject {
+public:
+    explicit DisabledTextKeeper(QWidget* field) : QObject(field), m_field(field)
+    {
+        field->installEventFilter(this);
+        apply();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_field
+            && (event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange))
+            apply();
+        return false;
+    }
+
+private:
+    void apply()
+    {
+        if (m_applying)
+            return;
+        m_applying = true;
+        // The disabled text as the field would have it without this: its
+        // parent's, or the program's for its class.
+        QWidget* parent = m_field->parentWidget();
+        const QPalette inherited = parent ? parent->palette() : QApplication::palette(m_field);
+        QPalette palette = m_field->palette();
+        palette.setColor(QPalette::Disabled, QPalette::Text,
+                         ReadableColour(inherited.color(QPalette::Disabled, QPalette::Text),
+                                        palette.color(QPalette::Disabled, QPalette::Base)));
+        m_field->setPalette(palette);
+        m_applying = false;
+    }
+
+    QWidget* m_field;
     bool m_applying = false;
 };
 
@@ -98,12 +148,13 @@ double ContrastRatio(const QColor& a, const QColor& b)
 
 QColor ReadableColour(const QColor& wanted, const QColor& window, std::initializer_list<QColor> otherBackgrounds)
 {
-    if (Luminance(window) >= DarkBelow)
-        return wanted;
+    // Lightened on a dark window, darkened on a light one.
+    const int target = Luminance(window) < DarkBelow ? 255 : 0;
     const QColor rgb = wanted.toRgb();
     QColor shade;
     for (int step = 0; step <= 255; ++step) {
-        shade = QColor(TowardWhite(rgb.red(), step), TowardWhite(rgb.green(), step), TowardWhite(rgb.blue(), step));
+        shade = QColor(Toward(rgb.red(), target, step), Toward(rgb.green(), target, step),
+                       Toward(rgb.blue(), target, step));
         bool readable = ContrastRatio(shade, window) >= MinimumContrast;
         for (const QColor& background : otherBackgrounds)
             readable = readable && ContrastRatio(shade, background) >= MinimumContrast;
@@ -119,6 +170,16 @@ void SetTextColour(QLabel* label, const QColor& wanted)
     if (!keeper)
         keeper = new TextColourKeeper(label);
     keeper->setWanted(wanted);
+}
+
+void KeepDisabledTextReadable(QWidget* field)
+{
+    // Looked for by its type: findChild would take any child for a class
+    // without a meta-object of its own, and a line edit has children.
+    for (QObject* child : field->children())
+        if (dynamic_cast<DisabledTextKeeper*>(child))
+            return;
+    new DisabledTextKeeper(field);
 }
 
 }  // namespace kestrova

@@ -7,6 +7,7 @@
 #include "messages.h"
 #include "pagelayout.h"
 #include "pageio.h"
+#include "readablecolour.h"
 #include "standarddiameterdialog.h"
 
 #include "core/shaftdescription.h"
@@ -52,6 +53,8 @@ ShaftPage::ShaftPage(FormState& state, QWidget* parent) : CalculationPage(parent
     page->addLayout(buildAllowables());
     page->addWidget(buildResults());
     page->addStretch();
+    // The estimated diameter is shown in the outer diameter's field, disabled.
+    KeepDisabledTextReadable(field("OuterDiameter"));
     RunSteps(this, ShaftDescription.Start);
 }
 

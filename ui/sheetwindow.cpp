@@ -22,6 +22,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,6 +38,7 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include <cstddef>
 #include <span>
 #include <utility>
 
@@ -139,6 +141,43 @@ void ShowExportFailure(QWidget* parent, const QString& text)
     box.exec();
 }
 
+// Enter in a title block field goes on to the next field, as in a form;
+// after the last one it does nothing. Left to the window, it would press
+// the default button and close the window, with what was typed.
+class EnterToNextField : public QObject {
+public:
+    EnterToNextField(QLineEdit* field, QLineEdit* next) : QObject(field), m_next(next) { field->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter)
+            return false;
+        if (m_next)
+            m_next->setFocus(Qt::TabFocusReason);
+        return true;
+    }
+
+private:
+    QLineEdit* m_next;
+};
+
+// The line under the buttons that says where an export went: selectable,
+// so that the path can be copied, and wrapped (a path without blanks
+// anywhere), so that a long one does not widen the window.
+QLabel* MakeStatusLine()
+{
+    auto* status = new QLabel;
+    status->setObjectName(QStringLiteral("SheetStatus"));
+    status->setWordWrap(true);
+    status->setTextFormat(Qt::PlainText);
+    status->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return status;
+}
+
 QPushButton* MakeButton(const char* name, const QString& caption)
 {
     auto* button = new QPushButton;
@@ -176,6 +215,8 @@ SheetWindow::SheetWindow(Sheet sheet, QWidget* parent)
     layout->addWidget(buildTitleBlock());
     layout->addWidget(m_text, 1);
     layout->addWidget(buildButtons());
+    m_status = MakeStatusLine();
+    layout->addWidget(m_status);
     addPageKeys();
     // Read from the sheet: the title block's fields are filled only when it goes on paper.
     m_text->setFocus();
@@ -243,6 +284,9 @@ QWidget* SheetWindow::buildTitleBlock()
         m_blockFields.emplace_back(field.Member, edit);
         ++index;
     }
+    for (std::size_t i = 0; i < m_blockFields.size(); ++i)
+        new EnterToNextField(m_blockFields[i].second,
+                             i + 1 < m_blockFields.size() ? m_blockFields[i + 1].second : nullptr);
     return box;
 }
 
@@ -351,8 +395,12 @@ void SheetWindow::exportPdf()
     if (target.exists() && !target.isDir() && !ConfirmReplace(this, fileName))
         return;
     const Sheet sheet = paperSheet();
-    if (const std::optional<QString> error = WriteSheetsPdf(fileName, std::span<const Sheet>(&sheet, 1)))
+    if (const std::optional<QString> error = WriteSheetsPdf(fileName, std::span<const Sheet>(&sheet, 1))) {
+        m_status->clear();
         ShowExportFailure(this, *error);
+        return;
+    }
+    m_status->setText(QStringLiteral("已导出：") + QDir::toNativeSeparators(QFileInfo(fileName).absoluteFilePath()));
 }
 
 }  // namespace kestrova

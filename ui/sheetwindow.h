@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+class QLabel;
 class QLineEdit;
 class QTextBrowser;
 
@@ -56,6 +57,7 @@ private:
     Sheet m_sheet;
     ChooseFile m_chooseFile;
     QTextBrowser* m_text = nullptr;
+    QLabel* m_status = nullptr;  // where the last export went
     // The title block's fields, by the TitleBlock member each fills.
     std::vector<std::pair<std::string TitleBlock::*, QLineEdit*>> m_blockFields;
     bool m_loading = false;

@@ -6,6 +6,7 @@
 #include "messages.h"
 #include "pagelayout.h"
 #include "pageio.h"
+#include "readablecolour.h"
 #include "standardsplinedialog.h"
 
 #include "core/splinedescription.h"
@@ -53,6 +54,8 @@ SplinePage::SplinePage(FormState& state, QWidget* parent) : CalculationPage(pare
     page->addLayout(columns);
     page->addLayout(buildAllowableRow());
     page->addWidget(buildResults());
+    // The table's allowable stress is shown in the field while it is disabled.
+    KeepDisabledTextReadable(field("UserAllowCrush"));
     RunSteps(this, SplineDescription.Start);
 }
 

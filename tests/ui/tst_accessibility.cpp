@@ -13,6 +13,7 @@
 #include <QAccessibleInterface>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -89,6 +90,8 @@ private slots:
     void resultsAndVerdictsReadAsText_data();
     void resultsAndVerdictsReadAsText();
     void verdictsReadWithTheirRow();
+    void resultFieldsAreReadOnly_data();
+    void resultFieldsAreReadOnly();
 };
 
 void AccessibilityTest::everyFocusableControlIsNamedInTheTree()
@@ -271,6 +274,57 @@ void AccessibilityTest::verdictsReadWithTheirRow()
     FormDriver d;
     for (const char* verdict : {"Label38", "Label39", "Label56"})
         QCOMPARE(Name(d.label(verdict)), QStringLiteral("结论：尚无"));
+}
+
+void AccessibilityTest::resultFieldsAreReadOnly_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("readOnly");
+    QTest::newRow("spline result") << 0 << QStringList{} << "Text17" << true;
+    QTest::newRow("key crushing result") << 1 << QStringList{} << "Text18" << true;
+    QTest::newRow("key shear result") << 1 << QStringList{} << "Text20" << true;
+    QTest::newRow("shaft working stress") << 2 << QStringList{"Option24"} << "Text26" << true;
+    QTest::newRow("estimated diameter") << 2 << QStringList{} << "Text24" << true;
+    QTest::newRow("outer diameter for a check") << 2 << QStringList{"Option24"} << "Text24" << false;
+    QTest::newRow("torque, an input") << 2 << QStringList{} << "Text21" << false;
+    QTest::newRow("spline allowable, an input") << 0 << QStringList{"Check1"} << "Text7" << false;
+}
+
+// A result field is read-only and not editable, so that a reader does not
+// offer it for typing; an input field is editable. Either gives its text,
+// caret and selection as text.
+void AccessibilityTest::resultFieldsAreReadOnly()
+{
+    QFETCH(int, page);
+    QFETCH(QStringList, clicks);
+    QFETCH(QString, name);
+    QFETCH(bool, readOnly);
+    FormDriver d;
+    d.clickTab(page);
+    d.prepare(clicks);
+    d.click("Command1");
+    QVERIFY(d.takeBoxes().isEmpty());
+    QLineEdit* field = d.field(name.toLatin1().constData());
+    QAccessibleInterface* control = Accessible(field);
+    QCOMPARE(control->role(), QAccessible::EditableText);
+    QCOMPARE(bool(control->state().readOnly), readOnly);
+    QCOMPARE(bool(control->state().editable), !readOnly);
+    QCOMPARE(control->editableTextInterface() == nullptr, readOnly || !field->isEnabled());
+    QAccessibleTextInterface* text = control->textInterface();
+    QVERIFY(text);
+    QVERIFY(!field->text().isEmpty());
+    QCOMPARE(text->characterCount(), int(field->text().size()));
+    QCOMPARE(text->text(0, text->characterCount()), field->text());
+    QCOMPARE(control->text(QAccessible::Value), field->text());
+    field->setSelection(0, 1);
+    int start = -1;
+    int end = -1;
+    text->selection(0, &start, &end);
+    QCOMPARE(text->selectionCount(), 1);
+    QCOMPARE(QPair(start, end), QPair(0, 1));
+    QCOMPARE(text->cursorPosition(), field->cursorPosition());
 }
 
 KESTROVA_WINDOW_TEST_MAIN(AccessibilityTest)

@@ -22,10 +22,22 @@ namespace {
 const QString Sufficient = QStringLiteral("强度足够!");
 const QString Insufficient = QStringLiteral("强度不够!");
 
+// Blue or red, or a darker or lighter shade of it where the pure colour would
+// not read on the palette: red and green alike for blue, green and blue for red.
+bool IsBlue(const QColor& colour)
+{
+    return colour.red() == colour.green() && colour.blue() > colour.red();
+}
+bool IsRed(const QColor& colour)
+{
+    return colour.green() == colour.blue() && colour.red() > colour.green();
+}
+
 void CompareVerdict(FormDriver& d, const char* label, const QString& caption)
 {
     QCOMPARE(d.label(label)->text(), caption);
-    QCOMPARE(d.labelColour(label), caption == Sufficient ? QColor(0, 0, 255) : QColor(255, 0, 0));
+    const QColor colour = d.labelColour(label);
+    QVERIFY2(caption == Sufficient ? IsBlue(colour) : IsRed(colour), qPrintable(colour.name()));
 }
 
 QStringList EnabledOf(FormDriver& d, const QStringList& names)

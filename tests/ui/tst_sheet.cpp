@@ -30,6 +30,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QLabel>
 #include <QMimeData>
 #include <QProcess>
 #include <QPushButton>
@@ -178,11 +179,15 @@ private slots:
     void rejectedFieldOpensNoSheet();
     void copyPutsHtmlAndPlainText();
     void pdfExportWritesTheSheet();
+    void pdfExportSaysWhereTheFileWent_data();
+    void pdfExportSaysWhereTheFileWent();
     void pdfExportThatFailsWarnsAndLeavesNoFile_data();
     void pdfExportThatFailsWarnsAndLeavesNoFile();
     void pdfExportReplacesOnlyWhenConfirmed_data();
     void pdfExportReplacesOnlyWhenConfirmed();
     void escClosesTheSheetWindow();
+    void enterInTheTitleBlockGoesToTheNextField_data();
+    void enterInTheTitleBlockGoesToTheNextField();
     void sheetKeepsItsFontWhenTheProgramsFontsChange();
     void titleBlockFieldsGoOnThePaper();
     void sheetFollowsADarkPalette();
@@ -510,6 +515,71 @@ void SheetTest::pdfExportWritesTheSheet()
              WithoutWhiteSpace(PlainText(SplineDefaults()) + kestrova::PageFurnitureTexts(block, 1, 1).join(QString())));
 }
 
+QString StatusLine(SheetWindow& window)
+{
+    auto* status = window.findChild<QLabel*>(QStringLiteral("SheetStatus"));
+    return status ? status->text() : QStringLiteral("(no status line)");
+}
+
+void SheetTest::pdfExportSaysWhereTheFileWent_data()
+{
+    QTest::addColumn<bool>("longPath");
+    QTest::newRow("a file in the folder") << false;
+    QTest::newRow("a path wider than the window") << true;
+}
+
+// After an export the window says, under its buttons, which file it wrote:
+// no box to dismiss, and a long path wraps instead of widening the window.
+// A failed export or one the user called off leaves the line empty.
+void SheetTest::pdfExportSaysWhereTheFileWent()
+{
+    QFETCH(bool, longPath);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QString path = folder.filePath(QStringLiteral("sheet.pdf"));
+    SheetWindow window(SplineDefaults());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const int width = window.width();
+    if (longPath) {
+        const QFontMetrics metrics(window.font());
+        QString deep = folder.path();
+        for (int i = 0; metrics.horizontalAdvance(deep) < 2 * width; ++i)
+            deep += QStringLiteral("/folder-%1").arg(i);
+        QVERIFY(QDir().mkpath(deep));
+        path = deep + QStringLiteral("/sheet");  // written as sheet.pdf
+    }
+    QString chosen = path;
+    window.setChooseFile([&](QWidget*, const QString&) { return chosen; });
+    QCOMPARE(StatusLine(window), QString());
+    BoxAnswer boxes(QMessageBox::Cancel);
+    QPushButton* pdf = window.findChild<QPushButton*>(QStringLiteral("SheetPdf"));
+    QTest::mouseClick(pdf, Qt::LeftButton);
+
+    const QString written = longPath ? path + QStringLiteral(".pdf") : path;
+    QVERIFY(QFileInfo(written).isFile());
+    QVERIFY(boxes.Boxes.isEmpty());
+    QCOMPARE(StatusLine(window), QStringLiteral("已导出：") + QDir::toNativeSeparators(written));
+    QCOMPARE(window.width(), width);
+    if (longPath) {
+        // Whole on screen, over lines of its own.
+        auto* status = window.findChild<QLabel*>(QStringLiteral("SheetStatus"));
+        QTRY_VERIFY(status->height() >= 2 * status->fontMetrics().lineSpacing());
+    }
+
+    // Asked to replace it, the user says no: the line still names the
+    // earlier export.
+    QTest::mouseClick(pdf, Qt::LeftButton);
+    QCOMPARE(boxes.Boxes.size(), 1);
+    QCOMPARE(StatusLine(window), QStringLiteral("已导出：") + QDir::toNativeSeparators(written));
+    // An export that fails says so in its box, and the line no longer
+    // names a file of this window.
+    chosen = folder.filePath(QStringLiteral("missing/sheet.pdf"));
+    QTest::mouseClick(pdf, Qt::LeftButton);
+    QCOMPARE(boxes.Boxes.size(), 2);
+    QCOMPARE(StatusLine(window), QString());
+}
+
 // The title block's fields start empty in every window (the program keeps
 // nothing between runs) and what is typed into them is on the paper.
 void SheetTest::titleBlockFieldsGoOnThePaper()
@@ -678,6 +748,44 @@ void SheetTest::escClosesTheSheetWindow()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTest::keyClick(&window, Qt::Key_Escape);
     QVERIFY(!window.isVisible());
+}
+
+void SheetTest::enterInTheTitleBlockGoesToTheNextField_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("next");  // the same field: Enter stays there
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Return in 项目") << "SheetProject" << "SheetPart" << int(Qt::Key_Return) << int(Qt::NoModifier);
+    QTest::newRow("Enter in 版本, to the next row")
+        << "SheetRevision" << "SheetDesignedBy" << int(Qt::Key_Enter) << int(Qt::NoModifier);
+    QTest::newRow("keypad Enter in 设计")
+        << "SheetDesignedBy" << "SheetCheckedBy" << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+    QTest::newRow("Return in the last, 批准") << "SheetApprovedBy" << "SheetApprovedBy" << int(Qt::Key_Return)
+                                               << int(Qt::NoModifier);
+}
+
+// Enter in a title block field moves on as in a form; it never closes the
+// window, which would throw away what was typed.
+void SheetTest::enterInTheTitleBlockGoesToTheNextField()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, next);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    SheetWindow window(SplineDefaults());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* edit = window.findChild<QLineEdit*>(field);
+    QVERIFY(edit);
+    edit->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), edit);
+    QTest::keyClicks(edit, QStringLiteral("Zhang"));
+    QTest::keyClick(edit, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QVERIFY(window.isVisible());
+    QCOMPARE(window.result(), int(QDialog::Rejected));
+    QTRY_COMPARE(QApplication::focusWidget(), window.findChild<QLineEdit*>(next));
+    QCOMPARE(edit->text(), QStringLiteral("Zhang"));
 }
 
 // A screen reader gets the sheet as a document of its lines, the title and

@@ -134,8 +134,9 @@ public:
         for (const char* verdict : {"Label38", "Label39", "Label56"}) {
             const QColor colour = d.labelColour(verdict);
             const QString caption = d.label(verdict)->text();
-            const bool blue = colour == QColor(0, 0, 255);
-            const bool red = colour == QColor(255, 0, 0);
+            // Either in the shade of it that reads on the palette.
+            const bool blue = colour.red() == colour.green() && colour.blue() > colour.red();
+            const bool red = colour.green() == colour.blue() && colour.red() > colour.green();
             QVERIFY2((caption == QLatin1String("(None)") && blue) || (caption == QStringLiteral("强度足够!") && blue)
                          || (caption == QStringLiteral("强度不够!") && red),
                      qPrintable(caption));

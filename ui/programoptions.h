@@ -1,0 +1,28 @@
+#pragma once
+
+// What the window program takes from its command line: --help and --version,
+// which print and end the program, and the options of the Qt toolkit. The
+// window opens no files; anything else is refused, so that a mistyped
+// option is told, not silently ignored.
+//
+//   if (auto status = AnswerInformationOptions(argc, argv)) return *status;
+//   QApplication app(argc, argv);   // takes Qt's own options out
+//   if (auto status = RefuseLeftArguments(QCoreApplication::arguments())) return *status;
+
+#include <QStringList>
+
+#include <optional>
+
+namespace kestrova {
+
+// Before the QApplication, so that neither needs a display: prints the
+// usage or the version to standard output and gives the exit status 0 (or 2
+// if standard output cannot be written); empty when neither is asked for.
+std::optional<int> AnswerInformationOptions(int argc, char* argv[]);
+
+// After the QApplication has taken its own options out of the arguments:
+// with anything left beside the program's name, says so on standard error
+// and gives the exit status 2; empty when nothing is left.
+std::optional<int> RefuseLeftArguments(const QStringList& arguments);
+
+}  // namespace kestrova
