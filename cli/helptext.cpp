@@ -80,7 +80,10 @@ sheet, always with three decimals and never an exponent, rounded on the
 safe side as on the sheet (utilisation in %, the largest torque in N.m and
 the shortest working length in mm that the joint carries at its allowable
 stress, the ratio of allowable to working stress of a shaft; empty where
-the table's allowable stress is 0), and Error.
+the table's allowable stress is 0), Warnings (the lines the calculation
+sheet lists under 警告, such as a combination the table forbids or an
+estimate that fails the check, parted by "；"; empty for a row with an
+Error), and Error.
 
 A run that takes longer than a second shows its progress on standard error
 when that is a terminal.
