@@ -30,7 +30,11 @@ Options (before or after the job and the file):
   --defaults  numbers the table has no column for take the window's start
               values (without it, a row that uses such a number has an Error)
   --excel     write the table as a spreadsheet opens it: UTF-8 with a byte
-              order mark, lines ended by CRLF
+              order mark, lines ended by CRLF, and a cell that the
+              spreadsheet would evaluate (its first character =, +, -, @, a
+              tab or a CR, and not a number such as -5 or +3.2) as text,
+              after an apostrophe: '=HYPERLINK(...); without --excel every
+              cell is written as given
   --title-block FIELD=TEXT
               an entry of the title block on every page of the PDF, for the
               whole file: FIELD is Project, Part, Position, DesignedBy,

@@ -807,6 +807,29 @@ TEST_F(ProgramRuns, ExcelOutputReadsBackWithAByteOrderMark)
     EXPECT_EQ(read.Out, "Name 2 强度足够! True\n");
 }
 
+// A label that a spreadsheet would evaluate (a live link here) reaches it as
+// text with --excel, and byte for byte without.
+TEST_F(ProgramRuns, ExcelOutputKeepsTheUsersFormulasAsText)
+{
+    const std::string link = "=HYPERLINK(\"http://example.com\",\"go\")";
+    const std::string table = "Name,Torque,ShaftDiameter,WorkingHeight,WorkingLength,KeyWidth\n\"=HYPERLINK(\"\"http://"
+                              "example.com\"\",\"\"go\"\")\",202,30,3,25,6\n";
+    const std::string script = "import csv,sys\n"
+                               "rows=list(csv.reader(open(sys.argv[1],encoding='utf-8-sig',newline='')))\n"
+                               "print(rows[1][0])\n";
+    WriteFile(file("read.py"), script);
+    for (const bool excel : {true, false}) {
+        SCOPED_TRACE(excel ? "--excel" : "plain");
+        std::vector<std::string> arguments{"key", "-o", file("out.csv").string()};
+        if (excel)
+            arguments.push_back("--excel");
+        const Finished done = calc(arguments, table);
+        EXPECT_EQ(done.Status, 0) << done.Err;
+        const Finished read = run(KESTROVA_PYTHON, {file("read.py").string(), file("out.csv").string()});
+        EXPECT_EQ(read.Out, (excel ? "'" : "") + link + "\n");
+    }
+}
+
 // Rows leave as they are computed: the first row's line is there to read
 // while the input is still open.
 TEST_F(ProgramRuns, TheFirstRowLeavesBeforeTheInputEnds)

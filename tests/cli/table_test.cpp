@@ -580,5 +580,37 @@ TEST(TableShape, ExcelGetsAByteOrderMarkAndCrLf)
     EXPECT_EQ(run.Csv.substr(run.Csv.size() - 2), "\r\n");
 }
 
+// With --excel, a cell of the user's that a spreadsheet would evaluate is
+// written as text: headers and cells passed through, a title block's
+// column, an input cell; numbers keep their sign. Without it the bytes stay
+// as given.
+TEST(TableShape, ExcelGetsTheUsersFormulasAsText)
+{
+    const std::string table = "Name,=Label,Torque,Project,Form\n"
+                              "\"=HYPERLINK(\"\"http://example.com\"\",\"\"go\"\")\",-A1,202,@SUM(A1),Flat\n"
+                              "plain,-5,+202,+x,=Flat\n";
+    const std::vector<std::string> given = OutputTable(table).header();
+    TableOptions options = WithDefaults();
+    options.Excel = true;
+    const TableRun excel = RunTable(KeyJob(), table, options);
+    const OutputTable out(excel.Csv.substr(3));  // after the byte order mark
+    EXPECT_EQ(std::vector<std::string>(out.header().begin(), out.header().begin() + 5),
+              (std::vector<std::string>{"Name", "'=Label", "Torque", "Project", "Form"}));
+    EXPECT_EQ(out.row(0)[0], "'=HYPERLINK(\"http://example.com\",\"go\")");
+    EXPECT_EQ(out.row(0)[1], "'-A1");
+    EXPECT_EQ(out.row(0)[3], "'@SUM(A1)");
+    EXPECT_EQ(out.row(0)[4], "Flat");
+    EXPECT_EQ(out.cell(0, "VerdictText"), "强度足够!");
+    EXPECT_EQ(std::vector<std::string>(out.row(1).begin(), out.row(1).begin() + 5),
+              (std::vector<std::string>{"plain", "-5", "+202", "'+x", "'=Flat"}));
+    EXPECT_TRUE(out.cell(1, "Error").starts_with("Form: \"=Flat\" is not one of")) << out.cell(1, "Error");
+
+    const OutputTable plain(RunTable(KeyJob(), table, WithDefaults()).Csv);
+    EXPECT_EQ(std::vector<std::string>(plain.header().begin(), plain.header().begin() + 5), given);
+    for (std::size_t row = 0; row < 2; ++row)
+        EXPECT_EQ(std::vector<std::string>(plain.row(row).begin(), plain.row(row).begin() + 5),
+                  OutputTable(table).row(row));
+}
+
 }  // namespace
 }  // namespace kestrova::cli
