@@ -25,7 +25,8 @@ Options (before or after the job and the file):
   --pdf PDF   also write the calculation sheet of every computed row into
               the PDF file PDF, one sheet a page, in the order of the rows;
               "--pdf -" writes the PDF to standard output, and the table then
-              goes only to -o
+              goes only to -o; it needs no display and no desktop session
+              (without XDG_RUNTIME_DIR, Qt gets a private folder of the run's)
   --sheet     write the calculation sheets as plain text in place of the table
   --defaults  numbers the table has no column for take the window's start
               values (without it, a row that uses such a number has an Error)

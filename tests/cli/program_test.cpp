@@ -791,6 +791,23 @@ TEST_F(ProgramRuns, PdfWhateverPlatformIsInherited)
     }
 }
 
+// Run from cron, su or a container there is no XDG_RUNTIME_DIR: Qt says
+// nothing of it, and leaves no folder of its own behind in the temporary
+// folder; the folder the run gives it instead is gone too.
+TEST_F(ProgramRuns, PdfWithoutARuntimeFolderSaysNothingAndLeavesNothing)
+{
+    const fs::path temporary = file("tmp");
+    fs::create_directory(temporary);
+    const fs::path pdf = file("k.pdf");
+    const Finished done = calc({"key", "--pdf", pdf.string(), "-o", file("t.csv").string()}, KeyTable,
+                               {"XDG_RUNTIME_DIR=", "TMPDIR=" + temporary.string(), "DISPLAY="});
+    EXPECT_EQ(done.Status, 0) << done.Err;
+    EXPECT_EQ(done.Err.find("XDG_RUNTIME_DIR"), std::string::npos) << done.Err;
+    EXPECT_EQ(done.Err.find("QStandardPaths"), std::string::npos) << done.Err;
+    EXPECT_EQ(pdfPages(pdf), 2);
+    EXPECT_TRUE(fs::is_empty(temporary));
+}
+
 // What a spreadsheet reads: Python's csv module with the encoding Excel's
 // files need gives back the cells, the Chinese verdict included.
 TEST_F(ProgramRuns, ExcelOutputReadsBackWithAByteOrderMark)
