@@ -7,8 +7,8 @@
 //   Result Calculate(const Input&)         the core's calculation
 //   bool Refused(const Result&)            a geometric contradiction: no result
 //   Sheet MakeSheet(in, result, typed, extent)  the calculation sheet of a result or a refusal
-//   void Write(in, result, texts, out)     the result columns of a result
-//   std::size_t ResultColumns              how many result columns it writes
+//   void Write(in, result, texts, out)     the job's own result columns of a result
+//   std::size_t ResultColumns              how many of its own result columns it writes
 // A refused run writes its Outcome and leaves the other result columns
 // empty, unless the job has more to say of it:
 //   std::string WriteRefusal(in, result, out)  its result columns, and the reason as the note
