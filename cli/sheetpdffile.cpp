@@ -3,6 +3,9 @@
 #include "report/sheetsummary.h"
 #include "report/userfiles.h"
 
+#include <QDir>
+#include <QFile>
+
 namespace kestrova::cli {
 
 namespace {
