@@ -8,6 +8,17 @@
 
 namespace kestrova::cli {
 
+// How a cell's text is written.
+enum class CellText {
+    AsGiven,  // byte for byte
+    // As a spreadsheet shows it as text: a cell that the spreadsheet would
+    // take for a formula (it begins with =, +, -, @, a tab or a carriage
+    // return) and that is not a number gets an apostrophe before it, the
+    // spreadsheets' mark of text typed into a cell. A tab before it or
+    // quotes around it would not do: a spreadsheet drops them on reading.
+    ForSpreadsheet,
+};
+
 // Writes a CSV table into a text buffer, record by record: cells separated
 // by the separator (a comma unless the table read used another), a cell in
 // double quotes (its quotes doubled) only where it holds the separator, a
@@ -15,8 +26,9 @@ namespace kestrova::cli {
 // a spreadsheet).
 class CsvWriter {
 public:
-    explicit CsvWriter(std::string& out, char separator = ',', std::string_view lineEnd = "\n")
-        : m_out(out), m_separator(separator), m_lineEnd(lineEnd)
+    explicit CsvWriter(std::string& out, char separator = ',', std::string_view lineEnd = "\n",
+                       CellText text = CellText::AsGiven)
+        : m_out(out), m_separator(separator), m_lineEnd(lineEnd), m_text(text)
     {
     }
 
@@ -41,6 +53,7 @@ private:
     std::string& m_out;
     char m_separator;
     std::string_view m_lineEnd;
+    CellText m_text;
     bool m_recordStarted = false;
 };
 

@@ -25,12 +25,17 @@ Options (before or after the job and the file):
   --pdf PDF   also write the calculation sheet of every computed row into
               the PDF file PDF, one sheet a page, in the order of the rows;
               "--pdf -" writes the PDF to standard output, and the table then
-              goes only to -o
+              goes only to -o; it needs no display and no desktop session
+              (without XDG_RUNTIME_DIR, Qt gets a private folder of the run's)
   --sheet     write the calculation sheets as plain text in place of the table
   --defaults  numbers the table has no column for take the window's start
               values (without it, a row that uses such a number has an Error)
   --excel     write the table as a spreadsheet opens it: UTF-8 with a byte
-              order mark, lines ended by CRLF
+              order mark, lines ended by CRLF, and a cell that the
+              spreadsheet would evaluate (its first character =, +, -, @, a
+              tab or a CR, and not a number such as -5 or +3.2) as text,
+              after an apostrophe: '=HYPERLINK(...); without --excel every
+              cell is written as given
   --title-block FIELD=TEXT
               an entry of the title block on every page of the PDF, for the
               whole file: FIELD is Project, Part, Position, DesignedBy,
@@ -80,7 +85,10 @@ sheet, always with three decimals and never an exponent, rounded on the
 safe side as on the sheet (utilisation in %, the largest torque in N.m and
 the shortest working length in mm that the joint carries at its allowable
 stress, the ratio of allowable to working stress of a shaft; empty where
-the table's allowable stress is 0), and Error.
+the table's allowable stress is 0), Warnings (the lines the calculation
+sheet lists under 警告, such as a combination the table forbids or an
+estimate that fails the check, parted by "；"; empty for a row with an
+Error), and Error.
 
 A run that takes longer than a second shows its progress on standard error
 when that is a terminal.

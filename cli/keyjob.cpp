@@ -20,12 +20,14 @@ constexpr auto Columns = DescribedColumns<KeyChoices.size() + KeyFields.size()>(
 constexpr std::size_t UserAllowCrush = ColumnIndex(Columns, "UserAllowCrush");
 constexpr std::size_t UserAllowShear = ColumnIndex(Columns, "UserAllowShear");
 
-constexpr std::array<std::string_view, 18> Results{
+constexpr std::array<std::string_view, 18> OwnResults{
     "Outcome",          "CrushStress",      "ShearStress",     "ShearApplies",    "AllowCrush",
     "AllowShear",       "AllowFromTable",   "Verdict",         "CrushStressText", "ShearStressText",
     "AllowCrushText",   "AllowShearText",   "VerdictText",     "CrushUtilisation", "ShearUtilisation",
     "GoverningStress",  "LargestTorque",    "ShortestLength",
 };
+// Then the Warnings of the row's sheet, as every job has.
+constexpr auto Results = WithWarnings(OwnResults);
 
 
 // The key page's gathering, as its description tells: the key form
@@ -111,13 +113,13 @@ void WriteComputed(const KeyResult& r, const ShownTexts& shown, CsvWriter& out)
 
 // The job's row, for RunJobRow.
 struct KeyRows {
-    static constexpr std::size_t ResultColumns = Results.size();
+    static constexpr std::size_t ResultColumns = OwnResults.size();
     static KeyInput Gather(RowChecker& check) { return GatherInput(check); }
     static KeyResult Calculate(const KeyInput& in) { return RunKeyCheck(in); }
     static bool Refused(const KeyResult& r) { return r.Outcome != KeyOutcome::Computed; }
-    static Sheet MakeSheet(const KeyInput& in, const KeyResult& r, const InputTexts& typed)
+    static Sheet MakeSheet(const KeyInput& in, const KeyResult& r, const InputTexts& typed, SheetExtent extent)
     {
-        return KeySheet(in, r, typed);
+        return KeySheet(in, r, typed, extent);
     }
     static void Write(const KeyInput& in, const KeyResult& r, const RowTexts& texts, CsvWriter& out)
     {

@@ -9,6 +9,8 @@ RowTexts::RowTexts(std::span<const InputColumn> columns) : m_columns(columns)
 {
     if (columns.size() > MaxColumns)
         throw std::logic_error("a job with more input columns than a row holds");
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        m_typedTexts[i] = &m_typed[std::string(columns[i].Name)];
     reset();
 }
 
@@ -18,12 +20,11 @@ void RowTexts::reset()
         m_texts[i] = m_columns[i].Default;
 }
 
-InputTexts RowTexts::typed() const
+const InputTexts& RowTexts::typed() const
 {
-    InputTexts texts;
     for (std::size_t i = 0; i < m_columns.size(); ++i)
-        texts.emplace(std::string(m_columns[i].Name), std::string(m_texts[i]));
-    return texts;
+        m_typedTexts[i]->assign(m_texts[i]);
+    return m_typed;
 }
 
 }  // namespace kestrova::cli

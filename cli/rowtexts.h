@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace kestrova::cli {
@@ -20,6 +21,9 @@ public:
     static constexpr std::size_t MaxColumns = 16;
 
     explicit RowTexts(std::span<const InputColumn> columns);
+    // Points into its own map of typed texts.
+    RowTexts(const RowTexts&) = delete;
+    RowTexts& operator=(const RowTexts&) = delete;
 
     // Back to the start values, for the next row of the table.
     void reset();
@@ -35,14 +39,18 @@ public:
     std::string_view operator[](std::size_t column) const { return m_texts[column]; }
     const InputColumn& column(std::size_t index) const { return m_columns[index]; }
 
-    // Every input by its member name, as typed: what a calculation sheet shows.
-    InputTexts typed() const;
+    // Every input by its member name, as typed: what a calculation sheet
+    // shows. Kept from row to row, so that a long table does not build the
+    // map anew for every row; it changes with the next call.
+    const InputTexts& typed() const;
 
 private:
     std::span<const InputColumn> m_columns;
     std::array<std::string_view, MaxColumns> m_texts{};
     std::array<bool, MaxColumns> m_given{};
     bool m_defaultsAllowed = false;
+    mutable InputTexts m_typed;
+    std::array<std::string*, MaxColumns> m_typedTexts{};  // by column, into m_typed
 };
 
 }  // namespace kestrova::cli

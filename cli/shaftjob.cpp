@@ -18,10 +18,12 @@ namespace {
 constexpr auto Columns = DescribedColumns<ShaftChoices.size() + ShaftFields.size()>(ShaftDescription);
 
 // The estimate's diameter is not called OuterDiameter here: that is an input column.
-constexpr std::array<std::string_view, 9> Results{
+constexpr std::array<std::string_view, 9> OwnResults{
     "Outcome",           "EstimatedDiameter", "WorkingStress", "Verdict",        "EstimatedDiameterText",
     "WorkingStressText", "VerdictText",       "Utilisation",   "AllowableRatio",
 };
+// Then the Warnings of the row's sheet, as every job has.
+constexpr auto Results = WithWarnings(OwnResults);
 
 
 // The shaft page's gathering, as its description tells: the geometry
@@ -77,13 +79,13 @@ void WriteResult(const ShaftInput& in, const ShaftResult& r, CsvWriter& out)
 
 // The job's row, for RunJobRow.
 struct ShaftRows {
-    static constexpr std::size_t ResultColumns = Results.size();
+    static constexpr std::size_t ResultColumns = OwnResults.size();
     static ShaftInput Gather(RowChecker& check) { return GatherInput(check); }
     static ShaftResult Calculate(const ShaftInput& in) { return RunShaftCalc(in); }
     static bool Refused(const ShaftResult& r) { return r.Outcome == ShaftOutcome::OuterNotAboveInner; }
-    static Sheet MakeSheet(const ShaftInput& in, const ShaftResult& r, const InputTexts& typed)
+    static Sheet MakeSheet(const ShaftInput& in, const ShaftResult& r, const InputTexts& typed, SheetExtent extent)
     {
-        return ShaftSheet(in, r, typed);
+        return ShaftSheet(in, r, typed, extent);
     }
     static void Write(const ShaftInput& in, const ShaftResult& r, const RowTexts&, CsvWriter& out)
     {

@@ -3,6 +3,9 @@
 #include "report/sheetsummary.h"
 #include "report/userfiles.h"
 
+#include <QDir>
+#include <QFile>
+
 namespace kestrova::cli {
 
 namespace {
@@ -16,6 +19,20 @@ int ArgumentCount = 1;
 SheetPdfFile::OffscreenPlatform::OffscreenPlatform()
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Without XDG_RUNTIME_DIR (cron, su, a container) Qt warns on standard
+    // error and makes /tmp/runtime-USER for good; a folder of the run's own,
+    // only it may enter, removed when the PDF is done, instead.
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        RuntimeFolder.emplace(QDir::tempPath() + QStringLiteral("/kestrova-calc-XXXXXX"));
+        if (RuntimeFolder->isValid())
+            qputenv("XDG_RUNTIME_DIR", QFile::encodeName(RuntimeFolder->path()));
+    }
+}
+
+SheetPdfFile::OffscreenPlatform::~OffscreenPlatform()
+{
+    if (RuntimeFolder && RuntimeFolder->isValid())
+        qunsetenv("XDG_RUNTIME_DIR");
 }
 
 SheetPdfFile::SheetPdfFile(OutputFile& file, const std::string& title, const std::set<char32_t>& characters)

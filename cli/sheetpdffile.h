@@ -5,7 +5,9 @@
 #include "report/sheetpdf.h"
 
 #include <QGuiApplication>
+#include <QTemporaryDir>
 
+#include <optional>
 #include <set>
 #include <span>
 #include <string>
@@ -35,8 +37,12 @@ public:
     bool finish();
 
 private:
+    // What Qt needs to start without a desktop session: the offscreen
+    // platform, and a runtime folder where the session gives none.
     struct OffscreenPlatform {
         OffscreenPlatform();
+        ~OffscreenPlatform();
+        std::optional<QTemporaryDir> RuntimeFolder;
     };
 
     OutputFile& m_file;

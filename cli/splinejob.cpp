@@ -19,10 +19,12 @@ constexpr auto Columns = DescribedColumns<SplineChoices.size() + SplineFields.si
 
 constexpr std::size_t UserAllowCrush = ColumnIndex(Columns, "UserAllowCrush");
 
-constexpr std::array<std::string_view, 11> Results{
+constexpr std::array<std::string_view, 11> OwnResults{
     "Outcome",         "CrushStress",    "AllowCrush",  "AllowFromTable",   "Verdict",       "CrushStressText",
     "AllowCrushText",  "VerdictText",    "CrushUtilisation", "LargestTorque", "ShortestLength",
 };
+// Then the Warnings of the row's sheet, as every job has.
+constexpr auto Results = WithWarnings(OwnResults);
 
 // The spline page's gathering, as its description tells: the form decides
 // which of the module and the rectangular sizes are enabled, the check box
@@ -81,13 +83,13 @@ void WriteComputed(const SplineResult& r, const ShownTexts& shown, CsvWriter& ou
 
 // The job's row, for RunJobRow.
 struct SplineRows {
-    static constexpr std::size_t ResultColumns = Results.size();
+    static constexpr std::size_t ResultColumns = OwnResults.size();
     static SplineInput Gather(RowChecker& check) { return GatherInput(check); }
     static SplineResult Calculate(const SplineInput& in) { return RunSplineCheck(in); }
     static bool Refused(const SplineResult& r) { return r.Outcome != SplineOutcome::Computed; }
-    static Sheet MakeSheet(const SplineInput& in, const SplineResult& r, const InputTexts& typed)
+    static Sheet MakeSheet(const SplineInput& in, const SplineResult& r, const InputTexts& typed, SheetExtent extent)
     {
-        return SplineSheet(in, r, typed);
+        return SplineSheet(in, r, typed, extent);
     }
     static void Write(const SplineInput& in, const SplineResult& r, const RowTexts& texts, CsvWriter& out)
     {

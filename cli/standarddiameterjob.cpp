@@ -56,11 +56,13 @@ constexpr std::size_t AllowTorsion = ColumnIndex(Columns, "AllowTorsion");
 constexpr std::size_t Keyways = ColumnIndex(Columns, "Keyways");
 constexpr std::size_t Allowance = ColumnIndex(Columns, "Allowance");
 
-constexpr std::array<std::string_view, 11> Results{
+constexpr std::array<std::string_view, 11> OwnResults{
     "Outcome",       "EstimatedDiameter", "AllowanceApplied",  "EnlargedDiameter",
     "StandardDiameter", "WorkingStress",  "Verdict",           "EstimatedDiameterText",
     "WorkingStressText", "VerdictText",   "Reason",
 };
+// Then the Warnings of the row's sheet, as every job has.
+constexpr auto Results = WithWarnings(OwnResults);
 
 struct RowInput {
     ShaftInput Loads;
@@ -136,9 +138,9 @@ struct StandardDiameterRows {
         return standards::DesignShaftDiameter(in.Loads, in.Keyways, in.AllowancePercent);
     }
     static bool Refused(const ShaftDiameterDesign& d) { return d.Proposal.Outcome != ShaftDiameterOutcome::Proposed; }
-    static Sheet MakeSheet(const RowInput&, const ShaftDiameterDesign& d, const InputTexts&)
+    static Sheet MakeSheet(const RowInput&, const ShaftDiameterDesign& d, const InputTexts&, SheetExtent extent)
     {
-        return standards::ShaftDiameterSheet(d);
+        return standards::ShaftDiameterSheet(d, {}, extent);
     }
     static void Write(const RowInput&, const ShaftDiameterDesign& d, const RowTexts&, CsvWriter& out)
     {

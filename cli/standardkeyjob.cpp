@@ -60,11 +60,13 @@ constexpr std::size_t UserAllowShear = ColumnIndex(Columns, "UserAllowShear");
 constexpr std::size_t KeyConnIndex = ColumnIndex(Columns, "KeyConnIndex");
 constexpr std::size_t KeyLoadIndex = ColumnIndex(Columns, "KeyLoadIndex");
 
-constexpr std::array<std::string_view, 15> Results{
+constexpr std::array<std::string_view, 15> OwnResults{
     "Outcome",     "Designation",   "KeyWidth",   "KeyHeight",  "ShaftDepth",
     "HubDepth",    "WorkingHeight", "KeyLength",  "WorkingLength", "LengthsTried",
     "CrushStress", "ShearStress",   "AllowCrush", "AllowShear", "Reason",
 };
+// Then the Warnings of the row's sheet, as every job has.
+constexpr auto Results = WithWarnings(OwnResults);
 
 // The value of a column's chosen option: an enumerator's index, a flag's 0
 // or 1, a selector's number. The values are the program's own small whole
@@ -146,9 +148,9 @@ struct StandardKeyRows {
     static KeyProposalInput Gather(RowChecker& check) { return GatherInput(check); }
     static KeyProposal Calculate(const KeyProposalInput& in) { return ProposeFlatKey(in); }
     static bool Refused(const KeyProposal& p) { return p.Outcome != KeyProposalOutcome::Proposed; }
-    static Sheet MakeSheet(const KeyProposalInput& in, const KeyProposal& p, const InputTexts&)
+    static Sheet MakeSheet(const KeyProposalInput& in, const KeyProposal& p, const InputTexts&, SheetExtent extent)
     {
-        return standards::KeyProposalSheet(in, p);
+        return standards::KeyProposalSheet(in, p, extent);
     }
     static void Write(const KeyProposalInput& in, const KeyProposal& p, const RowTexts&, CsvWriter& out)
     {

@@ -64,10 +64,12 @@ constexpr std::size_t SplineConnIndex = ColumnIndex(Columns, "SplineConnIndex");
 constexpr std::size_t SplineUseIndex = ColumnIndex(Columns, "SplineUseIndex");
 constexpr std::size_t SplineHeatIndex = ColumnIndex(Columns, "SplineHeatIndex");
 
-constexpr std::array<std::string_view, 13> Results{
+constexpr std::array<std::string_view, 13> OwnResults{
     "Outcome",       "Designation",   "TeethCount", "Module",      "MinorDiameter", "MajorDiameter", "KeyWidth",
     "PitchDiameter", "SizesTried",    "CrushStress", "AllowCrush", "VerdictText",   "Reason",
 };
+// Then the Warnings of the row's sheet, as every job has.
+constexpr auto Results = WithWarnings(OwnResults);
 
 // The value of a column's chosen option: an enumerator's index, a flag's 0
 // or 1, a selector's number. The values are the program's own small whole
@@ -159,9 +161,9 @@ struct StandardSplineRows {
     static SplineProposalInput Gather(RowChecker& check) { return GatherInput(check); }
     static SplineProposal Calculate(const SplineProposalInput& in) { return ProposeStandardSpline(in); }
     static bool Refused(const SplineProposal& p) { return p.Outcome != SplineProposalOutcome::Proposed; }
-    static Sheet MakeSheet(const SplineProposalInput& in, const SplineProposal& p, const InputTexts&)
+    static Sheet MakeSheet(const SplineProposalInput& in, const SplineProposal& p, const InputTexts&, SheetExtent extent)
     {
-        return standards::SplineProposalSheet(in, p);
+        return standards::SplineProposalSheet(in, p, extent);
     }
     static void Write(const SplineProposalInput& in, const SplineProposal& p, const RowTexts&, CsvWriter& out)
     {

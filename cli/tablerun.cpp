@@ -184,7 +184,9 @@ public:
     RowRunner(const JobDefinition& job, const ColumnPlan& plan, const TableOptions& options, char separator,
               TableSink& sink, TableCounts& counts)
         : m_job(job), m_plan(plan), m_options(options), m_sink(sink), m_counts(counts),
-          m_out(m_line, separator, options.Excel ? "\r\n" : "\n"), m_texts(job.Inputs)
+          m_out(m_line, separator, options.Excel ? "\r\n" : "\n",
+                options.Excel ? CellText::ForSpreadsheet : CellText::AsGiven),
+          m_texts(job.Inputs)
     {
         for (std::size_t i = 0; i < job.Inputs.size(); ++i)
             if (plan.Given[i])

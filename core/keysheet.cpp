@@ -233,12 +233,14 @@ void AddMargins(Sheet& sheet, const KeyInput& in, const KeyResult& r)
 
 }  // namespace
 
-Sheet KeySheet(const KeyInput& input, const KeyResult& result, const InputTexts& typed)
+Sheet KeySheet(const KeyInput& input, const KeyResult& result, const InputTexts& typed, SheetExtent extent)
 {
+    const bool whole = extent == SheetExtent::Whole;
     Sheet sheet;
     sheet.Title = "键联接强度校核计算书";
     sheet.Drawing = DrawingOf(input.Form);
-    sheet.DrawingData = KeyDrawingData(input);
+    if (whole)
+        sheet.DrawingData = KeyDrawingData(input);
     sheet.Choices.push_back({"键的形式", FormCaption(input.Form)});
     sheet.Choices.push_back(ConnectionChoice(input));
     if (!input.UserAllowables)
@@ -249,15 +251,20 @@ Sheet KeySheet(const KeyInput& input, const KeyResult& result, const InputTexts&
         AddTypedWarnings(sheet);
         return sheet;
     }
-    const auto values = InputValues(input);
-    AddInputSteps(sheet, values, [&](const InputOperands& x) { AddSteps(sheet, input, result, x); });
-    AddStepSources(sheet, input.Form);
+    if (whole) {
+        const auto values = InputValues(input);
+        AddInputSteps(sheet, values, [&](const InputOperands& x) { AddSteps(sheet, input, result, x); });
+        AddStepSources(sheet, input.Form);
+    }
     AddAllowables(sheet, input, result, typed);
-    AddAssumptions(sheet, input);
+    if (whole)
+        AddAssumptions(sheet, input);
     AddTypedWarnings(sheet);
     AddComparisons(sheet, result);
     SetVerdict(sheet, result.Verdict);
-    AddMargins(sheet, input, result);
+    // The margins hold no warning.
+    if (whole)
+        AddMargins(sheet, input, result);
     return sheet;
 }
 

@@ -414,13 +414,15 @@ void AddCheckMargins(Sheet& sheet, const ShaftInput& in, const ShaftResult& r)
 
 }  // namespace
 
-Sheet ShaftSheet(const ShaftInput& input, const ShaftResult& result, const InputTexts& typed)
+Sheet ShaftSheet(const ShaftInput& input, const ShaftResult& result, const InputTexts& typed, SheetExtent extent)
 {
+    const bool whole = extent == SheetExtent::Whole;
     Sheet sheet;
     const bool check = input.Mode == ShaftMode::Check;
     sheet.Title = check ? "轴的工作应力计算书" : "轴径估算计算书";
     sheet.Drawing = Hollow(input) ? SheetDrawing::HollowShaft : SheetDrawing::SolidShaft;
-    sheet.DrawingData = ShaftDrawingData(input);
+    if (whole)
+        sheet.DrawingData = ShaftDrawingData(input);
     sheet.Choices = Choices(input);
     sheet.Given = Given(input, typed);
     sheet.Allowables.push_back(Allowable(input, typed));
@@ -429,22 +431,24 @@ Sheet ShaftSheet(const ShaftInput& input, const ShaftResult& result, const Input
         sheet.Conclusion = "轴的外径不能小于或等于内径!";
         return sheet;
     }
-    const std::map<std::string, float> values{{"T", input.Torque},
-                                              {"M", input.BendingMoment},
-                                              {"α", input.Alpha},
-                                              {"D", input.OuterDiameter},
-                                              {"d", input.InnerDiameter},
-                                              {sheet.Allowables.front().Symbol, AllowableOf(input)}};
-    AddAssumptions(sheet, input);
-    AddInputSteps(sheet, values, [&](const InputOperands& x) {
-        ShaftSteps steps(sheet, input, result, x);
-        steps.AddMoments();
-        if (check)
-            steps.AddCheck();
-        else
-            steps.AddEstimate();
-    });
-    AddSources(sheet, input);
+    if (whole) {
+        const std::map<std::string, float> values{{"T", input.Torque},
+                                                  {"M", input.BendingMoment},
+                                                  {"α", input.Alpha},
+                                                  {"D", input.OuterDiameter},
+                                                  {"d", input.InnerDiameter},
+                                                  {sheet.Allowables.front().Symbol, AllowableOf(input)}};
+        AddAssumptions(sheet, input);
+        AddInputSteps(sheet, values, [&](const InputOperands& x) {
+            ShaftSteps steps(sheet, input, result, x);
+            steps.AddMoments();
+            if (check)
+                steps.AddCheck();
+            else
+                steps.AddEstimate();
+        });
+        AddSources(sheet, input);
+    }
     if (!check) {
         sheet.Conclusion = "估算轴径 D ≥ " + ConcludedDiameter(result.OuterDiameter) + " mm";
         AddRoundedUpNote(sheet, result.OuterDiameter);
@@ -455,8 +459,11 @@ Sheet ShaftSheet(const ShaftInput& input, const ShaftResult& result, const Input
     sheet.Comparisons.push_back(ComparisonText(symbol, result.WorkingStress, sheet.Allowables.front(), AllowableOf(input)));
     AddBoundaryWarning(sheet, symbol, result.WorkingStress, sheet.Allowables.front(), AllowableOf(input));
     SetVerdict(sheet, result.Verdict);
-    AddCheckMargins(sheet, input, result);
-    AddRecommendation(sheet, input, result);
+    // The margins and the recommendation hold no warning.
+    if (whole) {
+        AddCheckMargins(sheet, input, result);
+        AddRecommendation(sheet, input, result);
+    }
     return sheet;
 }
 

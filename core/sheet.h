@@ -127,13 +127,27 @@ struct Sheet {
 // alone (sheetnumbers.h, SheetInput).
 using InputTexts = std::map<std::string, std::string>;
 
+// How much of a sheet its caller needs: all of it, or only its Warnings, for
+// a table that lists them beside each row's results and would otherwise pay
+// for the steps, sources and margins of every row (four to fifteen times
+// the cost of such a table without them). The warnings are the same either
+// way, made by the same steps; a sheet made for them holds little else that
+// can be relied on.
+enum class SheetExtent {
+    Whole,
+    Warnings,
+};
+
 // The sheet of a run whose outcome is Computed (spline, key) or
 // DiameterEstimated / StressComputed (shaft). A run refused for its geometry
 // gets its choices and given data, with the refusal message as the conclusion
 // and no steps. Numbers are written as sheetnumbers.h says; no sheet of a
 // finite result throws.
-Sheet SplineSheet(const SplineInput& input, const SplineResult& result, const InputTexts& typed = {});
-Sheet KeySheet(const KeyInput& input, const KeyResult& result, const InputTexts& typed = {});
-Sheet ShaftSheet(const ShaftInput& input, const ShaftResult& result, const InputTexts& typed = {});
+Sheet SplineSheet(const SplineInput& input, const SplineResult& result, const InputTexts& typed = {},
+                  SheetExtent extent = SheetExtent::Whole);
+Sheet KeySheet(const KeyInput& input, const KeyResult& result, const InputTexts& typed = {},
+               SheetExtent extent = SheetExtent::Whole);
+Sheet ShaftSheet(const ShaftInput& input, const ShaftResult& result, const InputTexts& typed = {},
+                 SheetExtent extent = SheetExtent::Whole);
 
 }  // namespace kestrova

@@ -169,13 +169,15 @@ void AddNotPermitted(Sheet& sheet, const SplineInput& in, const SplineResult& r)
     }
 }
 
-void AddMargins(Sheet& sheet, const SplineInput& in, const SplineResult& r)
+void AddMargins(Sheet& sheet, const SplineInput& in, const SplineResult& r, SheetExtent extent)
 {
     const JointMargin margin = SplineMargins(in, r);
     if (!margin.Permitted) {
         AddNotPermitted(sheet, in, r);
         return;
     }
+    if (extent == SheetExtent::Warnings)
+        return;
     AddUtilisation(sheet, "挤压应力", margin);
     AddCapacity(sheet, margin, in.Torque, in.WorkingLength, r.Verdict);
     AddRecommendation(sheet, margin, r.Verdict);
@@ -184,13 +186,16 @@ void AddMargins(Sheet& sheet, const SplineInput& in, const SplineResult& r)
 
 }  // namespace
 
-Sheet SplineSheet(const SplineInput& input, const SplineResult& result, const InputTexts& typed)
+Sheet SplineSheet(const SplineInput& input, const SplineResult& result, const InputTexts& typed,
+                  SheetExtent extent)
 {
+    const bool whole = extent == SheetExtent::Whole;
     Sheet sheet;
     sheet.Title = "花键联接强度校核计算书";
     const bool involute = input.Form == SplineForm::Involute;
     sheet.Drawing = involute ? SheetDrawing::InvoluteSpline : SheetDrawing::RectangularSpline;
-    sheet.DrawingData = SplineDrawingData(input);
+    if (whole)
+        sheet.DrawingData = SplineDrawingData(input);
     sheet.Choices.push_back({"花键的形式", involute ? "渐开线花键" : "矩形花键"});
     if (input.UserAllowable) {
         sheet.Choices.push_back(ConnectionChoice(input));
@@ -213,17 +218,22 @@ Sheet SplineSheet(const SplineInput& input, const SplineResult& result, const In
         break;
     }
 
-    const auto values = InputValues(input);
-    AddInputSteps(sheet, values, [&](const InputOperands& x) { AddSteps(sheet, input, result, x); });
-    AddStepSources(sheet, input);
+    if (whole) {
+        const auto values = InputValues(input);
+        AddInputSteps(sheet, values, [&](const InputOperands& x) { AddSteps(sheet, input, result, x); });
+        AddStepSources(sheet, input);
+    }
     sheet.Allowables.push_back(Allowable(input, result, typed));
-    AddAllowableSources(sheet, input, result);
-    AddAssumptions(sheet, input);
+    if (whole) {
+        AddAllowableSources(sheet, input, result);
+        AddAssumptions(sheet, input);
+    }
     AddTypedWarnings(sheet);
-    sheet.Comparisons.push_back(ComparisonText("σp", result.CrushStress, sheet.Allowables.front(), result.AllowCrush));
+    if (whole)
+        sheet.Comparisons.push_back(ComparisonText("σp", result.CrushStress, sheet.Allowables.front(), result.AllowCrush));
     AddBoundaryWarning(sheet, "σp", result.CrushStress, sheet.Allowables.front(), result.AllowCrush);
     SetVerdict(sheet, result.Verdict);
-    AddMargins(sheet, input, result);
+    AddMargins(sheet, input, result, extent);
     return sheet;
 }
 

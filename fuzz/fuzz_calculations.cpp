@@ -14,7 +14,8 @@
 // allowable stresses come from the tables as printed. The intermediates the
 // result records carry for the calculation sheet must be the reference's too,
 // and the sheet of every run that returns, with its plain text, must be built
-// without an exception. The core must return
+// without an exception, and warn of the same when it is made only for its
+// warnings. The core must return
 // exactly the reference's result, or throw when the reference runs into a
 // fault. For finite inputs, the only ones the window delivers, the error must
 // also be of the same kind; with an infinity or NaN among the inputs two
@@ -64,13 +65,18 @@ void RequireOf(const char* calculation, bool condition, const char* what)
 }
 
 // The calculation sheet of a run, as the window and the command-line tool
-// build it; it writes extreme values without throwing.
+// build it; it writes extreme values without throwing, and the sheet made
+// only for its warnings (a table's Warnings column) warns of the same.
 template <typename Input, typename Result>
-void RequireSheet(const char* calculation, Sheet (*build)(const Input&, const Result&, const InputTexts&),
-                  const Input& in, const Result& got)
+void RequireSheet(const char* calculation,
+                  Sheet (*build)(const Input&, const Result&, const InputTexts&, SheetExtent), const Input& in,
+                  const Result& got)
 {
     try {
-        SheetPlainText(build(in, got, {}));
+        const Sheet whole = build(in, got, {}, SheetExtent::Whole);
+        SheetPlainText(whole);
+        RequireOf(calculation, build(in, got, {}, SheetExtent::Warnings).Warnings == whole.Warnings,
+                  "the sheet made for its warnings warns otherwise");
     } catch (const std::exception& e) {
         Fail((std::string(calculation) + ": the sheet threw: " + e.what()).c_str());
     }

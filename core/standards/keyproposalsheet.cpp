@@ -91,9 +91,12 @@ std::string TrialText(const KeyLengthTrial& trial)
 
 }  // namespace
 
-Sheet KeyProposalSheet(const KeyProposalInput& in, const KeyProposal& p)
+Sheet KeyProposalSheet(const KeyProposalInput& in, const KeyProposal& p, SheetExtent extent)
 {
     Sheet sheet;
+    // The proposal's sheet warns of nothing.
+    if (extent == SheetExtent::Warnings)
+        return sheet;
     sheet.Title = "标准平键选用计算书";
     sheet.Drawing = SheetDrawing::FlatKey;
     sheet.Choices.push_back({"键的形式", "平键"});

@@ -11,6 +11,7 @@
 
 namespace kestrova::standards {
 
-Sheet KeyProposalSheet(const KeyProposalInput& input, const KeyProposal& proposal);
+Sheet KeyProposalSheet(const KeyProposalInput& input, const KeyProposal& proposal,
+                       SheetExtent extent = SheetExtent::Whole);
 
 }  // namespace kestrova::standards

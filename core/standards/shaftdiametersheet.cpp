@@ -114,9 +114,9 @@ const char* KeywaysCaption(int keyways) noexcept
     }
 }
 
-Sheet ShaftDiameterSheet(const ShaftDiameterDesign& design, const InputTexts& typed)
+Sheet ShaftDiameterSheet(const ShaftDiameterDesign& design, const InputTexts& typed, SheetExtent extent)
 {
-    Sheet sheet = ShaftSheet(design.Loads, design.Estimate, typed);
+    Sheet sheet = ShaftSheet(design.Loads, design.Estimate, typed, extent);
     sheet.Title = "标准轴径选用计算书";
     sheet.Comparisons.clear();
     sheet.Choices.push_back({"键槽", KeywaysCaption(design.Allowance.Keyways)});
@@ -141,7 +141,7 @@ Sheet ShaftDiameterSheet(const ShaftDiameterDesign& design, const InputTexts& ty
         sheet.Verdict.reset();
         return sheet;
     }
-    AddCheck(sheet, ShaftSheet(*design.CheckInput, *design.Check, typed), *design.Check, p.Standard);
+    AddCheck(sheet, ShaftSheet(*design.CheckInput, *design.Check, typed, extent), *design.Check, p.Standard);
     // After the check, which a table's summary takes as the sheet's control value.
     sheet.Comparisons.push_back(ChoiceText(design));
     return sheet;

@@ -11,7 +11,8 @@
 
 namespace kestrova::standards {
 
-Sheet ShaftDiameterSheet(const ShaftDiameterDesign& design, const InputTexts& typed = {});
+Sheet ShaftDiameterSheet(const ShaftDiameterDesign& design, const InputTexts& typed = {},
+                         SheetExtent extent = SheetExtent::Whole);
 
 // The caption of a count of keyways, as the dialog and the sheet write it.
 const char* KeywaysCaption(int keyways) noexcept;

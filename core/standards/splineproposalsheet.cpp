@@ -85,8 +85,9 @@ void AddGiven(Sheet& sheet, const SplineProposalInput& in)
 
 }  // namespace
 
-Sheet SplineProposalSheet(const SplineProposalInput& in, const SplineProposal& p)
+Sheet SplineProposalSheet(const SplineProposalInput& in, const SplineProposal& p, SheetExtent extent)
 {
+    const bool whole = extent == SheetExtent::Whole;
     Sheet sheet;
     sheet.Title = "标准花键选用计算书";
     sheet.Drawing = IsInvolute(in) ? SheetDrawing::InvoluteSpline : SheetDrawing::RectangularSpline;
@@ -94,9 +95,11 @@ Sheet SplineProposalSheet(const SplineProposalInput& in, const SplineProposal& p
     if (!IsInvolute(in))
         sheet.Choices.push_back({"系列", SeriesCaption(in.Series)});
     AddGiven(sheet, in);
-    sheet.Notes = {SeriesNote(in), RuleNote(in), FormNote(in)};
-    for (const SplineTrial& trial : p.Trials)
-        sheet.Comparisons.push_back(TrialText(trial));
+    if (whole) {
+        sheet.Notes = {SeriesNote(in), RuleNote(in), FormNote(in)};
+        for (const SplineTrial& trial : p.Trials)
+            sheet.Comparisons.push_back(TrialText(trial));
+    }
     if (p.Outcome != SplineProposalOutcome::Proposed) {
         sheet.Conclusion = DescribeSplineProposal(p, in);
         sheet.Summary = sheet.Conclusion;
@@ -105,9 +108,10 @@ Sheet SplineProposalSheet(const SplineProposalInput& in, const SplineProposal& p
     // The chosen size's check, step by step with its margins, as the page's own
     // sheet writes it. Its comparison comes first, before the sizes tried, as
     // the one that decides: the batch summary shows a sheet's first.
-    const Sheet check = SplineSheet(p.ChosenInput, p.Trials.back().Check);
-    sheet.Comparisons.insert(sheet.Comparisons.begin(),
-                             "选用 " + p.Trials.back().Size + "：" + check.Comparisons.front());
+    const Sheet check = SplineSheet(p.ChosenInput, p.Trials.back().Check, {}, extent);
+    if (whole)
+        sheet.Comparisons.insert(sheet.Comparisons.begin(),
+                                 "选用 " + p.Trials.back().Size + "：" + check.Comparisons.front());
     sheet.Steps = check.Steps;
     sheet.Allowables = check.Allowables;
     sheet.Margins = check.Margins;

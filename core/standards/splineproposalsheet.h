@@ -11,6 +11,7 @@
 
 namespace kestrova::standards {
 
-Sheet SplineProposalSheet(const SplineProposalInput& input, const SplineProposal& proposal);
+Sheet SplineProposalSheet(const SplineProposalInput& input, const SplineProposal& proposal,
+                          SheetExtent extent = SheetExtent::Whole);
 
 }  // namespace kestrova::standards

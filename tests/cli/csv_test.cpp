@@ -312,5 +312,59 @@ TEST(CsvWrite, TheTablesSeparatorAndASpreadsheetsLineEnd)
     EXPECT_EQ(out, "\"a;b\";1,5;x\r\n");
 }
 
+// For a spreadsheet, a cell it would evaluate as a formula is written as
+// text, with an apostrophe before it inside any quotes; a number keeps its
+// sign, and every other cell stays as it is. Without that, every cell is
+// written byte for byte.
+TEST(CsvWrite, ASpreadsheetGetsFormulasAsText)
+{
+    struct Case {
+        const char* Cell;
+        const char* ForSpreadsheet;
+        const char* AsGiven;
+    };
+    const Case cases[] = {
+        {"=1+1", "'=1+1", "=1+1"},
+        {"=HYPERLINK(\"http://example.com\",\"go\")", "\"'=HYPERLINK(\"\"http://example.com\"\",\"\"go\"\")\"",
+         "\"=HYPERLINK(\"\"http://example.com\"\",\"\"go\"\")\""},
+        {"-A1", "'-A1", "-A1"},
+        {"@SUM(A1:A9)", "'@SUM(A1:A9)", "@SUM(A1:A9)"},
+        {"+x", "'+x", "+x"},
+        {"-", "'-", "-"},
+        {"+", "'+", "+"},
+        {"\t=1+1", "'\t=1+1", "\t=1+1"},
+        {"\r=1+1", "\"'\r=1+1\"", "\"\r=1+1\""},
+        {"-1+1", "'-1+1", "-1+1"},
+        {"-1e", "'-1e", "-1e"},
+        {"-.", "'-.", "-."},
+        {"-5", "-5", "-5"},
+        {"+3.2", "+3.2", "+3.2"},
+        {"-1e3", "-1e3", "-1e3"},
+        {"-1E+03", "-1E+03", "-1E+03"},
+        {"-.5", "-.5", "-.5"},
+        {"-5.", "-5.", "-5."},
+        {"-0,5", "\"-0,5\"", "\"-0,5\""},
+        {"1+1", "1+1", "1+1"},
+        {"a=b", "a=b", "a=b"},
+        {"'=1+1", "'=1+1", "'=1+1"},
+        {" =1+1", " =1+1", " =1+1"},
+        {"", "", ""},
+        {"花键", "花键", "花键"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Cell);
+        std::string guarded;
+        CsvWriter spreadsheet(guarded, ',', "\r\n", CellText::ForSpreadsheet);
+        spreadsheet.cell(c.Cell);
+        spreadsheet.endRecord();
+        EXPECT_EQ(guarded, std::string(c.ForSpreadsheet) + "\r\n");
+        std::string plain;
+        CsvWriter asGiven(plain);
+        asGiven.cell(c.Cell);
+        asGiven.endRecord();
+        EXPECT_EQ(plain, std::string(c.AsGiven) + "\n");
+    }
+}
+
 }  // namespace
 }  // namespace kestrova::cli

@@ -791,6 +791,23 @@ TEST_F(ProgramRuns, PdfWhateverPlatformIsInherited)
     }
 }
 
+// Run from cron, su or a container there is no XDG_RUNTIME_DIR: Qt says
+// nothing of it, and leaves no folder of its own behind in the temporary
+// folder; the folder the run gives it instead is gone too.
+TEST_F(ProgramRuns, PdfWithoutARuntimeFolderSaysNothingAndLeavesNothing)
+{
+    const fs::path temporary = file("tmp");
+    fs::create_directory(temporary);
+    const fs::path pdf = file("k.pdf");
+    const Finished done = calc({"key", "--pdf", pdf.string(), "-o", file("t.csv").string()}, KeyTable,
+                               {"XDG_RUNTIME_DIR=", "TMPDIR=" + temporary.string(), "DISPLAY="});
+    EXPECT_EQ(done.Status, 0) << done.Err;
+    EXPECT_EQ(done.Err.find("XDG_RUNTIME_DIR"), std::string::npos) << done.Err;
+    EXPECT_EQ(done.Err.find("QStandardPaths"), std::string::npos) << done.Err;
+    EXPECT_EQ(pdfPages(pdf), 2);
+    EXPECT_TRUE(fs::is_empty(temporary));
+}
+
 // What a spreadsheet reads: Python's csv module with the encoding Excel's
 // files need gives back the cells, the Chinese verdict included.
 TEST_F(ProgramRuns, ExcelOutputReadsBackWithAByteOrderMark)
@@ -805,6 +822,29 @@ TEST_F(ProgramRuns, ExcelOutputReadsBackWithAByteOrderMark)
     const Finished read = run(KESTROVA_PYTHON, {file("read.py").string(), file("excel.csv").string()});
     EXPECT_EQ(read.Status, 0) << read.Err;
     EXPECT_EQ(read.Out, "Name 2 强度足够! True\n");
+}
+
+// A label that a spreadsheet would evaluate (a live link here) reaches it as
+// text with --excel, and byte for byte without.
+TEST_F(ProgramRuns, ExcelOutputKeepsTheUsersFormulasAsText)
+{
+    const std::string link = "=HYPERLINK(\"http://example.com\",\"go\")";
+    const std::string table = "Name,Torque,ShaftDiameter,WorkingHeight,WorkingLength,KeyWidth\n\"=HYPERLINK(\"\"http://"
+                              "example.com\"\",\"\"go\"\")\",202,30,3,25,6\n";
+    const std::string script = "import csv,sys\n"
+                               "rows=list(csv.reader(open(sys.argv[1],encoding='utf-8-sig',newline='')))\n"
+                               "print(rows[1][0])\n";
+    WriteFile(file("read.py"), script);
+    for (const bool excel : {true, false}) {
+        SCOPED_TRACE(excel ? "--excel" : "plain");
+        std::vector<std::string> arguments{"key", "-o", file("out.csv").string()};
+        if (excel)
+            arguments.push_back("--excel");
+        const Finished done = calc(arguments, table);
+        EXPECT_EQ(done.Status, 0) << done.Err;
+        const Finished read = run(KESTROVA_PYTHON, {file("read.py").string(), file("out.csv").string()});
+        EXPECT_EQ(read.Out, (excel ? "'" : "") + link + "\n");
+    }
 }
 
 // Rows leave as they are computed: the first row's line is there to read

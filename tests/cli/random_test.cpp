@@ -1,6 +1,7 @@
 // Thousands of random valid rows of each job through the tool, each compared
 // with the core's own result for the same texts: every number read back
-// from the output table must be the very single the core gave.
+// from the output table must be the very single the core gave, and the
+// Warnings, made without the rest of the sheet, must be the whole sheet's.
 #include "outputtable.h"
 
 #include "cli/jobdefinition.h"
@@ -86,6 +87,36 @@ std::string VerdictText(Verdict verdict)
     return verdict == Verdict::Sufficient ? "Sufficient" : "Insufficient";
 }
 
+// A table's Warnings are made only as far as the sheet's warnings go, unless
+// the sheets are wanted too; either way each row's cell holds the warnings
+// of its whole sheet, and the tables are the same. Some rows must warn,
+// unless the job's sheets never do.
+void ExpectTheWholeSheetsWarnings(const JobDefinition& job, const std::string& table, bool someWarn = true)
+{
+    const TableRun alone = RunTable(job, table);
+    TableOptions withSheets;
+    withSheets.WantSheets = true;
+    const TableRun sheets = RunTable(job, table, withSheets);
+    EXPECT_EQ(alone.Csv, sheets.Csv);
+    const OutputTable out(alone.Csv);
+    std::size_t sheet = 0;
+    int warned = 0;
+    for (std::size_t row = 0; row < out.rows(); ++row) {
+        if (!out.cell(row, "Error").empty())
+            continue;  // no sheet
+        ASSERT_LT(sheet, sheets.Sheets.size());
+        std::string expected;
+        for (const std::string& warning : sheets.Sheets[sheet++].Warnings)
+            expected += (expected.empty() ? "" : "；") + warning;
+        EXPECT_EQ(out.cell(row, "Warnings"), expected) << "row " << row + 1;
+        warned += expected.empty() ? 0 : 1;
+    }
+    EXPECT_EQ(sheet, sheets.Sheets.size());
+    if (someWarn) {
+        EXPECT_GT(warned, 0) << job.Name;
+    }
+}
+
 TEST(RandomRows, SplineAgreesWithTheCore)
 {
     RandomTexts random(20261222);
@@ -123,6 +154,7 @@ TEST(RandomRows, SplineAgreesWithTheCore)
                  + std::to_string(in.SplineConnIndex) + "," + std::to_string(in.SplineUseIndex) + ","
                  + std::to_string(in.SplineHeatIndex) + "," + Flag(in.UserAllowable) + "," + allow + "\n";
     }
+    ExpectTheWholeSheetsWarnings(SplineJob(), table);
     const TableRun run = RunTable(SplineJob(), table);
     EXPECT_EQ(run.ExitStatus(), 0);
     const OutputTable out(run.Csv);
@@ -184,6 +216,7 @@ TEST(RandomRows, KeyAgreesWithTheCore)
         table += "," + Flag(in.UserAllowables) + "," + texts[7] + "," + texts[8] + "," + std::to_string(in.KeyConnIndex)
                  + "," + std::to_string(in.KeyLoadIndex) + "\n";
     }
+    ExpectTheWholeSheetsWarnings(KeyJob(), table);
     const TableRun run = RunTable(KeyJob(), table);
     EXPECT_EQ(run.ExitStatus(), 0);
     const OutputTable out(run.Csv);
@@ -239,6 +272,7 @@ TEST(RandomRows, ShaftAgreesWithTheCore)
             table += "," + text;
         table += std::string(",") + alpha + "\n";
     }
+    ExpectTheWholeSheetsWarnings(ShaftJob(), table);
     const TableRun run = RunTable(ShaftJob(), table);
     EXPECT_EQ(run.ExitStatus(), 0);
     const OutputTable out(run.Csv);
@@ -263,6 +297,37 @@ TEST(RandomRows, ShaftAgreesWithTheCore)
             break;
         }
     }
+}
+
+// The proposals' sheets take the warnings of the check of what they propose.
+TEST(RandomRows, ProposalsWarnAsTheirWholeSheets)
+{
+    RandomTexts random(2027);
+    std::string keys = "Torque,ShaftDiameter,HubLength,KeyConnIndex,KeyLoadIndex\n";
+    std::string splines = "Form,Series,ShaftDiameter,Torque,TeethCount,WorkingLength,Chamfer,LoadFactor,"
+                          "SplineConnIndex,SplineUseIndex,SplineHeatIndex\n";
+    std::string shafts = "Basis,Alpha,Torque,BendingMoment,AllowFatigue,AllowTorsion,Keyways,Allowance\n";
+    const std::vector<const char*> alphas{"1", "0.7", "0.65"};
+    for (int i = 0; i < Rows / 3; ++i) {
+        keys += random.number(0, 3000) + "," + random.number(6, 200) + "," + random.number(0, 300) + ","
+                + (random.coin() ? "3" : "0") + "," + std::to_string(random.whole(1, 3)) + "\n";
+        // A torque of 0 passes even a combination the table forbids, whose sheet warns of it.
+        const std::string torque = random.whole(0, 9) == 0 ? "0" : random.number(0, 3000);
+        splines += std::string(random.coin() ? "Involute" : "Rectangular") + "," + (random.coin() ? "Light" : "Medium")
+                   + "," + random.number(10, 120) + "," + torque + ","
+                   + std::to_string(random.whole(6, 40)) + "," + random.number(5, 120) + "," + random.number(0, 0.5)
+                   + "," + random.number(0.5, 1) + "," + random.pick(std::vector<std::string>{"0", "6", "12"}) + ","
+                   + std::to_string(random.whole(1, 3)) + "," + std::to_string(random.whole(1, 2)) + "\n";
+        // Torsion alone leaves most estimates warned of, until their standard size is checked.
+        shafts += std::string(random.coin() ? "TorsionOnly" : "BendingAndTorsion") + "," + random.pick(alphas) + ","
+                  + random.number(0, 20000) + "," + random.number(0, 20000) + "," + random.number(20, 400) + ","
+                  + random.number(10, 200) + "," + std::to_string(random.whole(0, 2)) + "," + random.number(0, 15)
+                  + "\n";
+    }
+    // The key proposal's sheet lists the lengths tried, and warns of nothing.
+    ExpectTheWholeSheetsWarnings(StandardKeyJob(), keys, false);
+    ExpectTheWholeSheetsWarnings(StandardSplineJob(), splines);
+    ExpectTheWholeSheetsWarnings(StandardDiameterJob(), shafts);
 }
 
 }  // namespace

@@ -55,7 +55,8 @@ const ExampleCase ExampleCases[] = {
     {"SplineDefaults", "spline", "Name,Torque", "A1,446.3",
      {{"Outcome", "Computed"}, {"CrushStressText", "89.957"}, {"AllowCrush", "140"}, {"AllowCrushText", "140"},
       {"AllowFromTable", "1"}, {"Verdict", "Sufficient"}, {"VerdictText", "强度足够!"},
-      {"CrushUtilisation", "64.256"}, {"LargestTorque", "694.575"}, {"ShortestLength", "19.277"}, {"Error", ""}}},
+      {"CrushUtilisation", "64.256"}, {"LargestTorque", "694.575"}, {"ShortestLength", "19.277"}, {"Warnings", ""},
+      {"Error", ""}}},
     {"SplineRectangular", "spline", "Form", "Rectangular",
      {{"CrushStressText", "156.880"}, {"Verdict", "Insufficient"}, {"VerdictText", "强度不够!"}}},
     {"SplineRectangularNoChamfer", "spline", "Form,Chamfer", "Rectangular,0",
@@ -64,15 +65,20 @@ const ExampleCase ExampleCases[] = {
      {{"CrushStressText", "2666.968"}, {"Verdict", "Insufficient"}}},
     {"SplineMajorEqualsMinor", "spline", "Form,MajorDiameter,MinorDiameter", "Rectangular,20,20",
      {{"Outcome", "MajorNotAboveMinor"}, {"CrushStress", ""}, {"CrushStressText", ""}, {"Verdict", ""},
-      {"LargestTorque", ""}, {"Error", ""}}},
+      {"LargestTorque", ""}, {"Warnings", ""}, {"Error", ""}}},
+    // A refused row's sheet still warns of a number typed otherwise than it is read.
+    {"SplineRefusedWarnsOfTheTypedText", "spline", "Form,MajorDiameter,MinorDiameter", "Rectangular,2.0E1,20",
+     {{"Outcome", "MajorNotAboveMinor"}, {"Warnings", "大径 D 输入为“2.0E1”，按其数值 20 计算。"}, {"Error", ""}}},
     {"SplineChamferTooLarge", "spline", "Form,Chamfer", "Rectangular,0.625",
      {{"Outcome", "ChamferTooLarge"}, {"AllowCrush", ""}, {"Error", ""}}},
     {"SplineModuleIgnoredWhenRectangular", "spline", "Form,Module", "Rectangular,7",
      {{"CrushStressText", "156.880"}}},
-    // A table entry of 0 forbids the combination: no margins.
+    // A table entry of 0 forbids the combination: no margins, and the sheet's
+    // warning beside the window's verdict.
     {"SplineNotPermittedEntry", "spline", "SplineConnIndex,SplineHeatIndex", "12,1",
      {{"AllowCrush", "0"}, {"AllowCrushText", "0"}, {"Verdict", "Insufficient"}, {"CrushUtilisation", ""},
-      {"LargestTorque", ""}, {"ShortestLength", ""}}},
+      {"LargestTorque", ""}, {"ShortestLength", ""},
+      {"Warnings", "有载荷动联接、中等、未经热处理时表中许用挤压应力 [σp] = 0 MPa，不允许采用这种组合。"}}},
     {"SplineNotPermittedZeroTorque", "spline", "SplineConnIndex,SplineHeatIndex,Torque", "12,1,0",
      {{"CrushStressText", "0.000"}, {"Verdict", "Sufficient"}}},
     {"SplineStaticGoodUntreated", "spline", "SplineUseIndex,SplineHeatIndex", "3,1", {{"AllowCrushText", "120"}}},
@@ -101,7 +107,9 @@ const ExampleCase ExampleCases[] = {
     {"KeyTangentialFaceEqualsChamfer", "key", "Form,FaceWidth,Chamfer", "Tangential,1,1",
      {{"Outcome", "FaceWidthNotAboveChamfer"}, {"CrushStress", ""}, {"VerdictText", ""}, {"Error", ""}}},
     {"KeyAtTheAllowables", "key", "Torque", "225",
-     {{"CrushStressText", "200.000"}, {"ShearStressText", "100.000"}, {"Verdict", "Sufficient"}}},
+     {{"CrushStressText", "200.000"}, {"ShearStressText", "100.000"}, {"Verdict", "Sufficient"},
+      {"Warnings", "临界：σp 等于 [σp] = 200 MPa，相等按强度足够，没有余量。；"
+                   "临界：τ 等于 [τ] = 100 MPa，相等按强度足够，没有余量。"}}},
     {"KeyJustAbove", "key", "Torque", "226", {{"Verdict", "Insufficient"}}},
     {"KeyZeroTorque", "key", "Torque", "0", {{"CrushStressText", "0.000"}, {"ShearStressText", "0.000"}}},
     {"KeySlidingShock", "key", "KeyConnIndex,KeyLoadIndex", "3,3",
@@ -112,7 +120,9 @@ const ExampleCase ExampleCases[] = {
     // Shaft page defaults: estimate, torsion alone, T 446, [τ] 45.
     {"ShaftEstimateTorsion", "shaft", "Name,Torque", "S1,446",
      {{"Outcome", "DiameterEstimated"}, {"EstimatedDiameter", "36.730835"}, {"EstimatedDiameterText", "36.731"},
-      {"WorkingStress", ""}, {"Verdict", ""}, {"VerdictText", ""}, {"Utilisation", ""}}},
+      {"WorkingStress", ""}, {"Verdict", ""}, {"VerdictText", ""}, {"Utilisation", ""},
+      {"Warnings", "估算轴径 D = 36.731 mm 按同一 [τ] 校核不满足：τ = 45.836 MPa > [τ] = 45 MPa"
+                   "（估算取 WT ≈ 0.2D³，校核取 πD³ / 16）；满足校核需 D ≥ 36.958 mm。"}}},
     {"ShaftEstimateCombined", "shaft", "Basis", "BendingAndTorsion", {{"EstimatedDiameterText", "26.466"}}},
     {"ShaftEstimateCombinedConstant", "shaft", "Basis,Alpha", "BendingAndTorsion,0.65",
      {{"EstimatedDiameterText", "26.017"}}},
@@ -122,7 +132,7 @@ const ExampleCase ExampleCases[] = {
     {"ShaftCheckSolidTorsion", "shaft", "Mode", "Check",
      {{"Outcome", "StressComputed"}, {"WorkingStressText", "35.492"}, {"Verdict", "Sufficient"},
       {"VerdictText", "强度足够!"}, {"EstimatedDiameter", ""}, {"Utilisation", "78.871"},
-      {"AllowableRatio", "1.267"}}},
+      {"AllowableRatio", "1.267"}, {"Warnings", ""}}},
     {"ShaftCheckWithoutTorque", "shaft", "Mode,Torque", "Check,0",
      {{"WorkingStressText", "0.000"}, {"Utilisation", "0.000"}, {"AllowableRatio", ""}}},
     {"ShaftCheckHollowTorsion", "shaft", "Mode,Section,InnerDiameter", "Check,Hollow,20",
@@ -259,6 +269,7 @@ TEST_P(BadCells, GiveTheWindowsMessageAndSpareTheOtherRows)
     EXPECT_EQ(out.cell(1, "Error"), c.Error);
     if (!c.Error.empty()) {
         EXPECT_EQ(out.cell(1, "Outcome"), "");
+        EXPECT_EQ(out.cell(1, "Warnings"), "");
     }
     for (const std::size_t good : {0U, 2U}) {
         EXPECT_EQ(out.cell(good, "Error"), "");
@@ -353,7 +364,8 @@ TEST(TableShape, ColumnsKeepTheirPlaceAndTheResultsFollow)
         "Position",       "Torque",         "Name",           "Form",          "Outcome",      "CrushStress",
         "ShearStress",    "ShearApplies",   "AllowCrush",     "AllowShear",    "AllowFromTable", "Verdict",
         "CrushStressText", "ShearStressText", "AllowCrushText", "AllowShearText", "VerdictText",
-        "CrushUtilisation", "ShearUtilisation", "GoverningStress", "LargestTorque", "ShortestLength", "Error"};
+        "CrushUtilisation", "ShearUtilisation", "GoverningStress", "LargestTorque", "ShortestLength", "Warnings",
+        "Error"};
     EXPECT_EQ(out.header(), expected);
     EXPECT_EQ(out.row(0)[0], "3");
     EXPECT_EQ(out.row(0)[2], "K");
@@ -368,6 +380,20 @@ TEST(TableShape, ATableTheToolWroteIsCheckedAgain)
     const OutputTable out(second.Csv);
     EXPECT_EQ(out.header(), OutputTable(first.Csv).header());
     EXPECT_EQ(out.cell(0, "CrushStressText"), "20.156");
+}
+
+// The Warnings of a table read again are replaced as the other results
+// are: a row that no longer warns has none, and the column stands once.
+TEST(TableShape, TheWarningsOfATableReadAgainAreReplaced)
+{
+    const TableRun first = RunTable(KeyJob(), "Name,Torque\na,225\n", WithDefaults());
+    ASSERT_NE(OutputTable(first.Csv).cell(0, "Warnings"), "");
+    std::string edited = first.Csv;
+    edited.replace(edited.find(",225,"), 5, ",100,");
+    const TableRun second = RunTable(KeyJob(), edited, WithDefaults());
+    const OutputTable out(second.Csv);
+    EXPECT_EQ(out.header(), OutputTable(first.Csv).header());
+    EXPECT_EQ(out.cell(0, "Warnings"), "");
 }
 
 TEST(TableShape, AHeaderAloneGivesAHeaderAlone)
@@ -552,6 +578,38 @@ TEST(TableShape, ExcelGetsAByteOrderMarkAndCrLf)
     EXPECT_EQ(std::count(run.Csv.begin(), run.Csv.end(), '\n'), 2);
     EXPECT_EQ(std::count(run.Csv.begin(), run.Csv.end(), '\r'), 2);
     EXPECT_EQ(run.Csv.substr(run.Csv.size() - 2), "\r\n");
+}
+
+// With --excel, a cell of the user's that a spreadsheet would evaluate is
+// written as text: headers and cells passed through, a title block's
+// column, an input cell; numbers keep their sign. Without it the bytes stay
+// as given.
+TEST(TableShape, ExcelGetsTheUsersFormulasAsText)
+{
+    const std::string table = "Name,=Label,Torque,Project,Form\n"
+                              "\"=HYPERLINK(\"\"http://example.com\"\",\"\"go\"\")\",-A1,202,@SUM(A1),Flat\n"
+                              "plain,-5,+202,+x,=Flat\n";
+    const std::vector<std::string> given = OutputTable(table).header();
+    TableOptions options = WithDefaults();
+    options.Excel = true;
+    const TableRun excel = RunTable(KeyJob(), table, options);
+    const OutputTable out(excel.Csv.substr(3));  // after the byte order mark
+    EXPECT_EQ(std::vector<std::string>(out.header().begin(), out.header().begin() + 5),
+              (std::vector<std::string>{"Name", "'=Label", "Torque", "Project", "Form"}));
+    EXPECT_EQ(out.row(0)[0], "'=HYPERLINK(\"http://example.com\",\"go\")");
+    EXPECT_EQ(out.row(0)[1], "'-A1");
+    EXPECT_EQ(out.row(0)[3], "'@SUM(A1)");
+    EXPECT_EQ(out.row(0)[4], "Flat");
+    EXPECT_EQ(out.cell(0, "VerdictText"), "强度足够!");
+    EXPECT_EQ(std::vector<std::string>(out.row(1).begin(), out.row(1).begin() + 5),
+              (std::vector<std::string>{"plain", "-5", "+202", "'+x", "'=Flat"}));
+    EXPECT_TRUE(out.cell(1, "Error").starts_with("Form: \"=Flat\" is not one of")) << out.cell(1, "Error");
+
+    const OutputTable plain(RunTable(KeyJob(), table, WithDefaults()).Csv);
+    EXPECT_EQ(std::vector<std::string>(plain.header().begin(), plain.header().begin() + 5), given);
+    for (std::size_t row = 0; row < 2; ++row)
+        EXPECT_EQ(std::vector<std::string>(plain.row(row).begin(), plain.row(row).begin() + 5),
+                  OutputTable(table).row(row));
 }
 
 }  // namespace
