@@ -36,6 +36,7 @@ struct InputColumn {
     // A number a table may leave out without --defaults: its start value
     // asks nothing of the calculation (a hub length's 0: no limit).
     bool MayBeLeftOut = false;
+    const ChoiceDescription* Choice = nullptr;  // choices of the window's pages
 };
 
 // The column of a number the user types, as its field describes it.
@@ -66,7 +67,9 @@ consteval InputColumn ChoiceColumn(const ChoiceDescription& choice)
     const ColumnKind kind = choice.Kind == ChoiceKind::Enumeration ? ColumnKind::Enumeration
                             : choice.Kind == ChoiceKind::Flag      ? ColumnKind::Flag
                                                                    : ColumnKind::Selector;
-    return {choice.Member, kind, choice.Options[choice.Default].Value, choice.Meaning, choice.Options, nullptr};
+    InputColumn column{choice.Member, kind, choice.Options[choice.Default].Value, choice.Meaning, choice.Options};
+    column.Choice = &choice;
+    return column;
 }
 
 // The column of one of a calculation's inputs, by its member's name.

@@ -1,5 +1,6 @@
 #include "tablerun.h"
 
+#include "columnnames.h"
 #include "csvwriter.h"
 #include "rowtexts.h"
 #include "textdecoder.h"
@@ -24,102 +25,23 @@ bool IsResultName(const JobDefinition& job, std::string_view name)
     return name == "Error" || std::find(job.Results.begin(), job.Results.end(), name) != job.Results.end();
 }
 
-// Blanks as a spreadsheet cell may hold them: ASCII ones, the no-break space
-// and the ideographic space.
-std::string_view Trimmed(std::string_view text)
-{
-    for (bool trimmed = true; trimmed && !text.empty();) {
-        trimmed = false;
-        for (const std::string_view blank : {" ", "\t", "\xC2\xA0", "\xE3\x80\x80"}) {
-            if (text.starts_with(blank)) {
-                text.remove_prefix(blank.size());
-                trimmed = true;
-            }
-            if (text.ends_with(blank)) {
-                text.remove_suffix(blank.size());
-                trimmed = true;
-            }
-        }
-    }
-    return text;
-}
-
-// A unit in brackets at the end of a name: "Torque [N.m]", "扭矩 (N.m)", "扭矩（N.m）".
-std::string_view WithoutUnit(std::string_view name)
-{
-    const std::pair<std::string_view, std::string_view> brackets[] = {{"[", "]"}, {"(", ")"}, {"（", "）"}};
-    for (const auto& [open, close] : brackets) {
-        if (!name.ends_with(close))
-            continue;
-        const std::size_t at = name.rfind(open);
-        if (at != std::string_view::npos && at > 0)
-            return Trimmed(name.substr(0, at));
-    }
-    return name;
-}
-
-// A name as one would mean it: without surrounding blanks or a unit, in
-// lower case.
-std::string Meant(std::string_view name)
-{
-    std::string meant(WithoutUnit(Trimmed(name)));
-    std::transform(meant.begin(), meant.end(), meant.begin(),
-                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
-    return meant;
-}
-
-// How a unit may follow a caption in a header: "扭矩 N.m", "扭矩 (N.m)", ...
-constexpr std::pair<std::string_view, std::string_view> UnitForms[] = {
-    {" ", ""}, {"(", ")"}, {" (", ")"}, {"[", "]"}, {" [", "]"}, {"（", "）"},
-};
-
-// The page's caption of the column's field; empty for a field without one.
-std::string_view CaptionOf(const InputColumn& input)
-{
-    return input.Field != nullptr && input.Field->Caption != nullptr ? input.Field->Caption : "";
-}
-
-// The names a column goes by: its member's name, and the caption of its
-// field as the page shows it, alone or with the unit beside it.
-bool IsNameOf(const InputColumn& input, std::string_view name)
-{
-    if (input.Name == name)
-        return true;
-    const std::string_view caption = CaptionOf(input);
-    if (caption.empty() || !name.starts_with(caption))
-        return false;
-    const std::string_view rest = name.substr(caption.size());
-    if (rest.empty())
-        return true;
-    const std::string_view unit = input.Field->Unit;
-    if (unit.empty())
-        return false;
-    for (const auto& [before, after] : UnitForms)
-        if (rest.size() == before.size() + unit.size() + after.size() && rest.starts_with(before)
-            && rest.substr(before.size(), unit.size()) == unit && rest.ends_with(after))
-            return true;
-    return false;
-}
-
 std::size_t InputIndex(const JobDefinition& job, std::string_view name)
 {
     for (std::size_t i = 0; i < job.Inputs.size(); ++i)
-        if (IsNameOf(job.Inputs[i], name))
+        if (NamesInput(job.Inputs[i], name))
             return i;
     return PassedThrough;
 }
 
-// A header cell that differs from an input's name only in case, blanks or
-// a unit is almost surely that input: passed through, its rows would
-// silently take the window's start value.
+// A header cell that is almost an input's name or caption is almost surely
+// that input: passed through, its rows would silently take the window's
+// start value.
 void RefuseNearMiss(const JobDefinition& job, std::string_view name, long line)
 {
-    const std::string meant = Meant(name);
-    for (const InputColumn& input : job.Inputs)
-        if (meant == Meant(input.Name) || (!CaptionOf(input).empty() && meant == Meant(CaptionOf(input))))
-            throw UsageError("column \"" + std::string(name) + "\" is not an input name; it looks like "
-                                 + std::string(input.Name) + ", which is written so",
-                             line);
+    if (const InputColumn* input = NearlyNamed(job.Inputs, name))
+        throw UsageError("column \"" + std::string(name) + "\" is not an input name; it looks like "
+                             + std::string(input->Name) + ", which is written so",
+                         line);
 }
 
 // What becomes of each column of the table: the input column it fills, or

@@ -441,6 +441,115 @@ TEST(TableHeader, TheWindowsCaptionsNameTheirInputs)
     EXPECT_THROW(RunTable(KeyJob(), "名称,扭矩 (Nm)\na,1\n", WithDefaults()), UsageError);
 }
 
+// The inputs a header leaves out, as the note of a run with --defaults lists them.
+std::vector<std::string> LeftOutInputs(const TableRun& run)
+{
+    std::vector<std::string> names;
+    const std::string_view start = "columns left out take the window's start values: ";
+    for (const std::string& note : run.Notes) {
+        if (!note.starts_with(start))
+            continue;
+        for (std::size_t at = start.size(); at < note.size();) {
+            names.push_back(note.substr(at, note.find(' ', at) - at));
+            const std::size_t next = note.find(", ", at);
+            at = next == std::string::npos ? note.size() : next + 2;
+        }
+    }
+    return names;
+}
+
+// Every job's inputs go by their names and by the window's captions, a
+// choice's by its group's or check box's; a header cell that is almost one of
+// them stops the run, naming the cell and the input it looks like.
+TEST(TableHeader, AliasesAndNearMissesOfEveryJob)
+{
+    struct Case {
+        const char* Job;
+        std::string Cell;
+        const char* Input;  // the input the cell names, or looks like
+        bool Accepted;
+    };
+    const Case cases[] = {
+        {"spline", "花键的形式", "Form", true},
+        {"spline", "联接方式", "SplineConnIndex", true},
+        {"spline", "使用和制造情况", "SplineUseIndex", true},
+        {"spline", "齿面热处理情况", "SplineHeatIndex", true},
+        {"spline", "输入许用挤压应力   [σp]=", "UserAllowable", true},
+        {"spline", "扭矩（N·m）", "Torque", true},
+        {"spline", "联接方式：", "SplineConnIndex", false},
+        {"spline", "UserAllowables", "UserAllowable", false},
+        {"spline", "Teeth Count", "TeethCount", false},
+        {"key", "键的形式", "Form", true},
+        {"key", "联接方式", "KeyConnIndex", true},
+        {"key", "载荷性质", "KeyLoadIndex", true},
+        {"key", "输入许用挤压和剪切应力", "UserAllowables", true},
+        {"key", "扭矩（N·m）", "Torque", true},
+        {"key", "扭矩 [N·m]", "Torque", true},
+        {"key", "Ｆｏｒｍ", "Form", false},
+        {"key", "Form:", "Form", false},
+        {"key", "键的形式:", "Form", false},
+        {"key", "UserAllowable", "UserAllowables", false},
+        {"key", "Ｔｏｒｑｕｅ\xE3\x80\x80(N.m)", "Torque", false},
+        {"key", "KeyWidht", "KeyWidth", false},
+        {"key", "WorkingHeigt", "WorkingHeight", false},
+        {"key", "扭矩 (N·mm)", "Torque", false},
+        {"shaft", "几何尺寸", "Section", true},
+        {"shaft", "转应力变化性质", "Alpha", true},
+        {"shaft", "弯矩 (N·m)", "BendingMoment", true},
+        {"shaft", "Alpha:", "Alpha", false},
+        {"shaft", "mode", "Mode", false},
+        {"shaft", "Sections", "Section", false},
+        {"standardkey", "键的形式", "Form", true},
+        {"standardkey", "轮毂长度（mm）", "HubLength", true},
+        {"standardkey", "载荷性质", "KeyLoadIndex", true},
+        {"standardkey", "HubLenght", "HubLength", false},
+        {"standardspline", "花键的形式", "Form", true},
+        {"standardspline", "轴径", "ShaftDiameter", true},
+        {"standardspline", "Serie", "Series", false},
+        {"standardspline", "LoadFactors", "LoadFactor", false},
+        {"standarddiameter", "转应力变化性质", "Alpha", true},
+        {"standarddiameter", "键槽增大量（%）", "Allowance", true},
+        {"standarddiameter", "Keyway", "Keyways", false},
+        {"standarddiameter", "ＡＬＬＯＷＡＮＣＥ", "Allowance", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.Job) + " " + c.Cell);
+        const JobDefinition& job = Job(c.Job);
+        if (c.Accepted) {
+            const std::vector<std::string> leftOut = LeftOutInputs(RunTable(job, c.Cell + "\n", WithDefaults()));
+            for (const InputColumn& input : job.Inputs)
+                EXPECT_EQ(std::find(leftOut.begin(), leftOut.end(), input.Name) == leftOut.end(),
+                          input.Name == c.Input)
+                    << input.Name;
+            continue;
+        }
+        try {
+            RunTable(job, "Name," + c.Cell + "\n", WithDefaults());
+            ADD_FAILURE() << "no usage error";
+        } catch (const UsageError& error) {
+            const std::string message = error.what();
+            EXPECT_EQ(error.line(), 1);
+            EXPECT_NE(message.find("\"" + c.Cell + "\""), std::string::npos) << message;
+            EXPECT_NE(message.find(std::string("looks like ") + c.Input + ","), std::string::npos) << message;
+        }
+    }
+}
+
+// The columns users keep beside the inputs pass through in every job, a
+// title block's too: none is taken for a slip of an input's name.
+TEST(TableHeader, LabelColumnsPassThroughInEveryJob)
+{
+    const char* const labels[] = {"Name",    "Label",    "Note",      "Notes",     "备注",      "名称",
+                                  "Comment", "Remark",   "Position",  "Torque2",   "Project",   "Part",
+                                  "项目",    "DesignedBy", "CheckedBy", "ReviewedBy", "ApprovedBy", "Revision"};
+    for (const char* name : {"spline", "key", "shaft", "standardkey", "standardspline", "standarddiameter"})
+        for (const char* label : labels) {
+            SCOPED_TRACE(std::string(name) + " " + label);
+            const TableRun run = RunTable(Job(name), std::string("Torque,") + label + "\n", WithDefaults());
+            EXPECT_EQ(OutputTable(run.Csv).header().at(1), label);
+        }
+}
+
 TEST(TableCells, TheWindowsCaptionsNameTheirOptions)
 {
     // The same options by their values and by the page's captions, none of
