@@ -73,7 +73,7 @@ ColumnPlan PlanColumns(const JobDefinition& job, const CsvRecord& header)
         plan.Target.push_back(target);
         plan.Names.emplace_back(name);
     }
-    if (!anyInput && !IsBlankRecord(header))
+    if (!anyInput)
         throw UsageError("no column of the header is an input of the " + std::string(job.Name)
                              + " job (kestrova-calc " + std::string(job.Name) + " --help lists them)",
                          header.Line);
@@ -132,16 +132,12 @@ public:
 
     void row(const CsvRecord& record)
     {
-        if (record.Cells.size() != m_plan.width() && record.Fault.empty())
-            throw UsageError(std::to_string(record.Cells.size()) + " cells where the header has "
-                                 + std::to_string(m_plan.width()),
-                             record.Line);
         ++m_counts.Read;
         std::vector<std::pair<std::string, std::string>> labels = takeCells(record);
         Sheet sheet;
         RowSink rowSink{m_out, m_options.WantSheets ? &sheet : nullptr};
-        std::string note = record.Fault;
-        const RowStatus status = record.Fault.empty() ? m_job.Run(m_texts, rowSink, note) : RowStatus::Failed;
+        std::string note = fault(record);
+        const RowStatus status = note.empty() ? m_job.Run(m_texts, rowSink, note) : RowStatus::Failed;
         finish(status, note, record.Line);
         if (!m_options.WantSheets)
             return;
@@ -155,6 +151,17 @@ public:
     }
 
 private:
+    // What spoils the record as a whole. A record whose cells do not match
+    // the header's (a comma in a name not quoted) has its cells out of place:
+    // its output row is empty, so its Error says where it is.
+    std::string fault(const CsvRecord& record) const
+    {
+        if (!record.Fault.empty() || record.Cells.size() == m_plan.width())
+            return record.Fault;
+        return LineNote(record.Line, std::to_string(record.Cells.size()) + " cells where the header has "
+                                         + std::to_string(m_plan.width()));
+    }
+
     // Copies the row's columns into the output and its inputs into the row's
     // texts; gives the passed-through columns, the labels of a sheet. A
     // faulty record whose cells do not match the header gives empty cells.
@@ -240,7 +247,10 @@ void RunTable(const JobDefinition& job, CsvReader& reader, const TableOptions& o
               TableCounts& counts)
 {
     CsvRecord record;
-    if (!reader.next(record))
+    bool any = reader.next(record);
+    while (any && IsBlankRecord(record))
+        any = reader.next(record);
+    if (!any)
         throw UsageError("the table is empty: it needs a header row");
     if (!record.Fault.empty())
         throw UsageError("the header: " + record.Fault, record.Line);

@@ -56,10 +56,11 @@ struct TableCounts {
 // pass through untouched; a column named like a result column (a table the
 // tool wrote before) is left out, since the new results replace it.
 //
-// Throws UsageError (with the line) for a header that names no input, a
-// header cell that looks like a misspelt input, a column given twice, a
-// row whose number of cells is not the header's, or text the reader cannot
-// delimit. A faulty row (a bad cell, a stray quote) is only that row's Error.
+// Blank lines before the header are skipped. Throws UsageError (with the
+// line) for a header that names no input, a header cell that looks like a
+// misspelt input, a column given twice, or text the reader cannot delimit.
+// A faulty row (a bad cell, a stray quote, a number of cells that is not
+// the header's) is only that row's Error.
 // The counts are kept up to date, so that they tell how far a run that
 // threw got.
 void RunTable(const JobDefinition& job, CsvReader& reader, const TableOptions& options, TableSink& sink,

@@ -286,8 +286,6 @@ void PrintTo(const UsageCase& c, std::ostream* os)
 }
 
 const UsageCase UsageCases[] = {
-    {"TooFewCells", "spline", "Name,Torque\na,1\nb\n", 3, "1 cells where the header has 2"},
-    {"TooManyCells", "spline", "Name,Torque\na,1,2\n", 2, "3 cells"},
     {"ColumnTwice", "key", "Torque,Name,Torque\n1,a,2\n", 1, "Torque is given twice"},
     {"QuoteNeverClosed", "spline", "Name,Torque\na,1\n\"b,2\nc,3\n", 3, "never closed"},
     {"NeitherUtf8NorGb18030", "spline", "Name,Torque\na,1\n\xFFm,2\n", 3, "neither UTF-8 nor GB18030"},
@@ -650,6 +648,49 @@ TEST(TableShape, AGb18030TableFromAChineseSpreadsheet)
     EXPECT_EQ(out.cell(0, "名称"), "键1");
     EXPECT_EQ(out.cell(0, "VerdictText"), "强度足够!");
     EXPECT_NE(std::find(run.Notes.begin(), run.Notes.end(), Gb18030Note), run.Notes.end());
+}
+
+// A row with more or fewer cells than the header (a comma in a name not
+// quoted) is that row's Error, which says its line, as its cells cannot be
+// put in their columns; the rows around it go on.
+TEST(TableShape, ARowWithAnotherNumberOfCellsIsOnlyItsError)
+{
+    const TableRun run = RunTable(KeyJob(), "Name,Torque\nbefore,202\nshaft A, left,202\nshort\nafter,202\n",
+                                  WithDefaults());
+    EXPECT_EQ(run.ExitStatus(), 1);
+    EXPECT_EQ(run.Counts.summary(), "4 rows read, 2 computed, 2 with Error, the first on line 3");
+    const OutputTable out(run.Csv);
+    ASSERT_EQ(out.rows(), 4U);
+    EXPECT_EQ(out.cell(1, "Error"), "line 3: 3 cells where the header has 2");
+    EXPECT_EQ(out.cell(2, "Error"), "line 4: 1 cells where the header has 2");
+    for (const std::size_t bad : {1U, 2U}) {
+        EXPECT_EQ(out.cell(bad, "Name"), "");
+        EXPECT_EQ(out.cell(bad, "Outcome"), "");
+    }
+    EXPECT_EQ(out.cell(0, "CrushStressText"), "179.556");
+    EXPECT_EQ(out.cell(3, "Name"), "after");
+    EXPECT_EQ(out.cell(3, "CrushStressText"), "179.556");
+}
+
+// Blank lines before the header are skipped, but counted: the messages name
+// the lines as an editor numbers them, and the header still chooses the
+// separator.
+TEST(TableShape, BlankLinesBeforeTheHeaderKeepTheLineNumbers)
+{
+    for (const char* table : {"\nName,Torque\na,202\nb,-1\n", "\r\n\nName;Torque\na;202\nb;-1\n"}) {
+        SCOPED_TRACE(table);
+        const TableRun run = RunTable(KeyJob(), table, WithDefaults());
+        EXPECT_EQ(run.Counts.Read, 2);
+        EXPECT_EQ(run.Counts.FirstErrorLine, table[1] == 'N' ? 4 : 5);
+        EXPECT_EQ(run.Csv.substr(0, 11), table[1] == 'N' ? "Name,Torque" : "Name;Torque");
+    }
+    try {
+        RunTable(KeyJob(), "\n\nName,Torque [N.m]\na,1\n", WithDefaults());
+        ADD_FAILURE() << "no usage error";
+    } catch (const UsageError& error) {
+        EXPECT_EQ(error.line(), 3);
+    }
+    EXPECT_THROW(RunTable(KeyJob(), "\n\r\n,,\n", WithDefaults()), UsageError);
 }
 
 TEST(TableShape, ExcelGetsAByteOrderMarkAndCrLf)
