@@ -145,6 +145,9 @@ const JobDefinition& StandardKeyJob();
 const JobDefinition& StandardSplineJob();
 const JobDefinition& StandardDiameterJob();
 
+// Every job, in the order the help lists them.
+std::span<const JobDefinition* const> Jobs();
+
 // The job of a command-line name; nullptr for an unknown one.
 const JobDefinition* JobNamed(std::string_view name);
 

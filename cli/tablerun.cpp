@@ -268,12 +268,12 @@ TableRun RunTable(const JobDefinition& job, std::string_view text, const TableOp
 {
     TableRun run;
     std::string decoded;
-    TextDecoder decoder;
+    TextDecoder decoder(options.Encoding);
     decoder.decode(text, decoded);
     decoder.finish(decoded);
     CollectingSink sink(run);
-    if (decoder.readAsGb18030())
-        sink.note(Gb18030Note);
+    if (const char* note = decoder.note())
+        sink.note(note);
     CsvReader reader(decoded, options.MaxRecordBytes);
     RunTable(job, reader, options, sink, run.Counts);
     return run;

@@ -2,6 +2,7 @@
 
 #include "csvreader.h"
 #include "jobdefinition.h"
+#include "textdecoder.h"
 
 #include "core/sheet.h"
 #include "core/titleblock.h"
@@ -20,6 +21,7 @@ struct TableOptions {
     // For a table in memory: the longest record read (see CsvReader).
     std::size_t MaxRecordBytes = CsvReader::DefaultMaxRecordBytes;
     TitleBlock Block;         // the title block of every sheet, where a row gives no entry
+    TextEncoding Encoding = TextEncoding::Detect;  // the table's, as the bytes tell or the user says
 };
 
 // Where a run's output goes, row by row as it is made.
@@ -78,7 +80,7 @@ struct TableRun {
     int ExitStatus() const { return Counts.ExitStatus(); }
 };
 
-// The same for a whole table in memory, in UTF-8 or GB18030 (TextDecoder).
+// The same for a whole table in memory, in UTF-8, GB18030 or UTF-16 (TextDecoder).
 TableRun RunTable(const JobDefinition& job, std::string_view text, const TableOptions& options = {});
 
 }  // namespace kestrova::cli

@@ -693,6 +693,23 @@ TEST(TableShape, BlankLinesBeforeTheHeaderKeepTheLineNumbers)
     EXPECT_THROW(RunTable(KeyJob(), "\n\r\n,,\n", WithDefaults()), UsageError);
 }
 
+// A spreadsheet's "Unicode text": UTF-16 with a byte order mark, tab separated.
+TEST(TableShape, AUtf16TableFromASpreadsheet)
+{
+    const std::u16string text = u"名称\tTorque\tShaftDiameter\r\n键1\t202\t30\r\n";
+    std::string table = "\xFF\xFE";
+    for (const char16_t unit : text)
+        table += std::string{static_cast<char>(unit & 0xFF), static_cast<char>(unit >> 8)};
+    const TableRun run = RunTable(KeyJob(), table, WithDefaults());
+    EXPECT_EQ(run.ExitStatus(), 0);
+    std::string asCommas = run.Csv;
+    std::replace(asCommas.begin(), asCommas.end(), '\t', ',');
+    const OutputTable out(asCommas);
+    EXPECT_EQ(out.cell(0, "名称"), "键1");
+    EXPECT_EQ(out.cell(0, "CrushStressText"), "179.556");
+    EXPECT_NE(std::find(run.Notes.begin(), run.Notes.end(), Utf16Note), run.Notes.end());
+}
+
 TEST(TableShape, ExcelGetsAByteOrderMarkAndCrLf)
 {
     TableOptions options = WithDefaults();
