@@ -27,7 +27,8 @@ constexpr std::array<std::string_view, 9> Results{
 // The shaft page's gathering, as its description tells: the geometry
 // group is enabled for a check only, the inner diameter for a hollow shaft
 // only, and the basis enables its own allowable stress. All six numbers are
-// converted on every run.
+// converted on every run; torsion alone uses no bending moment, so a row may
+// leave it out.
 ShaftInput GatherInput(RowChecker& check)
 {
     static FieldStates states(ShaftDescription);
@@ -37,6 +38,7 @@ ShaftInput GatherInput(RowChecker& check)
     in.Basis = row.enumeration<ShaftBasis>("Basis");
     in.Section = row.enumeration<ShaftSection>("Section");
     in.Alpha = row.number("Alpha");
+    row.unusedUnless("BendingMoment", in.Basis == ShaftBasis::BendingAndTorsion);
     row.fields(ShaftTargets, in);
     return in;
 }

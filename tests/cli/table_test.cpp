@@ -184,6 +184,11 @@ const BadCellCase BadCellCases[] = {
     {"Blanks", "spline", "Torque", "446.3", "\"  \"", "Torque: 请输入一个有效数值!"},
     {"CommaDecimal", "spline", "Torque", "446.3", "\"446,3\"", "Torque: 请输入一个有效数值!"},
     {"BlanksAroundANumber", "spline", "Torque", "446.3", "\" 446.3 \"", ""},
+    // Blanks a spreadsheet pads a number with are no part of it.
+    {"NoBreakSpacesAroundANumber", "spline", "Torque", "446.3", "\xC2\xA0" "446.3\xE3\x80\x80", ""},
+    {"NarrowAndFigureSpacesAroundANumber", "spline", "Torque", "446.3", "\xE2\x80\xAF" "446.3\xE2\x80\x87", ""},
+    {"TabsAroundANumber", "spline", "Torque", "446.3", "\t446.3 \t", ""},
+    {"OnlyNoBreakSpaces", "spline", "Torque", "446.3", "\xC2\xA0\xC2\xA0", "Torque: 请输入一个有效数值!"},
     {"NegativeTorque", "spline", "Torque", "446.3", "-1", "Torque: 请输入合适的扭矩!"},
     {"HalfTooth", "spline", "TeethCount", "14", "14.5", "TeethCount: 请输入合适的齿数!"},
     {"TooManyTeeth", "spline", "TeethCount", "14", "40000", "TeethCount: 请输入合适的齿数!"},
@@ -620,6 +625,42 @@ TEST(TableHeader, MissingColumnsFailTheRowsThatUseThemUnlessDefaultsAreAllowed)
     ASSERT_EQ(lenient.Notes.size(), 1U);
     EXPECT_NE(lenient.Notes[0].find("WorkingHeight 3, KeyWidth 6, FaceWidth 20"), std::string::npos)
         << lenient.Notes[0];
+}
+
+// Torsion alone uses no bending moment: its rows may leave the column out,
+// or its cell empty, without --defaults; a row under bending and torsion
+// still needs it, and a cell that is there is judged.
+TEST(TableHeader, TorsionRowsNeedNoBendingMoment)
+{
+    struct Case {
+        const char* Job;
+        std::string Table;
+        std::vector<std::string> Errors;  // by row
+    };
+    const std::string missing = "BendingMoment: the table has no such column (--defaults would take 200)";
+    const Case cases[] = {
+        {"shaft", "Basis,Torque,AllowTorsion,AllowFatigue\nTorsionOnly,446,45,200\nBendingAndTorsion,446,45,200\n",
+         {"", missing}},
+        {"shaft", "Basis,Torque,BendingMoment,AllowTorsion,AllowFatigue\nTorsionOnly,446,,45,200\n"
+                  "TorsionOnly,446,x,45,200\nBendingAndTorsion,446,,45,200\n",
+         {"", "BendingMoment: 请输入一个有效数值!", "BendingMoment: 请输入一个有效数值!"}},
+        {"standarddiameter", "Basis,Torque,AllowTorsion,AllowFatigue,Keyways\nTorsionOnly,446,45,200,0\n"
+                             "BendingAndTorsion,446,45,200,0\n",
+         {"", missing}},
+        {"standarddiameter", "Basis,Torque,BendingMoment,AllowTorsion,AllowFatigue,Keyways\n"
+                             "TorsionOnly,446,,45,200,0\nTorsionOnly,446,-1,45,200,0\n",
+         {"", "BendingMoment: 请输入合适的弯矩!"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Table);
+        const OutputTable out(RunTable(Job(c.Job), c.Table).Csv);
+        ASSERT_EQ(out.rows(), c.Errors.size());
+        for (std::size_t row = 0; row < c.Errors.size(); ++row)
+            EXPECT_EQ(out.cell(row, "Error"), c.Errors[row]) << row;
+    }
+    // The start value is the window's: the estimate is that of the page.
+    EXPECT_EQ(OutputTable(RunTable(ShaftJob(), "Torque,AllowTorsion\n446,45\n").Csv).cell(0, "EstimatedDiameterText"),
+              "36.731");
 }
 
 TEST(TableShape, AStrayQuoteSpoilsOnlyItsRow)
