@@ -297,6 +297,10 @@ TEST_F(ProgramRuns, HelpListsEveryColumnWithItsDefaultAndValues)
                 if (column.Field != nullptr) {
                     EXPECT_NE(text.find(column.Field->Unit), std::string::npos) << text;
                 }
+                if (column.Choice != nullptr && column.Choice->Caption != nullptr && *column.Choice->Caption != '\0') {
+                    EXPECT_NE(text.find(std::string("also \"") + column.Choice->Caption + "\""), std::string::npos)
+                        << text;
+                }
                 for (const ChoiceOption& value : column.Values)
                     EXPECT_NE(help.find("      " + std::string(value.Value) + " ", line), std::string::npos)
                         << column.Name << " " << value.Value;
