@@ -545,12 +545,19 @@ TEST(TableHeader, LabelColumnsPassThroughInEveryJob)
     const char* const labels[] = {"Name",    "Label",    "Note",      "Notes",     "备注",      "名称",
                                   "Comment", "Remark",   "Position",  "Torque2",   "Project",   "Part",
                                   "项目",    "DesignedBy", "CheckedBy", "ReviewedBy", "ApprovedBy", "Revision"};
-    for (const char* name : {"spline", "key", "shaft", "standardkey", "standardspline", "standarddiameter"})
+    for (const JobDefinition* job : Jobs()) {
         for (const char* label : labels) {
-            SCOPED_TRACE(std::string(name) + " " + label);
-            const TableRun run = RunTable(Job(name), std::string("Torque,") + label + "\n", WithDefaults());
+            SCOPED_TRACE(std::string(job->Name) + " " + label);
+            const TableRun run = RunTable(*job, std::string("Torque,") + label + "\n", WithDefaults());
             EXPECT_EQ(OutputTable(run.Csv).header().at(1), label);
         }
+        // A table another job wrote is no near miss either.
+        for (const JobDefinition* other : Jobs())
+            for (const std::string_view result : other->Results) {
+                SCOPED_TRACE(std::string(job->Name) + " " + std::string(result));
+                EXPECT_NO_THROW(RunTable(*job, "Torque," + std::string(result) + "\n", WithDefaults()));
+            }
+    }
 }
 
 TEST(TableCells, TheWindowsCaptionsNameTheirOptions)
