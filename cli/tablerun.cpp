@@ -149,9 +149,15 @@ public:
         std::vector<std::pair<std::string, std::string>> labels = takeCells(record);
         Sheet sheet;
         RowSink rowSink{m_out, m_options.WantSheets ? &sheet : nullptr};
-        std::string note = fault(record);
+        const bool misplaced = record.Fault.empty() && record.Cells.size() != m_plan.width();
+        std::string note = misplaced ? std::to_string(record.Cells.size()) + " cells where the header has "
+                                           + std::to_string(m_plan.width())
+                                     : record.Fault;
         const RowStatus status = note.empty() ? m_job.Run(m_texts, rowSink, note) : RowStatus::Failed;
-        finish(status, note, record.Line);
+        // A record whose cells do not match the header's (a comma in a name
+        // not quoted) has its cells out of place: its output row is empty,
+        // so its Error says where it is.
+        finish(status, misplaced ? LineNote(record.Line, note) : note, record.Line);
         if (!m_options.WantSheets)
             return;
         if (status != RowStatus::Failed) {
@@ -164,17 +170,6 @@ public:
     }
 
 private:
-    // What spoils the record as a whole. A record whose cells do not match
-    // the header's (a comma in a name not quoted) has its cells out of place:
-    // its output row is empty, so its Error says where it is.
-    std::string fault(const CsvRecord& record) const
-    {
-        if (!record.Fault.empty() || record.Cells.size() == m_plan.width())
-            return record.Fault;
-        return LineNote(record.Line, std::to_string(record.Cells.size()) + " cells where the header has "
-                                         + std::to_string(m_plan.width()));
-    }
-
     // Copies the row's columns into the output and its inputs into the row's
     // texts; gives the passed-through columns, the labels of a sheet. A
     // faulty record whose cells do not match the header gives empty cells.

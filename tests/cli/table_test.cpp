@@ -718,6 +718,14 @@ TEST(TableShape, ARowWithAnotherNumberOfCellsIsOnlyItsError)
     EXPECT_EQ(out.cell(0, "CrushStressText"), "179.556");
     EXPECT_EQ(out.cell(3, "Name"), "after");
     EXPECT_EQ(out.cell(3, "CrushStressText"), "179.556");
+
+    TableOptions sheets = WithDefaults();
+    sheets.WantSheets = true;
+    const TableRun withSheets = RunTable(KeyJob(), "Name,Torque\nshaft A, left,202\nafter,202\n", sheets);
+    EXPECT_EQ(withSheets.Sheets.size(), 1U);
+    EXPECT_NE(std::find(withSheets.Notes.begin(), withSheets.Notes.end(),
+                        "line 2: no calculation sheet: 3 cells where the header has 2"),
+              withSheets.Notes.end());
 }
 
 // Blank lines before the header are skipped, but counted: the messages name
