@@ -3,6 +3,8 @@
 #include "titleblockcolumns.h"
 #include "usageerror.h"
 
+#include <span>
+#include <string>
 #include <string_view>
 
 namespace kestrova::cli {
@@ -22,12 +24,33 @@ constexpr ValueOption ValueOptions[] = {
     {"--output", "-o", &CommandLine::OutputFile, "--output needs the name of the table's file"},
 };
 
+// The jobs, for a message: "spline, key, ... or standarddiameter".
+std::string JobList()
+{
+    std::string list;
+    const std::span<const JobDefinition* const> jobs = Jobs();
+    for (std::size_t i = 0; i < jobs.size(); ++i)
+        list += std::string(i == 0 ? "" : i + 1 == jobs.size() ? " or " : ", ") + std::string(jobs[i]->Name);
+    return list;
+}
+
+TextEncoding EncodingNamed(const std::string& name)
+{
+    if (name == "utf-8")
+        return TextEncoding::Utf8;
+    if (name == "gb18030")
+        return TextEncoding::Gb18030;
+    if (name == "utf-16")
+        return TextEncoding::Utf16;
+    throw UsageError("--encoding needs utf-8, gb18030 or utf-16: \"" + name + "\"");
+}
+
 void TakeOperand(CommandLine& command, const std::string& operand, bool& haveFile)
 {
     if (command.Job == nullptr) {
         command.Job = JobNamed(operand);
         if (command.Job == nullptr)
-            throw UsageError("unknown job \"" + operand + "\": spline, key or shaft");
+            throw UsageError("unknown job \"" + operand + "\": " + JobList());
         return;
     }
     if (haveFile)
@@ -84,6 +107,10 @@ CommandLine ParseCommandLine(std::span<const std::string> arguments)
             command.Excel = true;
         } else if (argument == "--title-block") {
             SetTitleBlockEntry(command.Block, i + 1 < arguments.size() ? arguments[++i] : std::string());
+        } else if (argument == "--encoding" || argument.starts_with("--encoding=")) {
+            command.Encoding = EncodingNamed(argument.size() > 10 ? argument.substr(11)
+                                             : i + 1 < arguments.size() ? arguments[++i]
+                                                                        : std::string());
         } else if (TakeValueOption(command, arguments, i)) {
             continue;
         } else {
@@ -93,7 +120,7 @@ CommandLine ParseCommandLine(std::span<const std::string> arguments)
     if (command.Help || command.Version)
         return command;
     if (command.Job == nullptr)
-        throw UsageError("no job given: spline, key or shaft");
+        throw UsageError("no job given: " + JobList());
     if (command.PdfFile == "-" && command.SheetText && command.OutputFile.empty())
         throw UsageError("--pdf - and --sheet both want standard output: give the sheets' file with -o");
     return command;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "jobdefinition.h"
+#include "textdecoder.h"
 
 #include "core/titleblock.h"
 
@@ -21,6 +22,7 @@ struct CommandLine {
     bool Defaults = false;               // numbers without a column take their start values
     bool Excel = false;                  // the table as a spreadsheet opens it
     TitleBlock Block;                    // --title-block: the whole file's title block
+    TextEncoding Encoding = TextEncoding::Detect;  // --encoding: the table's
 };
 
 // Reads the arguments after the program name: the job, then at most one

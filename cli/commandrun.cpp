@@ -252,9 +252,9 @@ public:
     using Read = std::function<long(char*, std::size_t)>;
 
     FileSource(Read read, std::string name, Output* flushed, const TableCounts& counts, Progress* progress,
-               Rereading* copy)
+               Rereading* copy, TextEncoding encoding)
         : m_read(std::move(read)), m_name(std::move(name)), m_flushed(flushed), m_counts(counts),
-          m_progress(progress), m_copy(copy)
+          m_progress(progress), m_copy(copy), m_decoder(encoding)
     {
     }
 
@@ -267,21 +267,28 @@ public:
         const long got = m_read(m_chunk.get(), ChunkBytes);
         if (got < 0)
             throw UsageError("cannot read " + m_name + ": " + std::strerror(errno));
-        const bool wasGb18030 = m_decoder.readAsGb18030();
+        const bool found = m_decoder.note() != nullptr;
         if (got == 0) {
             m_decoder.finish(text);
+            noteEncoding(found);
             return false;
         }
         if (m_copy != nullptr)
             m_copy->keep(m_chunk.get(), static_cast<std::size_t>(got));
         m_bytes += static_cast<std::uint64_t>(got);
         m_decoder.decode(std::string_view(m_chunk.get(), static_cast<std::size_t>(got)), text);
-        if (!wasGb18030 && m_decoder.readAsGb18030() && m_progress != nullptr)
-            m_progress->note(Gb18030Note);
+        noteEncoding(found);
         return true;
     }
 
 private:
+    // Once, when the decoder has just found an encoding that is not UTF-8.
+    void noteEncoding(bool foundBefore)
+    {
+        if (!foundBefore && m_decoder.note() != nullptr && m_progress != nullptr)
+            m_progress->note(m_decoder.note());
+    }
+
     Read m_read;
     std::string m_name;
     Output* m_flushed;
@@ -342,7 +349,7 @@ int WritePdf(Output& pdf, CommandSink& firstReading, Rereading& table, const Job
     sheetsOnly.WriteCsv = false;
     sheetsOnly.WantSheets = true;
     FileSource source([&](char* buffer, std::size_t size) { return table.readSome(buffer, size); }, "the table",
-                      nullptr, TableCounts{}, nullptr, nullptr);
+                      nullptr, TableCounts{}, nullptr, nullptr, options.Encoding);
     CsvReader reader(source);
     PaintingSink sink(file, sheetDone);
     TableCounts counts;
@@ -396,11 +403,12 @@ int RunCommand(const CommandLine& command, TableCounts& counts)
     options.Defaults = command.Defaults;
     options.Excel = command.Excel;
     options.Block = command.Block;
+    options.Encoding = command.Encoding;
     Progress progress(StandardErrorIsTerminal(), input.size());
     Output* tableOut = table ? &*table : nullptr;
     Rereading rereading(input, wantPdf);
     FileSource source([&](char* buffer, std::size_t size) { return input.readSome(buffer, size); },
-                      ShownName(command.File), tableOut, counts, &progress, &rereading);
+                      ShownName(command.File), tableOut, counts, &progress, &rereading, command.Encoding);
     CsvReader reader(source);
     CommandSink sink(tableOut, command.SheetText, wantPdf, progress);
     RunTable(*command.Job, reader, options, sink, counts);

@@ -157,14 +157,27 @@ void CsvReader::start()
     }
     if (std::string_view(m_buffer).substr(0, ByteOrderMark.size()) == ByteOrderMark)
         m_pos = ByteOrderMark.size();
+    // The separator is the header's, after any blank lines; they are read
+    // as records all the same, so that the lines count on.
+    const std::size_t start = m_pos;
+    for (;;) {
+        while (m_pos < m_buffer.size() && IsLineEnd(m_buffer[m_pos]))
+            ++m_pos;
+        if (m_pos < m_buffer.size() || !fill())
+            break;
+        if (m_buffer.size() - start > m_maxRecordBytes)
+            throw UsageError("more than " + std::to_string(m_maxRecordBytes) + " bytes of blank lines", m_line);
+    }
     const Scan comma = wholeRecord();
-    if (comma.Cells > 1)
-        return;
-    for (const char other : {';', '\t'})
-        if (scan<false>(other, nullptr).Cells > 1) {
-            m_separator = other;
-            return;
-        }
+    char separator = ',';
+    if (comma.Cells <= 1)
+        for (const char other : {';', '\t'})
+            if (scan<false>(other, nullptr).Cells > 1) {
+                separator = other;
+                break;
+            }
+    m_separator = separator;
+    m_pos = start;
 }
 
 CsvReader::Scan CsvReader::wholeRecord()

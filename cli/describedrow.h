@@ -54,12 +54,13 @@ private:
 class DescribedRow {
 public:
     static constexpr std::size_t MaxChoices = 8;
+    static constexpr std::size_t MaxFields = 16;
 
     DescribedRow(const CalculationDescription& calculation, FieldStates& states, RowChecker& check)
         : m_calculation(calculation), m_states(states), m_check(check)
     {
-        if (calculation.Choices.size() > MaxChoices)
-            throw std::logic_error("a calculation with more choices than a row holds");
+        if (calculation.Choices.size() > MaxChoices || calculation.Fields.size() > MaxFields)
+            throw std::logic_error("a calculation with more choices or fields than a row holds");
         for (std::size_t i = 0; i < calculation.Choices.size(); ++i)
             m_chosen[i] = check.option(i);
     }
@@ -85,6 +86,18 @@ public:
     }
     bool flag(std::string_view member) const { return whole(member) == 1; }
 
+    // Marks a field the page keeps enabled as one the chosen options do not
+    // use (FieldState::Unused), unless used.
+    void unusedUnless(std::string_view member, bool used)
+    {
+        for (std::size_t i = 0; i < m_calculation.Fields.size(); ++i)
+            if (member == m_calculation.Fields[i].Member) {
+                m_unused[i] = !used;
+                return;
+            }
+        throw std::logic_error("no such field");
+    }
+
     // Reads the fields into their members of the record.
     template <typename Input, std::size_t Size>
     void fields(const std::array<FieldTarget<Input>, Size>& targets, Input& in)
@@ -95,7 +108,9 @@ public:
             const FieldDescription& field = m_calculation.Fields[i];
             if (field.ReadWith != nullptr && !flag(field.ReadWith))
                 continue;
-            const FieldState state = EnabledWhen(takesInput[i]);
+            const FieldState state = !takesInput[i] ? FieldState::Disabled
+                                     : m_unused[i]   ? FieldState::Unused
+                                                     : FieldState::Enabled;
             if (targets[i].Single != nullptr)
                 in.*targets[i].Single = m_check.number(firstField + i, state);
             else
@@ -118,6 +133,7 @@ private:
     FieldStates& m_states;
     RowChecker& m_check;
     std::array<std::size_t, MaxChoices> m_chosen{};
+    std::array<bool, MaxFields> m_unused{};
 };
 
 }  // namespace kestrova::cli

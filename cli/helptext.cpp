@@ -7,6 +7,7 @@ namespace kestrova::cli {
 namespace {
 
 constexpr std::string_view Usage = R"(Usage: kestrova-calc JOB [FILE] [-o TABLE] [--pdf PDF] [--sheet] [--defaults] [--excel]
+                     [--encoding ENC]
        kestrova-calc [JOB] --help
        kestrova-calc --version
 
@@ -36,6 +37,9 @@ Options (before or after the job and the file):
               tab or a CR, and not a number such as -5 or +3.2) as text,
               after an apostrophe: '=HYPERLINK(...); without --excel every
               cell is written as given
+  --encoding ENC
+              read the table as ENC, utf-8, gb18030 or utf-16 (little endian
+              unless a byte order mark says otherwise), not as its bytes tell
   --title-block FIELD=TEXT
               an entry of the title block on every page of the PDF, for the
               whole file: FIELD is Project, Part, Position, DesignedBy,
@@ -50,32 +54,42 @@ once its new text is complete, keeping its mode; a symbolic link is written
 through (the link stays), and a FIFO or a device is written in place, as the
 shell's ">" would. A file that is the input table is never written over.
 
-The table: UTF-8, or GB18030 as a Chinese spreadsheet saves it (said on
-standard error); comma separated, or semicolon or tab separated when the
-header splits only on those, the output keeping the separator. A header row
-names the columns; a cell in double quotes may hold separators, line breaks
-and double quotes written twice. Lines end in LF or CRLF. Blank lines, and
-lines of empty cells only, are skipped. Numbers are written with a point,
-whatever the locale.
+The table: UTF-8, GB18030 as a Chinese spreadsheet saves it, or UTF-16 with
+a byte order mark (a spreadsheet's "Unicode text"); a short table that is
+both UTF-8 and GB18030 is GB18030 when only that reading is Chinese. Any
+encoding but UTF-8 is said on standard error; --encoding names one. Comma
+separated, or semicolon or tab separated when the header splits only on
+those, the output keeping the separator. A header row names the columns; a
+cell in double quotes may hold separators, line breaks and double quotes
+written twice. Lines end in LF or CRLF. Blank lines, and lines of empty
+cells only, are skipped. Numbers are written with a point, whatever the
+locale; blanks and tabs about them are no part of them.
 
 Columns come in any order, named by their input names below or by the
-window's captions of the fields (with or without the unit). A header cell
-that is neither, but would be one after case folding, trimming blanks or
-dropping a unit in brackets, stops the run, as does a header with no input.
+window's captions: of a field, alone or with its unit as the page or the
+sheet writes it (扭矩, 扭矩 (N.m), 扭矩（N·m）), of a choice's group or a
+flag's check box (键的形式, 联接方式, 载荷性质). A header cell that is
+neither, but would be one after folding full-width letters, case, blanks, a
+trailing colon or a unit in brackets (Ｆｏｒｍ, Form:, torque [N.m]), or
+that is one letter away from a name of six letters or more (UserAllowable
+in the key job), stops the run naming both, as does a header with no input.
 A number the row uses needs its column (or --defaults), unless its line
-below says it may be left out; a choice or flag left out takes the window's
-start value; either is listed once on standard error. A column that is not
-an input (a Name, a Position) passes through to the output untouched, and
-heads the row's calculation sheet; a column named like a result column (a
-table this program wrote) is replaced by the new results.
+below says it may be left out, or the row's options do not use it (the
+BendingMoment of a torsion-only row); a choice or flag left out takes the
+window's start value; either is listed once on standard error. A column
+that is not an input (a Name, a Position) passes through to the output
+untouched, and heads the row's calculation sheet; a column named like a
+result column (a table this program wrote) is replaced by the new results.
 
 Each cell is checked as the window checks its field: a number the row uses
 must be a number ("请输入一个有效数值!") that meets the field's rule (the
 field's own message); a number the row does not use (the Module of a
 rectangular spline) need only be a number, or empty. A choice or flag must
-be one of its values. A row that fails a check, holds a stray double quote,
-or whose calculation meets a run-time error, is not calculated: its Error
-column says which column and why, and the next row goes on.
+be one of its values, or the window's caption of its option (楔键, 静联接).
+A row that fails a check, holds a stray double quote or another number of
+cells than the header (its Error then names its line), or whose calculation
+meets a run-time error, is not calculated: its Error column says which
+column and why, and the next row goes on.
 
 Output columns: the table's columns as given, then the results (numbers as
 the shortest text that reads back as the same single-precision value; a
@@ -97,7 +111,7 @@ Exit status: 0 every row computed or ended in a geometric contradiction;
 1 some row has an Error, or --pdf found no computed row to write; 2 the
 command or the table is unusable (unknown job or option, unreadable file, a
 header that names no input or a near miss of one, a line whose extent is in
-doubt, text that is neither UTF-8 nor GB18030), an output is the input, or
+doubt, text that is not in its encoding), an output is the input, or
 an output cannot be written (the system's reason is given). The message
 names the line. A run that does not end with 0 ends with one line on
 standard error: the rows read, computed and with Error, and the first
@@ -152,6 +166,12 @@ std::string ColumnLine(const InputColumn& column)
             line += ")\"";
         }
     }
+    if (column.Choice != nullptr && column.Choice->Caption != nullptr && *column.Choice->Caption != '\0') {
+        // So does the caption of its group or check box.
+        line += "; also \"";
+        line += column.Choice->Caption;
+        line += '"';
+    }
     line += '\n';
     for (const ChoiceOption& value : column.Values) {
         std::string valueLine = "      ";
@@ -198,7 +218,7 @@ std::string HelpText(const JobDefinition* job)
     std::string text(Usage);
     if (job != nullptr)
         return text + JobColumns(*job);
-    for (const JobDefinition* each : {&SplineJob(), &KeyJob(), &ShaftJob(), &StandardKeyJob(), &StandardSplineJob(), &StandardDiameterJob()})
+    for (const JobDefinition* each : Jobs())
         text += JobColumns(*each);
     return text;
 }

@@ -1,10 +1,20 @@
 #include "jobdefinition.h"
 
+#include <array>
+
 namespace kestrova::cli {
+
+std::span<const JobDefinition* const> Jobs()
+{
+    static const std::array<const JobDefinition*, 6> jobs{&SplineJob(),       &KeyJob(),
+                                                          &ShaftJob(),        &StandardKeyJob(),
+                                                          &StandardSplineJob(), &StandardDiameterJob()};
+    return jobs;
+}
 
 const JobDefinition* JobNamed(std::string_view name)
 {
-    for (const JobDefinition* job : {&SplineJob(), &KeyJob(), &ShaftJob(), &StandardKeyJob(), &StandardSplineJob(), &StandardDiameterJob()})
+    for (const JobDefinition* job : Jobs())
         if (job->Name == name)
             return job;
     return nullptr;

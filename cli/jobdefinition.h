@@ -36,6 +36,7 @@ struct InputColumn {
     // A number a table may leave out without --defaults: its start value
     // asks nothing of the calculation (a hub length's 0: no limit).
     bool MayBeLeftOut = false;
+    const ChoiceDescription* Choice = nullptr;  // choices of the window's pages
 };
 
 // The column of a number the user types, as its field describes it.
@@ -66,7 +67,9 @@ consteval InputColumn ChoiceColumn(const ChoiceDescription& choice)
     const ColumnKind kind = choice.Kind == ChoiceKind::Enumeration ? ColumnKind::Enumeration
                             : choice.Kind == ChoiceKind::Flag      ? ColumnKind::Flag
                                                                    : ColumnKind::Selector;
-    return {choice.Member, kind, choice.Options[choice.Default].Value, choice.Meaning, choice.Options, nullptr};
+    InputColumn column{choice.Member, kind, choice.Options[choice.Default].Value, choice.Meaning, choice.Options};
+    column.Choice = &choice;
+    return column;
 }
 
 // The column of one of a calculation's inputs, by its member's name.
@@ -141,6 +144,9 @@ const JobDefinition& ShaftJob();
 const JobDefinition& StandardKeyJob();
 const JobDefinition& StandardSplineJob();
 const JobDefinition& StandardDiameterJob();
+
+// Every job, in the order the help lists them.
+std::span<const JobDefinition* const> Jobs();
 
 // The job of a command-line name; nullptr for an unknown one.
 const JobDefinition* JobNamed(std::string_view name);

@@ -50,7 +50,7 @@ std::size_t RowChecker::option(std::size_t column)
 std::string_view RowChecker::textOf(std::size_t column, FieldState state) const
 {
     const std::string_view text = m_texts[column];
-    if (state == FieldState::Disabled && text.empty())
+    if (state != FieldState::Enabled && text.empty())
         return m_texts.column(column).Default;
     return text;
 }
@@ -58,6 +58,8 @@ std::string_view RowChecker::textOf(std::size_t column, FieldState state) const
 bool RowChecker::validate(std::size_t column, FieldState state)
 {
     if (state == FieldState::Disabled)
+        return true;
+    if (state == FieldState::Unused && (!m_texts.given(column) || m_texts[column].empty()))
         return true;
     if (!m_texts.given(column)) {
         if (TakesStartValueWhenLeftOut(m_texts.column(column), m_texts.defaultsAllowed()))

@@ -11,7 +11,11 @@ namespace kestrova::cli {
 // Whether the window would let the user leave the field of a column with a
 // bad value: an enabled field is validated when it loses the focus, a
 // disabled one never is, but the calculation converts its text all the same.
-enum class FieldState { Enabled, Disabled };
+// A field the page keeps enabled but the row's options do not use (a
+// bending moment under torsion alone) is Unused: the table may leave its
+// column out or its cell empty, the start text then taken; any other text
+// is judged as an enabled field's.
+enum class FieldState { Enabled, Disabled, Unused };
 
 inline FieldState EnabledWhen(bool enabled)
 {

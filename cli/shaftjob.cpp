@@ -29,7 +29,8 @@ constexpr auto Results = WithWarnings(OwnResults);
 // The shaft page's gathering, as its description tells: the geometry
 // group is enabled for a check only, the inner diameter for a hollow shaft
 // only, and the basis enables its own allowable stress. All six numbers are
-// converted on every run.
+// converted on every run; torsion alone uses no bending moment, so a row may
+// leave it out.
 ShaftInput GatherInput(RowChecker& check)
 {
     static FieldStates states(ShaftDescription);
@@ -39,6 +40,7 @@ ShaftInput GatherInput(RowChecker& check)
     in.Basis = row.enumeration<ShaftBasis>("Basis");
     in.Section = row.enumeration<ShaftSection>("Section");
     in.Alpha = row.number("Alpha");
+    row.unusedUnless("BendingMoment", in.Basis == ShaftBasis::BendingAndTorsion);
     row.fields(ShaftTargets, in);
     return in;
 }

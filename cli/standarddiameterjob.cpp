@@ -72,7 +72,7 @@ struct RowInput {
 
 // The page's gathering for an estimate: the basis enables its own allowable
 // stress; the bending moment and α are read under either basis, as the page
-// keeps them enabled.
+// keeps them enabled, but torsion alone uses no bending moment.
 RowInput GatherInput(RowChecker& check)
 {
     RowInput in;
@@ -80,7 +80,7 @@ RowInput GatherInput(RowChecker& check)
     in.Loads.Alpha = Columns[Alpha].Values[check.option(Alpha)].Number;
     const bool torsion = in.Loads.Basis == ShaftBasis::TorsionOnly;
     in.Loads.Torque = check.number(Torque, FieldState::Enabled);
-    in.Loads.BendingMoment = check.number(BendingMoment, FieldState::Enabled);
+    in.Loads.BendingMoment = check.number(BendingMoment, torsion ? FieldState::Unused : FieldState::Enabled);
     in.Loads.AllowFatigue = check.number(AllowFatigue, EnabledWhen(!torsion));
     in.Loads.AllowTorsion = check.number(AllowTorsion, EnabledWhen(torsion));
     // The keyway counts are the program's own 0, 1 and 2.

@@ -1,5 +1,6 @@
 #include "tablerun.h"
 
+#include "columnnames.h"
 #include "csvwriter.h"
 #include "rowtexts.h"
 #include "textdecoder.h"
@@ -24,102 +25,36 @@ bool IsResultName(const JobDefinition& job, std::string_view name)
     return name == "Error" || std::find(job.Results.begin(), job.Results.end(), name) != job.Results.end();
 }
 
-// Blanks as a spreadsheet cell may hold them: ASCII ones, the no-break space
-// and the ideographic space.
-std::string_view Trimmed(std::string_view text)
+// A number as a spreadsheet may pad it, with tabs or no-break or
+// ideographic spaces about it, is the number; about one padded with plain
+// blanks only, the window's own test decides, on the text as typed.
+std::string_view NumberText(std::string_view cell)
 {
-    for (bool trimmed = true; trimmed && !text.empty();) {
-        trimmed = false;
-        for (const std::string_view blank : {" ", "\t", "\xC2\xA0", "\xE3\x80\x80"}) {
-            if (text.starts_with(blank)) {
-                text.remove_prefix(blank.size());
-                trimmed = true;
-            }
-            if (text.ends_with(blank)) {
-                text.remove_suffix(blank.size());
-                trimmed = true;
-            }
-        }
-    }
-    return text;
-}
-
-// A unit in brackets at the end of a name: "Torque [N.m]", "扭矩 (N.m)", "扭矩（N.m）".
-std::string_view WithoutUnit(std::string_view name)
-{
-    const std::pair<std::string_view, std::string_view> brackets[] = {{"[", "]"}, {"(", ")"}, {"（", "）"}};
-    for (const auto& [open, close] : brackets) {
-        if (!name.ends_with(close))
-            continue;
-        const std::size_t at = name.rfind(open);
-        if (at != std::string_view::npos && at > 0)
-            return Trimmed(name.substr(0, at));
-    }
-    return name;
-}
-
-// A name as one would mean it: without surrounding blanks or a unit, in
-// lower case.
-std::string Meant(std::string_view name)
-{
-    std::string meant(WithoutUnit(Trimmed(name)));
-    std::transform(meant.begin(), meant.end(), meant.begin(),
-                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
-    return meant;
-}
-
-// How a unit may follow a caption in a header: "扭矩 N.m", "扭矩 (N.m)", ...
-constexpr std::pair<std::string_view, std::string_view> UnitForms[] = {
-    {" ", ""}, {"(", ")"}, {" (", ")"}, {"[", "]"}, {" [", "]"}, {"（", "）"},
-};
-
-// The page's caption of the column's field; empty for a field without one.
-std::string_view CaptionOf(const InputColumn& input)
-{
-    return input.Field != nullptr && input.Field->Caption != nullptr ? input.Field->Caption : "";
-}
-
-// The names a column goes by: its member's name, and the caption of its
-// field as the page shows it, alone or with the unit beside it.
-bool IsNameOf(const InputColumn& input, std::string_view name)
-{
-    if (input.Name == name)
-        return true;
-    const std::string_view caption = CaptionOf(input);
-    if (caption.empty() || !name.starts_with(caption))
-        return false;
-    const std::string_view rest = name.substr(caption.size());
-    if (rest.empty())
-        return true;
-    const std::string_view unit = input.Field->Unit;
-    if (unit.empty())
-        return false;
-    for (const auto& [before, after] : UnitForms)
-        if (rest.size() == before.size() + unit.size() + after.size() && rest.starts_with(before)
-            && rest.substr(before.size(), unit.size()) == unit && rest.ends_with(after))
-            return true;
-    return false;
+    const std::string_view trimmed = TrimBlanks(cell);
+    const std::size_t first = cell.find_first_not_of(' ');
+    const std::string_view spaced = first == std::string_view::npos
+                                        ? std::string_view{}
+                                        : cell.substr(first, cell.find_last_not_of(' ') - first + 1);
+    return spaced == trimmed ? cell : trimmed;
 }
 
 std::size_t InputIndex(const JobDefinition& job, std::string_view name)
 {
     for (std::size_t i = 0; i < job.Inputs.size(); ++i)
-        if (IsNameOf(job.Inputs[i], name))
+        if (NamesInput(job.Inputs[i], name))
             return i;
     return PassedThrough;
 }
 
-// A header cell that differs from an input's name only in case, blanks or
-// a unit is almost surely that input: passed through, its rows would
-// silently take the window's start value.
+// A header cell that is almost an input's name or caption is almost surely
+// that input: passed through, its rows would silently take the window's
+// start value.
 void RefuseNearMiss(const JobDefinition& job, std::string_view name, long line)
 {
-    const std::string meant = Meant(name);
-    for (const InputColumn& input : job.Inputs)
-        if (meant == Meant(input.Name) || (!CaptionOf(input).empty() && meant == Meant(CaptionOf(input))))
-            throw UsageError("column \"" + std::string(name) + "\" is not an input name; it looks like "
-                                 + std::string(input.Name) + ", which is written so",
-                             line);
+    if (const InputColumn* input = NearlyNamed(job.Inputs, name))
+        throw UsageError("column \"" + std::string(name) + "\" is not an input name; it looks like "
+                             + std::string(input->Name) + ", which is written so",
+                         line);
 }
 
 // What becomes of each column of the table: the input column it fills, or
@@ -151,7 +86,7 @@ ColumnPlan PlanColumns(const JobDefinition& job, const CsvRecord& header)
         plan.Target.push_back(target);
         plan.Names.emplace_back(name);
     }
-    if (!anyInput && !IsBlankRecord(header))
+    if (!anyInput)
         throw UsageError("no column of the header is an input of the " + std::string(job.Name)
                              + " job (kestrova-calc " + std::string(job.Name) + " --help lists them)",
                          header.Line);
@@ -212,17 +147,19 @@ public:
 
     void row(const CsvRecord& record)
     {
-        if (record.Cells.size() != m_plan.width() && record.Fault.empty())
-            throw UsageError(std::to_string(record.Cells.size()) + " cells where the header has "
-                                 + std::to_string(m_plan.width()),
-                             record.Line);
         ++m_counts.Read;
         std::vector<std::pair<std::string, std::string>> labels = takeCells(record);
         Sheet sheet;
         RowSink rowSink{m_out, m_options.WantSheets ? &sheet : nullptr};
-        std::string note = record.Fault;
-        const RowStatus status = record.Fault.empty() ? m_job.Run(m_texts, rowSink, note) : RowStatus::Failed;
-        finish(status, note, record.Line);
+        const bool misplaced = record.Fault.empty() && record.Cells.size() != m_plan.width();
+        std::string note = misplaced ? std::to_string(record.Cells.size()) + " cells where the header has "
+                                           + std::to_string(m_plan.width())
+                                     : record.Fault;
+        const RowStatus status = note.empty() ? m_job.Run(m_texts, rowSink, note) : RowStatus::Failed;
+        // A record whose cells do not match the header's (a comma in a name
+        // not quoted) has its cells out of place: its output row is empty,
+        // so its Error says where it is.
+        finish(status, misplaced ? LineNote(record.Line, note) : note, record.Line);
         if (!m_options.WantSheets)
             return;
         if (status != RowStatus::Failed) {
@@ -250,7 +187,7 @@ private:
             const std::string_view cell = matches ? record.Cells[i] : std::string_view{};
             m_out.cell(cell);
             if (target != PassedThrough)
-                m_texts.set(target, cell);
+                m_texts.set(target, m_job.Inputs[target].Kind == ColumnKind::Number ? NumberText(cell) : cell);
             else if (m_options.WantSheets)
                 labels.emplace_back(m_plan.Names[i], cell);
         }
@@ -320,7 +257,10 @@ void RunTable(const JobDefinition& job, CsvReader& reader, const TableOptions& o
               TableCounts& counts)
 {
     CsvRecord record;
-    if (!reader.next(record))
+    bool any = reader.next(record);
+    while (any && IsBlankRecord(record))
+        any = reader.next(record);
+    if (!any)
         throw UsageError("the table is empty: it needs a header row");
     if (!record.Fault.empty())
         throw UsageError("the header: " + record.Fault, record.Line);
@@ -338,12 +278,12 @@ TableRun RunTable(const JobDefinition& job, std::string_view text, const TableOp
 {
     TableRun run;
     std::string decoded;
-    TextDecoder decoder;
+    TextDecoder decoder(options.Encoding);
     decoder.decode(text, decoded);
     decoder.finish(decoded);
     CollectingSink sink(run);
-    if (decoder.readAsGb18030())
-        sink.note(Gb18030Note);
+    if (const char* note = decoder.note())
+        sink.note(note);
     CsvReader reader(decoded, options.MaxRecordBytes);
     RunTable(job, reader, options, sink, run.Counts);
     return run;

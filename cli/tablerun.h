@@ -2,6 +2,7 @@
 
 #include "csvreader.h"
 #include "jobdefinition.h"
+#include "textdecoder.h"
 
 #include "core/sheet.h"
 #include "core/titleblock.h"
@@ -20,6 +21,7 @@ struct TableOptions {
     // For a table in memory: the longest record read (see CsvReader).
     std::size_t MaxRecordBytes = CsvReader::DefaultMaxRecordBytes;
     TitleBlock Block;         // the title block of every sheet, where a row gives no entry
+    TextEncoding Encoding = TextEncoding::Detect;  // the table's, as the bytes tell or the user says
 };
 
 // Where a run's output goes, row by row as it is made.
@@ -56,10 +58,11 @@ struct TableCounts {
 // pass through untouched; a column named like a result column (a table the
 // tool wrote before) is left out, since the new results replace it.
 //
-// Throws UsageError (with the line) for a header that names no input, a
-// header cell that looks like a misspelt input, a column given twice, a
-// row whose number of cells is not the header's, or text the reader cannot
-// delimit. A faulty row (a bad cell, a stray quote) is only that row's Error.
+// Blank lines before the header are skipped. Throws UsageError (with the
+// line) for a header that names no input, a header cell that looks like a
+// misspelt input, a column given twice, or text the reader cannot delimit.
+// A faulty row (a bad cell, a stray quote, a number of cells that is not
+// the header's) is only that row's Error.
 // The counts are kept up to date, so that they tell how far a run that
 // threw got.
 void RunTable(const JobDefinition& job, CsvReader& reader, const TableOptions& options, TableSink& sink,
@@ -77,7 +80,7 @@ struct TableRun {
     int ExitStatus() const { return Counts.ExitStatus(); }
 };
 
-// The same for a whole table in memory, in UTF-8 or GB18030 (TextDecoder).
+// The same for a whole table in memory, in UTF-8, GB18030 or UTF-16 (TextDecoder).
 TableRun RunTable(const JobDefinition& job, std::string_view text, const TableOptions& options = {});
 
 }  // namespace kestrova::cli

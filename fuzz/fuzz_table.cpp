@@ -38,17 +38,18 @@ using namespace kestrova::cli;
 // Small enough that the fuzzer's inputs reach it.
 constexpr std::size_t MaxRecordBytes = 512;
 
-std::size_t DataRecords(const std::string& text)
+std::size_t DataRecords(const std::string& table)
 {
+    TextDecoder decoder;
+    std::string text;
+    decoder.decode(table, text);
+    decoder.finish(text);
     CsvReader reader(text, MaxRecordBytes);
     CsvRecord record;
     std::size_t count = 0;
-    bool header = true;
-    while (reader.next(record)) {
-        if (header || !IsBlankRecord(record))
+    while (reader.next(record))
+        if (!IsBlankRecord(record))  // blank lines before the header too
             ++count;
-        header = false;
-    }
     return count;
 }
 
@@ -56,12 +57,14 @@ std::vector<std::vector<std::string>> ReadBack(const std::string& csv)
 {
     std::vector<std::vector<std::string>> records;
     try {
-        TextDecoder decoder;
+        TextDecoder decoder(TextEncoding::Utf8);
         std::string decoded;
         decoder.decode(csv, decoded);
         decoder.finish(decoded);
-        if (decoder.readAsGb18030())
-            Fail("the output table is not UTF-8");
+    } catch (const UsageError&) {
+        Fail("the output table is not UTF-8");
+    }
+    try {
         CsvReader reader(csv);
         CsvRecord record;
         while (reader.next(record))

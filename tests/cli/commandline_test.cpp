@@ -52,6 +52,35 @@ TEST(CommandLine, HelpAndVersionNeedNoJob)
     EXPECT_TRUE(Parse({"--version"}).Version);
 }
 
+TEST(CommandLine, EncodingIsNamedOrFound)
+{
+    EXPECT_EQ(Parse({"key"}).Encoding, TextEncoding::Detect);
+    EXPECT_EQ(Parse({"key", "--encoding", "utf-8"}).Encoding, TextEncoding::Utf8);
+    EXPECT_EQ(Parse({"--encoding=gb18030", "key"}).Encoding, TextEncoding::Gb18030);
+    const CommandLine command = Parse({"key", "--encoding", "utf-16", "in.txt"});
+    EXPECT_EQ(command.Encoding, TextEncoding::Utf16);
+    EXPECT_EQ(command.File, "in.txt");
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"key", "--encoding"}, {"key", "--encoding="}, {"key", "--encoding", "latin1"}})
+        EXPECT_THROW(Parse(arguments), UsageError) << arguments.back();
+}
+
+// A job that is not known, or none, is told with every job there is.
+TEST(CommandLine, AMissingOrUnknownJobListsEveryJob)
+{
+    for (const std::vector<std::string>& arguments : {std::vector<std::string>{"bolt"}, {}}) {
+        try {
+            Parse(arguments);
+            ADD_FAILURE() << "no usage error";
+        } catch (const UsageError& error) {
+            EXPECT_NE(std::string(error.what())
+                          .find("spline, key, shaft, standardkey, standardspline or standarddiameter"),
+                      std::string::npos)
+                << error.what();
+        }
+    }
+}
+
 TEST(CommandLine, MistakesAreUsageErrors)
 {
     const std::vector<std::vector<std::string>> cases{

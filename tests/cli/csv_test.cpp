@@ -217,6 +217,11 @@ TEST(TextDecoding, Utf8OrElseGb18030WithTheLineOfABadByte)
         {"a\n\xE8\x8A", "a\n鑺", true, 0},
         {"a\n\xE8", "", false, 2},                // cut short in both
         {"\xD6\xD0\n\n\x81\n", "", true, 3},     // GB18030, then a lone lead byte
+        // 注 and 前一 are UTF-8 too (Hebrew, Latin and Cyrillic letters): of
+        // the two readings only GB18030 is Chinese.
+        {"\xD7\xA2,Torque\n\xC7\xB0\xD2\xBB,1\n", "注,Torque\n前一,1\n", true, 0},
+        // Greek beside ASCII is an engineer's UTF-8, whatever GB18030 makes of it.
+        {"Name,[\xCF\x83p]\n", "Name,[σp]\n", false, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Text);
@@ -234,6 +239,91 @@ TEST(TextDecoding, Utf8OrElseGb18030WithTheLineOfABadByte)
                 EXPECT_EQ(error.line(), c.Line) << error.what();
             }
         }
+    }
+}
+
+// The byte order mark of UTF-16 makes a table UTF-16, in either byte order,
+// however the bytes are cut; characters beyond the first plane come as
+// pairs, and a half pair is refused with its line.
+TEST(TextDecoding, Utf16WithAByteOrderMark)
+{
+    const auto utf16 = [](std::u16string_view text, bool little) {
+        std::string bytes = little ? "\xFF\xFE" : "\xFE\xFF";
+        for (const char16_t unit : text) {
+            const char low = static_cast<char>(unit & 0xFF);
+            const char high = static_cast<char>(unit >> 8);
+            bytes += little ? std::string{low, high} : std::string{high, low};
+        }
+        return bytes;
+    };
+    struct Case {
+        std::u16string Text;
+        std::string Decoded;  // empty: refused
+        long Line;            // of a refusal
+    };
+    const Case cases[] = {
+        {u"名称\tTorque\r\n键1\t202\r\n", "名称\tTorque\r\n键1\t202\r\n", 0},
+        {u"\U0001F529 bolt\n", "\xF0\x9F\x94\xA9 bolt\n", 0},
+        {u"a\nb\n\xDC00\n", "", 3},
+        {u"a\r\n\xD800x\n", "", 2},
+    };
+    for (const Case& c : cases)
+        for (const bool little : {true, false}) {
+            const std::string bytes = utf16(c.Text, little);
+            SCOPED_TRACE(bytes);
+            for (const std::size_t step : {std::size_t{1}, std::size_t{3}, bytes.size()}) {
+                TextDecoder decoder;
+                std::string out;
+                try {
+                    for (std::size_t pos = 0; pos < bytes.size(); pos += step)
+                        decoder.decode(std::string_view(bytes).substr(pos, step), out);
+                    decoder.finish(out);
+                    EXPECT_EQ(out, c.Decoded);
+                    EXPECT_STREQ(decoder.note(), Utf16Note);
+                } catch (const UsageError& error) {
+                    EXPECT_TRUE(c.Decoded.empty()) << error.what();
+                    EXPECT_EQ(error.line(), c.Line) << error.what();
+                }
+            }
+        }
+    // An odd byte at the end is half a character.
+    TextDecoder decoder;
+    std::string out;
+    decoder.decode(std::string_view("\xFF\xFE" "a\0b", 5), out);
+    EXPECT_THROW(decoder.finish(out), UsageError);
+}
+
+// The encoding the user names is the one read, and is not said again.
+TEST(TextDecoding, TheUsersEncodingIsRead)
+{
+    struct Case {
+        TextEncoding Encoding;
+        std::string Bytes;
+        std::string Decoded;  // empty: refused
+        bool NeedsGb18030;
+    };
+    const Case cases[] = {
+        {TextEncoding::Utf16, std::string("T\0a\0b\0\n\0", 8), "Tab\n", false},
+        {TextEncoding::Utf16, std::string("\xFE\xFF\0T", 4), "T", false},
+        {TextEncoding::Utf8, "\xD7\xA2,1\n", "\xD7\xA2,1\n", false},
+        {TextEncoding::Utf8, "\xD6\xD0\n", "", false},
+        {TextEncoding::Gb18030, "\xD7\xA2,1\n", "注,1\n", true},
+        {TextEncoding::Gb18030, "花", "", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Bytes);
+        if (c.NeedsGb18030 && !Gb18030Converter::Available())
+            continue;
+        TextDecoder decoder(c.Encoding);
+        std::string out;
+        try {
+            decoder.decode(c.Bytes, out);
+            decoder.finish(out);
+            EXPECT_EQ(out, c.Decoded);
+        } catch (const UsageError& error) {
+            EXPECT_TRUE(c.Decoded.empty()) << error.what();
+        }
+        EXPECT_EQ(decoder.note(), nullptr);
     }
 }
 

@@ -2,6 +2,7 @@
 // exit statuses, options, the text sheets and the PDF read back with
 // poppler. The PDF runs have no display, so the program must start Qt's
 // offscreen platform by itself.
+#include "cli/gb18030converter.h"
 #include "cli/jobdefinition.h"
 #include "cli/sheetstext.h"
 #include "cli/tablerun.h"
@@ -197,10 +198,13 @@ TEST_F(ProgramRuns, ExitStatusAndMessages)
          "kestrova-calc: 4 rows read, 3 computed, 1 with Error, the first on line 5\n"},
         {{"key", "--defaults"}, "Name,Torque\na,1\nb,2\n\"c,3\n", 2,
          "line 4: a quoted cell that is never closed\nkestrova-calc: 2 rows read, 2 computed, 0 with Error\n"},
-        {{"key", "--defaults"}, "Name,Torque\na,1\nb\n", 2, "line 3: 1 cells where the header has 2"},
+        {{"key", "--defaults"}, "Name,Torque\na,1\nb\n", 1,
+         "kestrova-calc: 2 rows read, 1 computed, 1 with Error, the first on line 3\n"},
         {{"key"}, "Name,Position\na,1\n", 2, "line 1: no column of the header is an input of the key job"},
         {{"key"}, "Name,Torque [N.m]\na,1\n", 2, "line 1: column \"Torque [N.m]\" is not an input name; it looks like Torque"},
-        {{"bolt"}, "", 2, "unknown job \"bolt\": spline, key or shaft (kestrova-calc --help tells more)\nkestrova-calc: 0 rows read"},
+        {{"bolt"}, "", 2,
+         "unknown job \"bolt\": spline, key, shaft, standardkey, standardspline or standarddiameter "
+         "(kestrova-calc --help tells more)\nkestrova-calc: 0 rows read"},
         {{}, "", 2, "no job given"},
         {{"key", "--fast"}, "", 2, "unknown option \"--fast\""},
         {{"key", file("missing.csv").string()}, "", 2, "No such file or directory\nkestrova-calc: 0 rows read"},
@@ -232,6 +236,42 @@ TEST_F(ProgramRuns, ExitStatusAndMessages)
     }
 }
 
+// An encoding that is not UTF-8 is said once, also when only the table's end
+// decides it; the one the user names is read without a word.
+TEST_F(ProgramRuns, TheTablesEncodingIsSaidOrNamed)
+{
+    std::string utf16 = "\xFF\xFE";
+    for (const char c : std::string("Name\tTorque\na\t202\n"))
+        utf16 += std::string{c, '\0'};
+    // 注 and 前一 in GB18030, bytes that are UTF-8 too.
+    const std::string gb18030 = "\xD7\xA2,Torque\n\xC7\xB0\xD2\xBB,202\n";
+    struct Case {
+        std::vector<std::string> Arguments;
+        std::string Input;
+        std::string Said;  // empty: no word on the encoding
+        std::string Label;
+        bool NeedsGb18030;
+    };
+    const Case cases[] = {
+        {{"key", "--defaults"}, utf16, Utf16Note, "a", false},
+        {{"key", "--defaults", "--encoding", "utf-16"}, utf16, "", "a", false},
+        {{"key", "--defaults"}, gb18030, Gb18030PreferredNote, "前一", true},
+        {{"key", "--defaults", "--encoding=utf-8"}, gb18030, "", "\xC7\xB0\xD2\xBB", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Arguments.back());
+        if (c.NeedsGb18030 && !Gb18030Converter::Available())
+            continue;
+        const Finished done = calc(c.Arguments, c.Input);
+        EXPECT_EQ(done.Status, 0) << done.Err;
+        EXPECT_EQ(done.Err.find("kestrova-calc: the table"), c.Said.empty() ? std::string::npos : 0) << done.Err;
+        if (!c.Said.empty()) {
+            EXPECT_EQ(done.Err.substr(0, done.Err.find('\n')), "kestrova-calc: " + c.Said);
+        }
+        EXPECT_NE(done.Out.find("\n" + c.Label + (c.Input == utf16 ? "\t202" : ",202")), std::string::npos) << done.Out;
+    }
+}
+
 TEST_F(ProgramRuns, VersionIsTheProjectsVersion)
 {
     const Finished done = calc({"--version"});
@@ -256,6 +296,10 @@ TEST_F(ProgramRuns, HelpListsEveryColumnWithItsDefaultAndValues)
                 EXPECT_NE(text.find("default " + std::string(column.Default)), std::string::npos) << text;
                 if (column.Field != nullptr) {
                     EXPECT_NE(text.find(column.Field->Unit), std::string::npos) << text;
+                }
+                if (column.Choice != nullptr && column.Choice->Caption != nullptr && *column.Choice->Caption != '\0') {
+                    EXPECT_NE(text.find(std::string("also \"") + column.Choice->Caption + "\""), std::string::npos)
+                        << text;
                 }
                 for (const ChoiceOption& value : column.Values)
                     EXPECT_NE(help.find("      " + std::string(value.Value) + " ", line), std::string::npos)

@@ -194,6 +194,11 @@ const BadCellCase BadCellCases[] = {
     {"Blanks", "spline", "Torque", "446.3", "\"  \"", "Torque: 请输入一个有效数值!"},
     {"CommaDecimal", "spline", "Torque", "446.3", "\"446,3\"", "Torque: 请输入一个有效数值!"},
     {"BlanksAroundANumber", "spline", "Torque", "446.3", "\" 446.3 \"", ""},
+    // Blanks a spreadsheet pads a number with are no part of it.
+    {"NoBreakSpacesAroundANumber", "spline", "Torque", "446.3", "\xC2\xA0" "446.3\xE3\x80\x80", ""},
+    {"NarrowAndFigureSpacesAroundANumber", "spline", "Torque", "446.3", "\xE2\x80\xAF" "446.3\xE2\x80\x87", ""},
+    {"TabsAroundANumber", "spline", "Torque", "446.3", "\t446.3 \t", ""},
+    {"OnlyNoBreakSpaces", "spline", "Torque", "446.3", "\xC2\xA0\xC2\xA0", "Torque: 请输入一个有效数值!"},
     {"NegativeTorque", "spline", "Torque", "446.3", "-1", "Torque: 请输入合适的扭矩!"},
     {"HalfTooth", "spline", "TeethCount", "14", "14.5", "TeethCount: 请输入合适的齿数!"},
     {"TooManyTeeth", "spline", "TeethCount", "14", "40000", "TeethCount: 请输入合适的齿数!"},
@@ -297,8 +302,6 @@ void PrintTo(const UsageCase& c, std::ostream* os)
 }
 
 const UsageCase UsageCases[] = {
-    {"TooFewCells", "spline", "Name,Torque\na,1\nb\n", 3, "1 cells where the header has 2"},
-    {"TooManyCells", "spline", "Name,Torque\na,1,2\n", 2, "3 cells"},
     {"ColumnTwice", "key", "Torque,Name,Torque\n1,a,2\n", 1, "Torque is given twice"},
     {"QuoteNeverClosed", "spline", "Name,Torque\na,1\n\"b,2\nc,3\n", 3, "never closed"},
     {"NeitherUtf8NorGb18030", "spline", "Name,Torque\na,1\n\xFFm,2\n", 3, "neither UTF-8 nor GB18030"},
@@ -467,6 +470,122 @@ TEST(TableHeader, TheWindowsCaptionsNameTheirInputs)
     EXPECT_THROW(RunTable(KeyJob(), "名称,扭矩 (Nm)\na,1\n", WithDefaults()), UsageError);
 }
 
+// The inputs a header leaves out, as the note of a run with --defaults lists them.
+std::vector<std::string> LeftOutInputs(const TableRun& run)
+{
+    std::vector<std::string> names;
+    const std::string_view start = "columns left out take the window's start values: ";
+    for (const std::string& note : run.Notes) {
+        if (!note.starts_with(start))
+            continue;
+        for (std::size_t at = start.size(); at < note.size();) {
+            names.push_back(note.substr(at, note.find(' ', at) - at));
+            const std::size_t next = note.find(", ", at);
+            at = next == std::string::npos ? note.size() : next + 2;
+        }
+    }
+    return names;
+}
+
+// Every job's inputs go by their names and by the window's captions, a
+// choice's by its group's or check box's; a header cell that is almost one of
+// them stops the run, naming the cell and the input it looks like.
+TEST(TableHeader, AliasesAndNearMissesOfEveryJob)
+{
+    struct Case {
+        const char* Job;
+        std::string Cell;
+        const char* Input;  // the input the cell names, or looks like
+        bool Accepted;
+    };
+    const Case cases[] = {
+        {"spline", "花键的形式", "Form", true},
+        {"spline", "联接方式", "SplineConnIndex", true},
+        {"spline", "使用和制造情况", "SplineUseIndex", true},
+        {"spline", "齿面热处理情况", "SplineHeatIndex", true},
+        {"spline", "输入许用挤压应力   [σp]=", "UserAllowable", true},
+        {"spline", "扭矩（N·m）", "Torque", true},
+        {"spline", "联接方式：", "SplineConnIndex", false},
+        {"spline", "UserAllowables", "UserAllowable", false},
+        {"spline", "Teeth Count", "TeethCount", false},
+        {"key", "键的形式", "Form", true},
+        {"key", "联接方式", "KeyConnIndex", true},
+        {"key", "载荷性质", "KeyLoadIndex", true},
+        {"key", "输入许用挤压和剪切应力", "UserAllowables", true},
+        {"key", "扭矩（N·m）", "Torque", true},
+        {"key", "扭矩 [N·m]", "Torque", true},
+        {"key", "Ｆｏｒｍ", "Form", false},
+        {"key", "Form:", "Form", false},
+        {"key", "键的形式:", "Form", false},
+        {"key", "UserAllowable", "UserAllowables", false},
+        {"key", "Ｔｏｒｑｕｅ\xE3\x80\x80(N.m)", "Torque", false},
+        {"key", "KeyWidht", "KeyWidth", false},
+        {"key", "WorkingHeigt", "WorkingHeight", false},
+        {"key", "扭矩 (N·mm)", "Torque", false},
+        {"shaft", "几何尺寸", "Section", true},
+        {"shaft", "转应力变化性质", "Alpha", true},
+        {"shaft", "弯矩 (N·m)", "BendingMoment", true},
+        {"shaft", "Alpha:", "Alpha", false},
+        {"shaft", "mode", "Mode", false},
+        {"shaft", "Sections", "Section", false},
+        {"standardkey", "键的形式", "Form", true},
+        {"standardkey", "轮毂长度（mm）", "HubLength", true},
+        {"standardkey", "载荷性质", "KeyLoadIndex", true},
+        {"standardkey", "HubLenght", "HubLength", false},
+        {"standardspline", "花键的形式", "Form", true},
+        {"standardspline", "轴径", "ShaftDiameter", true},
+        {"standardspline", "Serie", "Series", false},
+        {"standardspline", "LoadFactors", "LoadFactor", false},
+        {"standarddiameter", "转应力变化性质", "Alpha", true},
+        {"standarddiameter", "键槽增大量（%）", "Allowance", true},
+        {"standarddiameter", "Keyway", "Keyways", false},
+        {"standarddiameter", "ＡＬＬＯＷＡＮＣＥ", "Allowance", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.Job) + " " + c.Cell);
+        const JobDefinition& job = Job(c.Job);
+        if (c.Accepted) {
+            const std::vector<std::string> leftOut = LeftOutInputs(RunTable(job, c.Cell + "\n", WithDefaults()));
+            for (const InputColumn& input : job.Inputs)
+                EXPECT_EQ(std::find(leftOut.begin(), leftOut.end(), input.Name) == leftOut.end(),
+                          input.Name == c.Input)
+                    << input.Name;
+            continue;
+        }
+        try {
+            RunTable(job, "Name," + c.Cell + "\n", WithDefaults());
+            ADD_FAILURE() << "no usage error";
+        } catch (const UsageError& error) {
+            const std::string message = error.what();
+            EXPECT_EQ(error.line(), 1);
+            EXPECT_NE(message.find("\"" + c.Cell + "\""), std::string::npos) << message;
+            EXPECT_NE(message.find(std::string("looks like ") + c.Input + ","), std::string::npos) << message;
+        }
+    }
+}
+
+// The columns users keep beside the inputs pass through in every job, a
+// title block's too: none is taken for a slip of an input's name.
+TEST(TableHeader, LabelColumnsPassThroughInEveryJob)
+{
+    const char* const labels[] = {"Name",    "Label",    "Note",      "Notes",     "备注",      "名称",
+                                  "Comment", "Remark",   "Position",  "Torque2",   "Project",   "Part",
+                                  "项目",    "DesignedBy", "CheckedBy", "ReviewedBy", "ApprovedBy", "Revision"};
+    for (const JobDefinition* job : Jobs()) {
+        for (const char* label : labels) {
+            SCOPED_TRACE(std::string(job->Name) + " " + label);
+            const TableRun run = RunTable(*job, std::string("Torque,") + label + "\n", WithDefaults());
+            EXPECT_EQ(OutputTable(run.Csv).header().at(1), label);
+        }
+        // A table another job wrote is no near miss either.
+        for (const JobDefinition* other : Jobs())
+            for (const std::string_view result : other->Results) {
+                SCOPED_TRACE(std::string(job->Name) + " " + std::string(result));
+                EXPECT_NO_THROW(RunTable(*job, "Torque," + std::string(result) + "\n", WithDefaults()));
+            }
+    }
+}
+
 TEST(TableCells, TheWindowsCaptionsNameTheirOptions)
 {
     // The same options by their values and by the page's captions, none of
@@ -541,6 +660,42 @@ TEST(TableHeader, MissingColumnsFailTheRowsThatUseThemUnlessDefaultsAreAllowed)
         << lenient.Notes[0];
 }
 
+// Torsion alone uses no bending moment: its rows may leave the column out,
+// or its cell empty, without --defaults; a row under bending and torsion
+// still needs it, and a cell that is there is judged.
+TEST(TableHeader, TorsionRowsNeedNoBendingMoment)
+{
+    struct Case {
+        const char* Job;
+        std::string Table;
+        std::vector<std::string> Errors;  // by row
+    };
+    const std::string missing = "BendingMoment: the table has no such column (--defaults would take 200)";
+    const Case cases[] = {
+        {"shaft", "Basis,Torque,AllowTorsion,AllowFatigue\nTorsionOnly,446,45,200\nBendingAndTorsion,446,45,200\n",
+         {"", missing}},
+        {"shaft", "Basis,Torque,BendingMoment,AllowTorsion,AllowFatigue\nTorsionOnly,446,,45,200\n"
+                  "TorsionOnly,446,x,45,200\nBendingAndTorsion,446,,45,200\n",
+         {"", "BendingMoment: 请输入一个有效数值!", "BendingMoment: 请输入一个有效数值!"}},
+        {"standarddiameter", "Basis,Torque,AllowTorsion,AllowFatigue,Keyways\nTorsionOnly,446,45,200,0\n"
+                             "BendingAndTorsion,446,45,200,0\n",
+         {"", missing}},
+        {"standarddiameter", "Basis,Torque,BendingMoment,AllowTorsion,AllowFatigue,Keyways\n"
+                             "TorsionOnly,446,,45,200,0\nTorsionOnly,446,-1,45,200,0\n",
+         {"", "BendingMoment: 请输入合适的弯矩!"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Table);
+        const OutputTable out(RunTable(Job(c.Job), c.Table).Csv);
+        ASSERT_EQ(out.rows(), c.Errors.size());
+        for (std::size_t row = 0; row < c.Errors.size(); ++row)
+            EXPECT_EQ(out.cell(row, "Error"), c.Errors[row]) << row;
+    }
+    // The start value is the window's: the estimate is that of the page.
+    EXPECT_EQ(OutputTable(RunTable(ShaftJob(), "Torque,AllowTorsion\n446,45\n").Csv).cell(0, "EstimatedDiameterText"),
+              "36.731");
+}
+
 TEST(TableShape, AStrayQuoteSpoilsOnlyItsRow)
 {
     const TableRun run = RunTable(KeyJob(), "Name,Torque\nbefore,202\nb\"ad,202\nafter,202\n", WithDefaults());
@@ -567,6 +722,74 @@ TEST(TableShape, AGb18030TableFromAChineseSpreadsheet)
     EXPECT_EQ(out.cell(0, "名称"), "键1");
     EXPECT_EQ(out.cell(0, "VerdictText"), "强度足够!");
     EXPECT_NE(std::find(run.Notes.begin(), run.Notes.end(), Gb18030Note), run.Notes.end());
+}
+
+// A row with more or fewer cells than the header (a comma in a name not
+// quoted) is that row's Error, which says its line, as its cells cannot be
+// put in their columns; the rows around it go on.
+TEST(TableShape, ARowWithAnotherNumberOfCellsIsOnlyItsError)
+{
+    const TableRun run = RunTable(KeyJob(), "Name,Torque\nbefore,202\nshaft A, left,202\nshort\nafter,202\n",
+                                  WithDefaults());
+    EXPECT_EQ(run.ExitStatus(), 1);
+    EXPECT_EQ(run.Counts.summary(), "4 rows read, 2 computed, 2 with Error, the first on line 3");
+    const OutputTable out(run.Csv);
+    ASSERT_EQ(out.rows(), 4U);
+    EXPECT_EQ(out.cell(1, "Error"), "line 3: 3 cells where the header has 2");
+    EXPECT_EQ(out.cell(2, "Error"), "line 4: 1 cells where the header has 2");
+    for (const std::size_t bad : {1U, 2U}) {
+        EXPECT_EQ(out.cell(bad, "Name"), "");
+        EXPECT_EQ(out.cell(bad, "Outcome"), "");
+    }
+    EXPECT_EQ(out.cell(0, "CrushStressText"), "179.556");
+    EXPECT_EQ(out.cell(3, "Name"), "after");
+    EXPECT_EQ(out.cell(3, "CrushStressText"), "179.556");
+
+    TableOptions sheets = WithDefaults();
+    sheets.WantSheets = true;
+    const TableRun withSheets = RunTable(KeyJob(), "Name,Torque\nshaft A, left,202\nafter,202\n", sheets);
+    EXPECT_EQ(withSheets.Sheets.size(), 1U);
+    EXPECT_NE(std::find(withSheets.Notes.begin(), withSheets.Notes.end(),
+                        "line 2: no calculation sheet: 3 cells where the header has 2"),
+              withSheets.Notes.end());
+}
+
+// Blank lines before the header are skipped, but counted: the messages name
+// the lines as an editor numbers them, and the header still chooses the
+// separator.
+TEST(TableShape, BlankLinesBeforeTheHeaderKeepTheLineNumbers)
+{
+    for (const char* table : {"\nName,Torque\na,202\nb,-1\n", "\r\n\nName;Torque\na;202\nb;-1\n"}) {
+        SCOPED_TRACE(table);
+        const TableRun run = RunTable(KeyJob(), table, WithDefaults());
+        EXPECT_EQ(run.Counts.Read, 2);
+        EXPECT_EQ(run.Counts.FirstErrorLine, table[1] == 'N' ? 4 : 5);
+        EXPECT_EQ(run.Csv.substr(0, 11), table[1] == 'N' ? "Name,Torque" : "Name;Torque");
+    }
+    try {
+        RunTable(KeyJob(), "\n\nName,Torque [N.m]\na,1\n", WithDefaults());
+        ADD_FAILURE() << "no usage error";
+    } catch (const UsageError& error) {
+        EXPECT_EQ(error.line(), 3);
+    }
+    EXPECT_THROW(RunTable(KeyJob(), "\n\r\n,,\n", WithDefaults()), UsageError);
+}
+
+// A spreadsheet's "Unicode text": UTF-16 with a byte order mark, tab separated.
+TEST(TableShape, AUtf16TableFromASpreadsheet)
+{
+    const std::u16string text = u"名称\tTorque\tShaftDiameter\r\n键1\t202\t30\r\n";
+    std::string table = "\xFF\xFE";
+    for (const char16_t unit : text)
+        table += std::string{static_cast<char>(unit & 0xFF), static_cast<char>(unit >> 8)};
+    const TableRun run = RunTable(KeyJob(), table, WithDefaults());
+    EXPECT_EQ(run.ExitStatus(), 0);
+    std::string asCommas = run.Csv;
+    std::replace(asCommas.begin(), asCommas.end(), '\t', ',');
+    const OutputTable out(asCommas);
+    EXPECT_EQ(out.cell(0, "名称"), "键1");
+    EXPECT_EQ(out.cell(0, "CrushStressText"), "179.556");
+    EXPECT_NE(std::find(run.Notes.begin(), run.Notes.end(), Utf16Note), run.Notes.end());
 }
 
 TEST(TableShape, ExcelGetsAByteOrderMarkAndCrLf)

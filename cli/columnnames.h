@@ -1,0 +1,29 @@
+#pragma once
+
+#include "jobdefinition.h"
+
+#include <span>
+#include <string_view>
+
+namespace kestrova::cli {
+
+// Without the blanks a spreadsheet cell may hold at its ends: ASCII blanks
+// and tabs, the no-break spaces (U+00A0, U+2007, U+202F) and the
+// ideographic space (U+3000).
+std::string_view TrimBlanks(std::string_view text);
+
+// Whether a header cell names the input: its member's name exactly, or the
+// caption the window shows for it (a field's, or a choice's group or check
+// box), alone or with the field's unit beside it as the page or the sheet
+// writes it ("扭矩 (N.m)", "扭矩（N·m）").
+bool NamesInput(const InputColumn& input, std::string_view cell);
+
+// The input a header cell that names none was almost surely meant for; null
+// for none. Meant for an input is a cell that is its name or caption once
+// full-width ASCII (U+FF01-U+FF5E) and the ideographic space are folded to
+// ASCII, case and blanks are ignored and a trailing colon and a unit in
+// brackets are dropped; or, for a name of six letters or more, a cell one
+// letter away from it (one left out, added, changed, or two swapped).
+const InputColumn* NearlyNamed(std::span<const InputColumn> inputs, std::string_view cell);
+
+}  // namespace kestrova::cli
