@@ -39,10 +39,18 @@ std::string ShownName(const std::string& name)
     throw UsageError("cannot write " + name + ": " + failure.reason());
 }
 
-// An output and its name for messages; written in large parts.
+// An output and its name for messages; written in large parts. One written
+// in place and left unfinished says so: what it holds is not the whole text.
 class Output {
 public:
     explicit Output(std::string name) : m_name(std::move(name)) {}
+    Output(const Output&) = delete;
+    Output& operator=(const Output&) = delete;
+    ~Output()
+    {
+        if (m_file.startedInPlace())
+            Complain(m_name + " is incomplete: it was written in place and the run stopped");
+    }
 
     void open(const std::string& path)
     {
@@ -51,6 +59,8 @@ public:
             m_name = "standard output";
         } else if (const auto failure = m_file.open(path)) {
             CannotWrite(m_name, *failure);
+        } else if (m_file.replacedInPlace()) {
+            Complain(m_name + " is written in place, its folder taking no new file: it is not replaced in one step");
         }
     }
 
@@ -202,7 +212,7 @@ public:
     {
         if (!wanted || input.identity())
             return;
-        m_copy = std::tmpfile();
+        m_copy = OpenScratchFile();
         if (m_copy == nullptr)
             throw UsageError(std::string("cannot make a temporary file for the PDF: ") + std::strerror(errno));
     }
@@ -304,21 +314,30 @@ void OpenInput(InputFile& input, const std::string& name)
 }
 
 // An output that is the input, or the other output, would be destroyed
-// while it is read: refused before anything is written.
+// while it is read: refused before anything is written. The outputs are
+// compared by the file they would write, however they are named; only a
+// device may take both.
 void RefuseSameFiles(const CommandLine& command, const InputFile& input)
 {
     const std::optional<FileIdentity> in = input.identity();
+    const bool tableToFile = !command.OutputFile.empty() && command.OutputFile != "-";
+    const bool pdfToFile = !command.PdfFile.empty() && command.PdfFile != "-";
     std::optional<FileIdentity> table;
-    if (!command.OutputFile.empty() && command.OutputFile != "-")
+    if (tableToFile)
         table = RegularFileIdentity(command.OutputFile);
     std::optional<FileIdentity> pdf;
-    if (!command.PdfFile.empty() && command.PdfFile != "-")
+    if (pdfToFile)
         pdf = RegularFileIdentity(command.PdfFile);
     if (in && table == in)
         throw UsageError(command.OutputFile + " is the input table: it is not written over");
     if (in && pdf == in)
         throw UsageError(command.PdfFile + " is the input table: it is not written over");
-    if (table && table == pdf)
+    if (command.PdfFile == "-" && command.OutputFile == "-")
+        throw UsageError("standard output is named for both the PDF and the table");
+    if (!tableToFile || !pdfToFile)
+        return;
+    const std::optional<OutputPlace> tablePlace = OutputPlaceOf(command.OutputFile);
+    if (tablePlace && !tablePlace->Special && tablePlace == OutputPlaceOf(command.PdfFile))
         throw UsageError(command.PdfFile + " is named for both the PDF and the table");
 }
 
