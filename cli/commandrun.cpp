@@ -313,32 +313,39 @@ void OpenInput(InputFile& input, const std::string& name)
         throw UsageError("cannot open " + name + ": " + std::strerror(*error));
 }
 
+// The table goes to -o, else to standard output unless the PDF goes there.
+bool TableWanted(const CommandLine& command)
+{
+    return command.PdfFile != "-" || !command.OutputFile.empty();
+}
+
 // An output that is the input, or the other output, would be destroyed
 // while it is read: refused before anything is written. The outputs are
-// compared by the file they would write, however they are named; only a
-// device may take both.
+// compared by the file they would write, however they are named, standard
+// output included; only a device may take both.
 void RefuseSameFiles(const CommandLine& command, const InputFile& input)
 {
     const std::optional<FileIdentity> in = input.identity();
-    const bool tableToFile = !command.OutputFile.empty() && command.OutputFile != "-";
-    const bool pdfToFile = !command.PdfFile.empty() && command.PdfFile != "-";
     std::optional<FileIdentity> table;
-    if (tableToFile)
+    if (!command.OutputFile.empty() && command.OutputFile != "-")
         table = RegularFileIdentity(command.OutputFile);
     std::optional<FileIdentity> pdf;
-    if (pdfToFile)
+    if (!command.PdfFile.empty() && command.PdfFile != "-")
         pdf = RegularFileIdentity(command.PdfFile);
     if (in && table == in)
         throw UsageError(command.OutputFile + " is the input table: it is not written over");
     if (in && pdf == in)
         throw UsageError(command.PdfFile + " is the input table: it is not written over");
-    if (command.PdfFile == "-" && command.OutputFile == "-")
-        throw UsageError("standard output is named for both the PDF and the table");
-    if (!tableToFile || !pdfToFile)
+    if (command.PdfFile.empty() || !TableWanted(command))
         return;
-    const std::optional<OutputPlace> tablePlace = OutputPlaceOf(command.OutputFile);
-    if (tablePlace && !tablePlace->Special && tablePlace == OutputPlaceOf(command.PdfFile))
-        throw UsageError(command.PdfFile + " is named for both the PDF and the table");
+    const auto placeOf = [](const std::string& name) {
+        return name.empty() || name == "-" ? StandardOutputPlace() : OutputPlaceOf(name);
+    };
+    const std::optional<OutputPlace> tablePlace = placeOf(command.OutputFile);
+    const bool bothStandard = command.PdfFile == "-" && command.OutputFile == "-";
+    if (bothStandard || (tablePlace && !tablePlace->Special && tablePlace == placeOf(command.PdfFile)))
+        throw UsageError((command.PdfFile == "-" ? std::string("standard output") : command.PdfFile)
+                         + " is named for both the PDF and the table");
 }
 
 // The PDF: the summary of the rows the first reading kept, then the sheets
@@ -397,9 +404,8 @@ int RunCommand(const CommandLine& command, TableCounts& counts)
     RefuseSameFiles(command, input);
 
     const bool wantPdf = !command.PdfFile.empty();
-    const bool tableWanted = command.PdfFile != "-" || !command.OutputFile.empty();
     std::optional<Output> table;
-    if (tableWanted) {
+    if (TableWanted(command)) {
         table.emplace(command.OutputFile.empty() ? "standard output" : command.OutputFile);
         table->open(command.OutputFile);
     }

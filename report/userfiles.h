@@ -37,6 +37,8 @@ struct OutputPlace {
     bool operator==(const OutputPlace&) const = default;
 };
 std::optional<OutputPlace> OutputPlaceOf(const std::string& path);
+// The same for standard output, as the program got it.
+std::optional<OutputPlace> StandardOutputPlace();
 
 // An unnamed scratch file in the user's folder for temporary files (TMPDIR
 // here, TMP or TEMP on Windows), read and written, gone once closed or the

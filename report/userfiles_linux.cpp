@@ -244,6 +244,14 @@ std::optional<OutputPlace> OutputPlaceOf(const std::string& path)
     return std::nullopt;
 }
 
+std::optional<OutputPlace> StandardOutputPlace()
+{
+    struct stat status {};
+    if (::fstat(STDOUT_FILENO, &status) != 0)
+        return std::nullopt;
+    return OutputPlace{IdentityOf(status), {}, S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode)};
+}
+
 std::FILE* OpenScratchFile()
 {
     const char* const folder = std::getenv("TMPDIR");

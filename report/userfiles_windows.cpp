@@ -243,6 +243,19 @@ std::optional<OutputPlace> OutputPlaceOf(const std::string& path)
     return OutputPlace{*place, FoldedName(path.substr(baseStart)), false};
 }
 
+std::optional<OutputPlace> StandardOutputPlace()
+{
+    const HANDLE handle = GetStdHandle(STD_OUTPUT_HANDLE);
+    if (handle == INVALID_HANDLE_VALUE || handle == nullptr)
+        return std::nullopt;
+    if (GetFileType(handle) != FILE_TYPE_DISK)
+        return OutputPlace{{}, "standard output", true};
+    const auto information = DiskFileInformation(handle);
+    if (!information)
+        return std::nullopt;
+    return OutputPlace{IdentityOf(*information), {}, false};
+}
+
 std::FILE* OpenScratchFile()
 {
     wchar_t folder[MAX_PATH + 1];

@@ -1008,6 +1008,17 @@ TEST_F(ProgramRuns, OneFileNamedForBothOutputsIsRefused)
         else
             EXPECT_FALSE(fs::exists(file("x")));
     }
+    // Standard output, a file here, named as a path for the other output.
+    for (const std::vector<std::string>& outputs : std::vector<std::vector<std::string>>{
+             {"--pdf", "/dev/stdout"}, {"-o", "/dev/stdout", "--pdf", "-"}, {"--pdf", file("stdout").string()}}) {
+        SCOPED_TRACE(outputs.back());
+        std::vector<std::string> arguments{"key"};
+        arguments.insert(arguments.end(), outputs.begin(), outputs.end());
+        const Finished done = calc(arguments, KeyTable, {"DISPLAY="});
+        EXPECT_EQ(done.Status, 2);
+        EXPECT_NE(done.Err.find("is named for both the PDF and the table"), std::string::npos) << done.Err;
+        EXPECT_EQ(done.Out, "");
+    }
     const fs::path null = device("null", 1, 3);
     if (null.empty())
         return;
