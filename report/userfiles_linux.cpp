@@ -108,9 +108,9 @@ public:
         sigemptyset(&held);
         for (const int signal : EndingSignals)
             sigaddset(&held, signal);
-        ::sigprocmask(SIG_BLOCK, &held, &m_before);
+        ::pthread_sigmask(SIG_BLOCK, &held, &m_before);
     }
-    ~EndingSignalsHeld() { ::sigprocmask(SIG_SETMASK, &m_before, nullptr); }
+    ~EndingSignalsHeld() { ::pthread_sigmask(SIG_SETMASK, &m_before, nullptr); }
     EndingSignalsHeld(const EndingSignalsHeld&) = delete;
     EndingSignalsHeld& operator=(const EndingSignalsHeld&) = delete;
 
