@@ -117,14 +117,12 @@ protected:
         return run(KESTROVA_CALC, arguments, input, environment, stdoutPath);
     }
 
-    // Starts the program with its standard streams set up by the caller and
-    // every signal at its default; the caller waits for it (Ended).
-    pid_t start(const std::vector<std::string>& arguments,
-                const std::function<void(posix_spawn_file_actions_t&)>& streams,
+    // Starts a command (a program and its arguments) with its standard
+    // streams set up by the caller and every signal at its default; the
+    // caller waits for it (Ended).
+    pid_t start(std::vector<std::string> argv, const std::function<void(posix_spawn_file_actions_t&)>& streams,
                 const std::vector<std::string>& environment = {}) const
     {
-        std::vector<std::string> argv{KESTROVA_CALC};
-        argv.insert(argv.end(), arguments.begin(), arguments.end());
         std::vector<char*> args;
         for (std::string& a : argv)
             args.push_back(a.data());
@@ -1048,7 +1046,7 @@ TEST_F(ProgramRuns, ARunEndedFromOutsideLeavesNoTemporaryFile)
         const int feed = open(file("in.fifo").c_str(), O_RDWR | O_CLOEXEC);
         ASSERT_GE(feed, 0);
         ASSERT_EQ(write(feed, KeyTable.data(), KeyTable.size()), static_cast<ssize_t>(KeyTable.size()));
-        const pid_t pid = start({"key", "-o", file("t.csv").string(), "--pdf", file("p.pdf").string()},
+        const pid_t pid = start({KESTROVA_CALC, "key", "-o", file("t.csv").string(), "--pdf", file("p.pdf").string()},
                                 [&](posix_spawn_file_actions_t& a) {
                                     posix_spawn_file_actions_addopen(&a, 0, file("in.fifo").c_str(), O_RDONLY, 0);
                                     posix_spawn_file_actions_addopen(&a, 2, file("stderr").c_str(),
@@ -1077,7 +1075,7 @@ TEST_F(ProgramRuns, ARunEndedFromOutsideLeavesNoTemporaryFile)
     int pipeEnds[2];
     ASSERT_EQ(pipe(pipeEnds), 0);
     close(pipeEnds[0]);
-    const pid_t pid = start({"key", file("in.csv").string(), "-o", file("t.csv").string(), "--pdf", "-"},
+    const pid_t pid = start({KESTROVA_CALC, "key", file("in.csv").string(), "-o", file("t.csv").string(), "--pdf", "-"},
                             [&](posix_spawn_file_actions_t& a) {
                                 posix_spawn_file_actions_adddup2(&a, pipeEnds[1], 1);
                                 posix_spawn_file_actions_addopen(&a, 2, file("stderr").c_str(),
@@ -1090,6 +1088,76 @@ TEST_F(ProgramRuns, ARunEndedFromOutsideLeavesNoTemporaryFile)
     EXPECT_EQ(ReadFile(file("t.csv")), "old table");
     EXPECT_EQ(OtherNames(dir(), {"in.csv", "in.fifo", "t.csv", "p.pdf", "stderr", "scratch", "runtime", "stdin"}),
               std::vector<std::string>{});
+}
+
+// Where an unnamed file cannot be given a name at the end (no /proc, as in
+// some containers), the temporaries beside the outputs have names: a signal
+// that ends the run, or the reader of its PDF going away, removes them.
+TEST_F(ProgramRuns, ASignalRemovesTheTemporariesThatHaveNames)
+{
+    const std::vector<std::string> withoutProc{"/usr/bin/unshare", "-m", "--propagation", "private", "/bin/sh", "-c",
+                                               "mount -t tmpfs none /proc && exec \"$0\" \"$@\""};
+    std::vector<std::string> probe(withoutProc.begin() + 1, withoutProc.end());
+    probe.push_back("/bin/true");
+    if (run(withoutProc[0], probe).Status != 0)
+        GTEST_SKIP() << "cannot hide /proc from a program here";
+    const auto command = [&](const std::vector<std::string>& arguments) {
+        std::vector<std::string> all = withoutProc;
+        all.push_back(KESTROVA_CALC);
+        all.insert(all.end(), arguments.begin(), arguments.end());
+        return all;
+    };
+    const auto toStderr = [&](posix_spawn_file_actions_t& a) {
+        posix_spawn_file_actions_addopen(&a, 2, file("stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    };
+    const std::vector<std::string> expected{"in.fifo", "in.csv", "t.csv", "p.pdf", "stderr", "stdin", "stdout"};
+    const auto temporaries = [&] {
+        std::vector<std::string> named = OtherNames(dir(), expected);
+        std::erase_if(named, [](const std::string& name) { return !name.starts_with("."); });
+        return named.size();
+    };
+    ASSERT_EQ(mkfifo(file("in.fifo").c_str(), 0600), 0);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(strsignal(signal));
+        WriteFile(file("t.csv"), "old table");
+        WriteFile(file("p.pdf"), "old pdf");
+        const int feed = open(file("in.fifo").c_str(), O_RDWR | O_CLOEXEC);
+        ASSERT_GE(feed, 0);
+        ASSERT_EQ(write(feed, KeyTable.data(), KeyTable.size()), static_cast<ssize_t>(KeyTable.size()));
+        const pid_t pid = start(command({"key", "-o", file("t.csv").string(), "--pdf", file("p.pdf").string()}),
+                                [&](posix_spawn_file_actions_t& a) {
+                                    posix_spawn_file_actions_addopen(&a, 0, file("in.fifo").c_str(), O_RDONLY, 0);
+                                    toStderr(a);
+                                },
+                                {"DISPLAY="});
+        ASSERT_GT(pid, 0);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (temporaries() < 2 && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        EXPECT_EQ(temporaries(), 2u);
+        kill(pid, signal);
+        EXPECT_EQ(Ended(pid), 128 + signal) << ReadFile(file("stderr"));
+        close(feed);
+        EXPECT_EQ(ReadFile(file("t.csv")), "old table");
+        EXPECT_EQ(ReadFile(file("p.pdf")), "old pdf");
+        EXPECT_EQ(OtherNames(dir(), expected), std::vector<std::string>{});
+    }
+
+    WriteFile(file("in.csv"), KeyTable);
+    int pipeEnds[2];
+    ASSERT_EQ(pipe(pipeEnds), 0);
+    close(pipeEnds[0]);
+    const pid_t pid = start(command({"key", file("in.csv").string(), "-o", file("t.csv").string(), "--pdf", "-"}),
+                            [&](posix_spawn_file_actions_t& a) {
+                                posix_spawn_file_actions_adddup2(&a, pipeEnds[1], 1);
+                                toStderr(a);
+                            },
+                            {"DISPLAY="});
+    ASSERT_GT(pid, 0);
+    close(pipeEnds[1]);
+    EXPECT_EQ(Ended(pid), 128 + SIGPIPE);
+    EXPECT_EQ(ReadFile(file("t.csv")), "old table");
+    EXPECT_EQ(OtherNames(dir(), expected), std::vector<std::string>{});
 }
 
 // Names as long as a folder takes, new or replacing a file, for the table
@@ -1174,7 +1242,9 @@ TEST_F(ProgramRuns, AClosedStandardStreamStaysClosed)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Closed);
         WriteFile(file("t.csv"), "old");
-        const pid_t pid = start(c.Arguments,
+        std::vector<std::string> command{KESTROVA_CALC};
+        command.insert(command.end(), c.Arguments.begin(), c.Arguments.end());
+        const pid_t pid = start(command,
                                 [&](posix_spawn_file_actions_t& a) {
                                     for (int fd = 0; fd < 3; ++fd) {
                                         if (fd == c.Closed)
