@@ -39,10 +39,18 @@ std::string ShownName(const std::string& name)
     throw UsageError("cannot write " + name + ": " + failure.reason());
 }
 
-// An output and its name for messages; written in large parts.
+// An output and its name for messages; written in large parts. One written
+// in place and left unfinished says so: what it holds is not the whole text.
 class Output {
 public:
     explicit Output(std::string name) : m_name(std::move(name)) {}
+    Output(const Output&) = delete;
+    Output& operator=(const Output&) = delete;
+    ~Output()
+    {
+        if (m_file.startedInPlace())
+            Complain(m_name + " is incomplete: it was written in place and the run stopped");
+    }
 
     void open(const std::string& path)
     {
@@ -51,6 +59,8 @@ public:
             m_name = "standard output";
         } else if (const auto failure = m_file.open(path)) {
             CannotWrite(m_name, *failure);
+        } else if (m_file.replacedInPlace()) {
+            Complain(m_name + " is written in place, its folder taking no new file: it is not replaced in one step");
         }
     }
 
@@ -202,7 +212,7 @@ public:
     {
         if (!wanted || input.identity())
             return;
-        m_copy = std::tmpfile();
+        m_copy = OpenScratchFile();
         if (m_copy == nullptr)
             throw UsageError(std::string("cannot make a temporary file for the PDF: ") + std::strerror(errno));
     }
@@ -310,8 +320,16 @@ void OpenInput(InputFile& input, const std::string& name)
         throw UsageError("cannot open " + name + ": " + std::strerror(*error));
 }
 
+// The table goes to -o, else to standard output unless the PDF goes there.
+bool TableWanted(const CommandLine& command)
+{
+    return command.PdfFile != "-" || !command.OutputFile.empty();
+}
+
 // An output that is the input, or the other output, would be destroyed
-// while it is read: refused before anything is written.
+// while it is read: refused before anything is written. The outputs are
+// compared by the file they would write, however they are named, standard
+// output included; only a device may take both.
 void RefuseSameFiles(const CommandLine& command, const InputFile& input)
 {
     const std::optional<FileIdentity> in = input.identity();
@@ -325,8 +343,16 @@ void RefuseSameFiles(const CommandLine& command, const InputFile& input)
         throw UsageError(command.OutputFile + " is the input table: it is not written over");
     if (in && pdf == in)
         throw UsageError(command.PdfFile + " is the input table: it is not written over");
-    if (table && table == pdf)
-        throw UsageError(command.PdfFile + " is named for both the PDF and the table");
+    if (command.PdfFile.empty() || !TableWanted(command))
+        return;
+    const auto placeOf = [](const std::string& name) {
+        return name.empty() || name == "-" ? StandardOutputPlace() : OutputPlaceOf(name);
+    };
+    const std::optional<OutputPlace> tablePlace = placeOf(command.OutputFile);
+    const bool bothStandard = command.PdfFile == "-" && command.OutputFile == "-";
+    if (bothStandard || (tablePlace && !tablePlace->Special && tablePlace == placeOf(command.PdfFile)))
+        throw UsageError((command.PdfFile == "-" ? std::string("standard output") : command.PdfFile)
+                         + " is named for both the PDF and the table");
 }
 
 // The PDF: the summary of the rows the first reading kept, then the sheets
@@ -385,9 +411,8 @@ int RunCommand(const CommandLine& command, TableCounts& counts)
     RefuseSameFiles(command, input);
 
     const bool wantPdf = !command.PdfFile.empty();
-    const bool tableWanted = command.PdfFile != "-" || !command.OutputFile.empty();
     std::optional<Output> table;
-    if (tableWanted) {
+    if (TableWanted(command)) {
         table.emplace(command.OutputFile.empty() ? "standard output" : command.OutputFile);
         table->open(command.OutputFile);
     }

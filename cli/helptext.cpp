@@ -50,9 +50,14 @@ Options (before or after the job and the file):
   --version   the version
 
 Files: the names are used byte for byte. A regular file is replaced only
-once its new text is complete, keeping its mode; a symbolic link is written
-through (the link stays), and a FIFO or a device is written in place, as the
-shell's ">" would. A file that is the input table is never written over.
+once its new text is complete, keeping its mode; a run ended early (Ctrl+C,
+a signal) leaves no temporary file behind. A file in a folder that takes no
+new file, a symbolic link (the link stays), a FIFO or a device is written in
+place, as the shell's ">" would, and only once the run has started writing:
+a refused run leaves it as it was. A file that is the input table, or named
+for both -o and --pdf (by any path), is never written over. The copy of
+standard input that --pdf reads twice goes to the folder of temporary files
+(TMPDIR).
 
 The table: UTF-8, GB18030 as a Chinese spreadsheet saves it, or UTF-16 with
 a byte order mark (a spreadsheet's "Unicode text"); a short table that is

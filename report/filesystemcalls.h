@@ -15,10 +15,7 @@ int StandardOutput();
 int Close(int fd);
 // Bytes written, at least one; -1 on failure, with errno never 0.
 long WriteSome(int fd, std::string_view text);
-// The file's data on the disk, before it replaces another under its name.
-bool FlushToDisk(int fd);
-// The finished file takes the place of the one it replaces, in one step.
-bool Replace(const std::string& temporary, const std::string& path);
+// Removes a temporary file, which a signal then no longer needs to remove.
 void Remove(const std::string& path);
 
 }  // namespace kestrova::filesystemcalls

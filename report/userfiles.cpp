@@ -37,7 +37,9 @@ void OutputFile::openStandardOutput()
 {
     discard();
     m_failure.reset();
-    m_path = "-";
+    m_inPlace = false;
+    m_replacedInPlace = false;
+    m_path = std::string(1, '-');  // assigning a literal trips a false -Wrestrict of GCC 12
     m_fd = calls::StandardOutput();
     m_ownsFd = false;
 }
@@ -45,6 +47,8 @@ void OutputFile::openStandardOutput()
 bool OutputFile::write(std::string_view text)
 {
     if (m_failure)
+        return false;
+    if (m_fd < 0 && m_inPlace && !openInPlace())
         return false;
     if (m_fd < 0) {
         m_failure = OutputFailure{OutputFailure::Step::Write, EBADF};
@@ -66,24 +70,25 @@ std::optional<OutputFailure> OutputFile::finish()
     const auto failed = [this] {
         m_failure = OutputFailure{OutputFailure::Step::Finish, errno};
     };
+    if (!m_failure && m_fd < 0 && m_inPlace)
+        openInPlace();
     if (m_failure) {
         discard();
         return m_failure;
     }
     if (m_fd < 0)
         return m_failure = OutputFailure{OutputFailure::Step::Finish, EBADF};
-    if (!m_temporary.empty() && !calls::FlushToDisk(m_fd))
+    if (m_inPlace || !m_ownsFd) {
+        if (m_ownsFd && calls::Close(m_fd) != 0)
+            failed();
+        m_fd = -1;
+    } else if (!putInPlace()) {
         failed();
-    if (m_ownsFd && calls::Close(m_fd) != 0 && !m_failure)
-        failed();
-    m_fd = -1;
-    if (!m_failure && !m_temporary.empty() && !calls::Replace(m_temporary, m_path))
-        failed();
+    }
     if (m_failure) {
         discard();
         return m_failure;
     }
-    m_temporary.clear();
     return std::nullopt;
 }
 
@@ -92,6 +97,7 @@ void OutputFile::discard()
     if (m_fd >= 0 && m_ownsFd)
         calls::Close(m_fd);
     m_fd = -1;
+    m_unnamed = false;
     if (!m_temporary.empty())
         calls::Remove(m_temporary);
     m_temporary.clear();

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,6 +24,26 @@ struct FileIdentity {
 // The regular file a path designates now, through links; none for anything
 // else or for nothing there.
 std::optional<FileIdentity> RegularFileIdentity(const std::string& path);
+
+// Where an output named by a path would write: the file there (through
+// links), or for a name with nothing there yet, the folder it would be made
+// in and the name in it. Two paths that give the same place, by whatever
+// spelling, links or hard links, write the same file; none when the path
+// cannot be looked at.
+struct OutputPlace {
+    FileIdentity File;      // the file, or the folder of a name not there yet
+    std::string NameInFolder;  // empty for a file that is there
+    bool Special = false;      // a device: written through, never replaced
+    bool operator==(const OutputPlace&) const = default;
+};
+std::optional<OutputPlace> OutputPlaceOf(const std::string& path);
+// The same for standard output, as the program got it.
+std::optional<OutputPlace> StandardOutputPlace();
+
+// An unnamed scratch file in the user's folder for temporary files (TMPDIR
+// here, TMP or TEMP on Windows), read and written, gone once closed or the
+// program ended however it ends; null with errno set when none can be made.
+std::FILE* OpenScratchFile();
 
 // A file read as it comes: a part is handed on as soon as it is there, so
 // that a table fed through a pipe is worked on while it arrives.
@@ -65,15 +86,22 @@ struct OutputFailure {
 };
 
 // A file written the way a careful shell user expects:
-//  - a regular file, or a name with nothing there, gets its text under a
-//    temporary name beside it and is replaced in one step once the text is
-//    complete; a replaced file keeps its mode;
+//  - a regular file, or a name with nothing there, gets its text in a
+//    temporary file beside it, unnamed where the system allows, and is
+//    replaced in one step once the text is complete; a replaced file keeps
+//    its mode. A temporary that has a name is removed when the program is
+//    ended by a signal (or on Windows by the console);
+//  - a regular file the user may write in a folder that takes no new file
+//    is written in place, as the shell's ">" would: replacedInPlace() says
+//    so, for a note that it is not replaced in one step;
 //  - a symbolic link is opened as given, the kernel following it under its
 //    own protections (links in world-writable sticky folders), and written
 //    through in place: the link itself stays;
 //  - a FIFO, a device or any other special file is written in place, as the
 //    shell's ">" would, so that /dev/null stays a device;
 //  - standard output is written as it is.
+// What is written in place is opened only at the first write (or finish()),
+// so that a run refused before its first output leaves it as it was.
 // File names are the exact bytes given. A file left unfinished (destroyed
 // without finish()) leaves no temporary file behind.
 class OutputFile {
@@ -92,14 +120,26 @@ public:
     std::optional<OutputFailure> finish();
 
     const std::optional<OutputFailure>& failure() const { return m_failure; }
+    // A regular file written in place, its folder taking no new file.
+    bool replacedInPlace() const { return m_replacedInPlace; }
+    // Whether something was written in place and not finished yet: what the
+    // file holds then is not the whole text.
+    bool startedInPlace() const { return m_inPlace && m_fd >= 0 && m_ownsFd; }
 
 private:
+    // The file written in place, opened at the first write.
+    bool openInPlace();
+    // The complete text takes the file's name.
+    bool putInPlace();
     void discard();
 
     int m_fd = -1;
     bool m_ownsFd = false;
+    bool m_inPlace = false;          // written where the name leads
+    bool m_replacedInPlace = false;  // a regular file among those
+    bool m_unnamed = false;          // the temporary has no name yet
     std::string m_path;       // the name as given
-    std::string m_temporary;  // empty when written in place
+    std::string m_temporary;  // the temporary's name, when it has one
     std::optional<OutputFailure> m_failure;
 };
 

@@ -6,6 +6,7 @@
 #include <io.h>
 #include <windows.h>
 
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstdint>
@@ -145,7 +146,145 @@ OutputFailure Failed(OutputFailure::Step step)
     return {step, errno};
 }
 
+// The temporaries of the moment, removed when the console ends the program
+// (Ctrl+C, Ctrl+Break, its window closed, the user logging off): the
+// console's handler runs on a thread of its own, so a slot's name is
+// complete before it is marked used.
+struct NamedTemporary {
+    wchar_t Path[4096];
+    std::atomic<bool> Used;
+};
+NamedTemporary g_namedTemporaries[4];
+
+BOOL WINAPI RemoveNamedTemporaries(DWORD)
+{
+    for (NamedTemporary& temporary : g_namedTemporaries)
+        if (temporary.Used.load())
+            DeleteFileW(temporary.Path);
+    // Not handled: the console's default handling ends the program.
+    return FALSE;
+}
+
+void RememberTemporary(const std::wstring& path)
+{
+    static const bool watching = SetConsoleCtrlHandler(RemoveNamedTemporaries, TRUE) != 0;
+    (void)watching;
+    if (path.size() >= std::size(g_namedTemporaries[0].Path))
+        return;
+    for (NamedTemporary& temporary : g_namedTemporaries) {
+        if (temporary.Used.load())
+            continue;
+        std::wmemcpy(temporary.Path, path.c_str(), path.size() + 1);
+        temporary.Used.store(true);
+        return;
+    }
+}
+
+void ForgetTemporary(const std::wstring& path)
+{
+    for (NamedTemporary& temporary : g_namedTemporaries)
+        if (temporary.Used.load() && path == temporary.Path)
+            temporary.Used.store(false);
+}
+
+// Names differ on Windows only by more than the case of their letters.
+std::string FoldedName(const std::string& name)
+{
+    std::wstring wide = WideName(name);
+    if (wide.empty() || wide.size() > static_cast<std::size_t>(INT_MAX))
+        return name;
+    CharLowerBuffW(wide.data(), static_cast<DWORD>(wide.size()));
+    const int size = static_cast<int>(wide.size());
+    const int length = WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, nullptr, 0, nullptr, nullptr);
+    if (length <= 0)
+        return name;
+    std::string folded(static_cast<std::size_t>(length), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, folded.data(), length, nullptr, nullptr);
+    return folded;
+}
+
+// The identity of what a name designates now, and whether it is a file on
+// a disk (else a device, a pipe or a console).
+std::optional<FileIdentity> IdentityOfName(const std::string& path, bool& onDisk)
+{
+    const std::wstring name = WideName(path);
+    if (name.empty())
+        return std::nullopt;
+    const HANDLE handle = CreateFileW(name.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                      nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        return std::nullopt;
+    BY_HANDLE_FILE_INFORMATION information{};
+    onDisk = GetFileType(handle) == FILE_TYPE_DISK;
+    const bool known = onDisk && GetFileInformationByHandle(handle, &information);
+    CloseHandle(handle);
+    if (!onDisk)
+        return FileIdentity{};
+    if (!known)
+        return std::nullopt;
+    return IdentityOf(information);
+}
+
 }  // namespace
+
+std::optional<OutputPlace> OutputPlaceOf(const std::string& path)
+{
+    bool onDisk = false;
+    if (const std::optional<FileIdentity> file = IdentityOfName(path, onDisk))
+        return OutputPlace{*file, onDisk ? std::string() : FoldedName(path), !onDisk};
+    DWORD error = ERROR_SUCCESS;
+    if (KindOf(WideName(path), error) != Kind::Nothing)
+        return std::nullopt;
+    const std::size_t baseStart = BaseStart(path);
+    const std::string folder = baseStart == 0 ? std::string(".") : path.substr(0, baseStart);
+    const std::optional<FileIdentity> place = IdentityOfName(folder, onDisk);
+    if (!place || !onDisk)
+        return std::nullopt;
+    return OutputPlace{*place, FoldedName(path.substr(baseStart)), false};
+}
+
+std::optional<OutputPlace> StandardOutputPlace()
+{
+    const HANDLE handle = GetStdHandle(STD_OUTPUT_HANDLE);
+    if (handle == INVALID_HANDLE_VALUE || handle == nullptr)
+        return std::nullopt;
+    if (GetFileType(handle) != FILE_TYPE_DISK)
+        return OutputPlace{{}, "standard output", true};
+    const auto information = DiskFileInformation(handle);
+    if (!information)
+        return std::nullopt;
+    return OutputPlace{IdentityOf(*information), {}, false};
+}
+
+std::FILE* OpenScratchFile()
+{
+    wchar_t folder[MAX_PATH + 1];
+    wchar_t name[MAX_PATH + 1];
+    const DWORD length = GetTempPathW(MAX_PATH + 1, folder);
+    if (length == 0 || length > MAX_PATH || GetTempFileNameW(folder, L"kes", 0, name) == 0) {
+        errno = LastErrno();
+        return nullptr;
+    }
+    // Never renamed: the system removes it once closed, however the
+    // program ends.
+    const HANDLE handle = CreateFileW(name, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr,
+                                      OPEN_EXISTING, FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        errno = LastErrno();
+        DeleteFileW(name);
+        return nullptr;
+    }
+    const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_RDWR | _O_BINARY | _O_NOINHERIT);
+    if (fd < 0) {
+        CloseHandle(handle);
+        errno = EMFILE;
+        return nullptr;
+    }
+    std::FILE* const file = _fdopen(fd, "w+b");
+    if (file == nullptr)
+        _close(fd);
+    return file;
+}
 
 std::optional<FileIdentity> RegularFileIdentity(const std::string& path)
 {
@@ -225,6 +364,8 @@ std::optional<OutputFailure> OutputFile::open(const std::string& path)
 {
     discard();
     m_failure.reset();
+    m_inPlace = false;
+    m_replacedInPlace = false;
     m_path = path;
     const std::wstring name = WideName(path);
     if (name.empty())
@@ -233,13 +374,10 @@ std::optional<OutputFailure> OutputFile::open(const std::string& path)
     const Kind kind = KindOf(name, error);
     if (kind == Kind::Folder)
         return m_failure = OutputFailure{OutputFailure::Step::Open, EISDIR};
-    constexpr DWORD ShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
     if (kind == Kind::Other && error == ERROR_SUCCESS) {
-        // A device (NUL, CON, a serial port) or a pipe: written in place.
-        m_fd = OpenDescriptor(name, GENERIC_WRITE, OPEN_EXISTING, ShareAll);
-        if (m_fd < 0)
-            return m_failure = Failed(OutputFailure::Step::Open);
-        m_ownsFd = true;
+        // A device (NUL, CON, a serial port) or a pipe: written in place,
+        // once there is something to write.
+        m_inPlace = true;
         return std::nullopt;
     }
     if (kind == Kind::Other) {
@@ -256,8 +394,10 @@ std::optional<OutputFailure> OutputFile::open(const std::string& path)
         char suffix[16];
         std::snprintf(suffix, sizeof suffix, "%06lx", static_cast<unsigned long>((seed + attempt * 7919u) & 0xFFFFFFu));
         m_fd = OpenDescriptor(WideName(stem + suffix), GENERIC_WRITE, CREATE_NEW, FILE_SHARE_READ | FILE_SHARE_DELETE);
-        if (m_fd >= 0)
+        if (m_fd >= 0) {
             m_temporary = stem + suffix;
+            RememberTemporary(WideName(m_temporary));
+        }
         else if (errno != EEXIST)
             break;
     }
@@ -265,6 +405,38 @@ std::optional<OutputFailure> OutputFile::open(const std::string& path)
         return m_failure = Failed(OutputFailure::Step::Open);
     m_ownsFd = true;
     return std::nullopt;
+}
+
+bool OutputFile::openInPlace()
+{
+    m_fd = OpenDescriptor(WideName(m_path), GENERIC_WRITE, OPEN_EXISTING,
+                          FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE);
+    if (m_fd < 0) {
+        m_failure = Failed(OutputFailure::Step::Open);
+        return false;
+    }
+    m_ownsFd = true;
+    return true;
+}
+
+bool OutputFile::putInPlace()
+{
+    if (!FlushFileBuffers(HandleOf(m_fd))) {
+        errno = LastErrno();
+        return false;
+    }
+    const int closed = _close(m_fd);
+    m_fd = -1;
+    if (closed != 0)
+        return false;
+    const std::wstring temporary = WideName(m_temporary);
+    if (!MoveFileExW(temporary.c_str(), WideName(m_path).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        errno = LastErrno();
+        return false;
+    }
+    ForgetTemporary(temporary);
+    m_temporary.clear();
+    return true;
 }
 
 namespace filesystemcalls {
@@ -294,26 +466,11 @@ long WriteSome(int fd, std::string_view text)
     return written <= 0 ? -1 : written;
 }
 
-bool FlushToDisk(int fd)
-{
-    if (FlushFileBuffers(HandleOf(fd)))
-        return true;
-    errno = LastErrno();
-    return false;
-}
-
-bool Replace(const std::string& temporary, const std::string& path)
-{
-    if (MoveFileExW(WideName(temporary).c_str(), WideName(path).c_str(),
-                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        return true;
-    errno = LastErrno();
-    return false;
-}
-
 void Remove(const std::string& path)
 {
-    DeleteFileW(WideName(path).c_str());
+    const std::wstring name = WideName(path);
+    DeleteFileW(name.c_str());
+    ForgetTemporary(name);
 }
 
 }  // namespace filesystemcalls

@@ -13,10 +13,13 @@
 #include <poll.h>
 #include <spawn.h>
 #include <sys/stat.h>
+#include <signal.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -113,6 +116,41 @@ protected:
                   const std::vector<std::string>& environment = {}, const fs::path& stdoutPath = {}) const
     {
         return run(KESTROVA_CALC, arguments, input, environment, stdoutPath);
+    }
+
+    // Starts a command (a program and its arguments) with its standard
+    // streams set up by the caller and every signal at its default; the
+    // caller waits for it (Ended).
+    pid_t start(std::vector<std::string> argv, const std::function<void(posix_spawn_file_actions_t&)>& streams,
+                const std::vector<std::string>& environment = {}) const
+    {
+        std::vector<char*> args;
+        for (std::string& a : argv)
+            args.push_back(a.data());
+        args.push_back(nullptr);
+        std::vector<std::string> env = Environment(environment);
+        std::vector<char*> envp;
+        for (std::string& e : env)
+            envp.push_back(e.data());
+        envp.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        streams(actions);
+        posix_spawnattr_t attributes;
+        posix_spawnattr_init(&attributes);
+        sigset_t all;
+        sigfillset(&all);
+        posix_spawnattr_setsigdefault(&attributes, &all);
+        sigset_t none;
+        sigemptyset(&none);
+        posix_spawnattr_setsigmask(&attributes, &none);
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+        pid_t pid = -1;
+        if (posix_spawn(&pid, argv[0].c_str(), &actions, &attributes, args.data(), envp.data()) != 0)
+            pid = -1;
+        posix_spawnattr_destroy(&attributes);
+        posix_spawn_file_actions_destroy(&actions);
+        return pid;
     }
 
     // A character device of the scratch folder, never the system's own.
@@ -939,6 +977,379 @@ TEST_F(ProgramRuns, TheFirstRowLeavesBeforeTheInputEnds)
     waitpid(pid, &status, 0);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     EXPECT_EQ(std::count(got.begin(), got.end(), '\n'), 3);
+}
+
+// How a started program ended: its exit status, or 128 and the signal.
+int Ended(pid_t pid)
+{
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid)
+        return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+// How many of a process's open files lie in a folder, named or unnamed.
+int OpenFilesIn(pid_t pid, const fs::path& folder)
+{
+    int count = 0;
+    std::error_code error;
+    for (const auto& fd : fs::directory_iterator("/proc/" + std::to_string(pid) + "/fd", error)) {
+        const fs::path opened = fs::read_symlink(fd.path(), error);
+        if (!error && opened.parent_path() == folder)
+            ++count;
+    }
+    return count;
+}
+
+// The names in a folder other than the ones expected there.
+std::vector<std::string> OtherNames(const fs::path& folder, const std::vector<std::string>& expected)
+{
+    std::vector<std::string> others;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (std::find(expected.begin(), expected.end(), name) == expected.end())
+            others.push_back(name);
+    }
+    return others;
+}
+
+// A link, a FIFO or a device is written in place: a run refused before its
+// first output leaves what it leads to as it was, and one that stops after
+// writing there says that the file is incomplete.
+TEST_F(ProgramRuns, WhatIsWrittenInPlaceIsOpenedOnlyOnceTheRunGoesAhead)
+{
+    struct Case {
+        const char* Name;
+        const char* Option;
+        std::string Input;
+        int Status;
+        const char* Err;
+    };
+    const Case cases[] = {
+        {"HeaderRefusedForTheTable", "-o", "x,y\n1,2\n", 2, "no column of the header is an input"},
+        {"HeaderRefusedForThePdf", "--pdf", "x,y\n1,2\n", 2, "no column of the header is an input"},
+        {"NoRowForThePdf", "--pdf", "Name,Torque\nA,-1\n", 1, "no row was computed"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        WriteFile(file("real.csv"), "data\n");
+        fs::remove(file("link.csv"));
+        fs::create_symlink("real.csv", file("link.csv"));
+        const Finished done = calc({"key", "--defaults", c.Option, file("link.csv").string()}, c.Input, {"DISPLAY="});
+        EXPECT_EQ(done.Status, c.Status);
+        EXPECT_NE(done.Err.find(c.Err), std::string::npos) << done.Err;
+        EXPECT_EQ(done.Err.find("incomplete"), std::string::npos) << done.Err;
+        EXPECT_EQ(ReadFile(file("real.csv")), "data\n");
+    }
+    // The first row is written through the link before the broken one stops the run.
+    const Finished stopped = calc({"key", "-o", file("link.csv").string()}, KeyTable + "\"K2,3\n");
+    EXPECT_EQ(stopped.Status, 2);
+    EXPECT_TRUE(ReadFile(file("real.csv")).starts_with("Name,Torque"));
+    EXPECT_NE(stopped.Err.find(file("link.csv").string() + " is incomplete: it was written in place and the run stopped"),
+              std::string::npos)
+        << stopped.Err;
+}
+
+// The table and the PDF named as one file, by whatever path, are refused
+// before anything is written; only a device may take both.
+TEST_F(ProgramRuns, OneFileNamedForBothOutputsIsRefused)
+{
+    fs::create_directory(file("d"));
+    struct Case {
+        const char* Name;
+        std::function<void()> Make;
+        std::string Table;
+        std::string Pdf;
+    };
+    const std::string x = file("x").string();
+    const Case cases[] = {
+        {"SameName", [] {}, x, x},
+        {"DotSlash", [] {}, x, (dir() / "." / "x").string()},
+        {"ThroughAFolderAndBack", [] {}, (dir() / "d" / ".." / "x").string(), x},
+        {"LinkToANameNotThereYet", [&] { fs::create_symlink("x", file("to-x")); }, file("to-x").string(), x},
+        {"HardLink",
+         [&] {
+             WriteFile(file("x"), "old");
+             fs::create_hard_link(file("x"), file("hard"));
+         },
+         x, file("hard").string()},
+        {"StandardOutput", [] {}, "-", "-"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        for (const char* name : {"x", "to-x", "hard"})
+            fs::remove(file(name));
+        c.Make();
+        const bool existed = fs::exists(file("x"));
+        const Finished done = calc({"key", "-o", c.Table, "--pdf", c.Pdf}, KeyTable, {"DISPLAY="});
+        EXPECT_EQ(done.Status, 2);
+        EXPECT_NE(done.Err.find("is named for both the PDF and the table"), std::string::npos) << done.Err;
+        EXPECT_EQ(done.Out, "");
+        if (existed)
+            EXPECT_TRUE(ReadFile(file("x")) == "old");
+        else
+            EXPECT_FALSE(fs::exists(file("x")));
+    }
+    // Standard output, a file here, named as a path for the other output.
+    for (const std::vector<std::string>& outputs : std::vector<std::vector<std::string>>{
+             {"--pdf", "/dev/stdout"}, {"-o", "/dev/stdout", "--pdf", "-"}, {"--pdf", file("stdout").string()}}) {
+        SCOPED_TRACE(outputs.back());
+        std::vector<std::string> arguments{"key"};
+        arguments.insert(arguments.end(), outputs.begin(), outputs.end());
+        const Finished done = calc(arguments, KeyTable, {"DISPLAY="});
+        EXPECT_EQ(done.Status, 2);
+        EXPECT_NE(done.Err.find("is named for both the PDF and the table"), std::string::npos) << done.Err;
+        EXPECT_EQ(done.Out, "");
+    }
+    const fs::path null = device("null", 1, 3);
+    if (null.empty())
+        return;
+    const Finished both = calc({"key", "-o", null.string(), "--pdf", null.string()}, KeyTable, {"DISPLAY="});
+    EXPECT_EQ(both.Status, 0) << both.Err;
+}
+
+// A run ended by a signal, by a reader of its PDF that went away or by
+// SIGKILL leaves its outputs as they were and no temporary file, beside
+// them or in TMPDIR, where the copy of standard input for the PDF goes.
+TEST_F(ProgramRuns, ARunEndedFromOutsideLeavesNoTemporaryFile)
+{
+    const fs::path scratch = file("scratch");
+    const fs::path runtime = file("runtime");
+    fs::create_directory(scratch);
+    fs::create_directory(runtime);
+    fs::permissions(runtime, fs::perms(0700));
+    const std::vector<std::string> environment{"DISPLAY=", "TMPDIR=" + scratch.string(),
+                                               "XDG_RUNTIME_DIR=" + runtime.string()};
+    const std::vector<std::string> expected{"in.fifo", "t.csv", "p.pdf", "stderr", "scratch", "runtime"};
+    ASSERT_EQ(mkfifo(file("in.fifo").c_str(), 0600), 0);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGKILL}) {
+        SCOPED_TRACE(strsignal(signal));
+        WriteFile(file("t.csv"), "old table");
+        WriteFile(file("p.pdf"), "old pdf");
+        // The input stays open: the program waits for its second row.
+        const int feed = open(file("in.fifo").c_str(), O_RDWR | O_CLOEXEC);
+        ASSERT_GE(feed, 0);
+        ASSERT_EQ(write(feed, KeyTable.data(), KeyTable.size()), static_cast<ssize_t>(KeyTable.size()));
+        const pid_t pid = start({KESTROVA_CALC, "key", "-o", file("t.csv").string(), "--pdf", file("p.pdf").string()},
+                                [&](posix_spawn_file_actions_t& a) {
+                                    posix_spawn_file_actions_addopen(&a, 0, file("in.fifo").c_str(), O_RDONLY, 0);
+                                    posix_spawn_file_actions_addopen(&a, 2, file("stderr").c_str(),
+                                                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
+                                },
+                                environment);
+        ASSERT_GT(pid, 0);
+        // Both outputs' files beside them and the copy in TMPDIR are open.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while ((OpenFilesIn(pid, dir()) < 3 || OpenFilesIn(pid, scratch) < 1)
+               && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        EXPECT_GE(OpenFilesIn(pid, dir()), 3);
+        EXPECT_EQ(OpenFilesIn(pid, scratch), 1);
+        kill(pid, signal);
+        EXPECT_EQ(Ended(pid), 128 + signal);
+        close(feed);
+        EXPECT_EQ(ReadFile(file("t.csv")), "old table");
+        EXPECT_EQ(ReadFile(file("p.pdf")), "old pdf");
+        EXPECT_EQ(OtherNames(dir(), expected), std::vector<std::string>{});
+        EXPECT_EQ(OtherNames(scratch, {}), std::vector<std::string>{});
+    }
+
+    // The PDF on standard output, whose reader has gone: SIGPIPE.
+    WriteFile(file("in.csv"), KeyTable);
+    int pipeEnds[2];
+    ASSERT_EQ(pipe(pipeEnds), 0);
+    close(pipeEnds[0]);
+    const pid_t pid = start({KESTROVA_CALC, "key", file("in.csv").string(), "-o", file("t.csv").string(), "--pdf", "-"},
+                            [&](posix_spawn_file_actions_t& a) {
+                                posix_spawn_file_actions_adddup2(&a, pipeEnds[1], 1);
+                                posix_spawn_file_actions_addopen(&a, 2, file("stderr").c_str(),
+                                                                 O_WRONLY | O_CREAT | O_TRUNC, 0600);
+                            },
+                            environment);
+    ASSERT_GT(pid, 0);
+    close(pipeEnds[1]);
+    EXPECT_EQ(Ended(pid), 128 + SIGPIPE);
+    EXPECT_EQ(ReadFile(file("t.csv")), "old table");
+    EXPECT_EQ(OtherNames(dir(), {"in.csv", "in.fifo", "t.csv", "p.pdf", "stderr", "scratch", "runtime", "stdin"}),
+              std::vector<std::string>{});
+}
+
+// Where an unnamed file cannot be given a name at the end (no /proc, as in
+// some containers), the temporaries beside the outputs have names: a signal
+// that ends the run, or the reader of its PDF going away, removes them.
+TEST_F(ProgramRuns, ASignalRemovesTheTemporariesThatHaveNames)
+{
+    const std::vector<std::string> withoutProc{"/usr/bin/unshare", "-m", "--propagation", "private", "/bin/sh", "-c",
+                                               "mount -t tmpfs none /proc && exec \"$0\" \"$@\""};
+    std::vector<std::string> probe(withoutProc.begin() + 1, withoutProc.end());
+    probe.push_back("/bin/true");
+    if (run(withoutProc[0], probe).Status != 0)
+        GTEST_SKIP() << "cannot hide /proc from a program here";
+    const auto command = [&](const std::vector<std::string>& arguments) {
+        std::vector<std::string> all = withoutProc;
+        all.push_back(KESTROVA_CALC);
+        all.insert(all.end(), arguments.begin(), arguments.end());
+        return all;
+    };
+    const auto toStderr = [&](posix_spawn_file_actions_t& a) {
+        posix_spawn_file_actions_addopen(&a, 2, file("stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    };
+    const std::vector<std::string> expected{"in.fifo", "in.csv", "t.csv", "p.pdf", "stderr", "stdin", "stdout"};
+    const auto temporaries = [&] {
+        std::vector<std::string> named = OtherNames(dir(), expected);
+        std::erase_if(named, [](const std::string& name) { return !name.starts_with("."); });
+        return named.size();
+    };
+    ASSERT_EQ(mkfifo(file("in.fifo").c_str(), 0600), 0);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(strsignal(signal));
+        WriteFile(file("t.csv"), "old table");
+        WriteFile(file("p.pdf"), "old pdf");
+        const int feed = open(file("in.fifo").c_str(), O_RDWR | O_CLOEXEC);
+        ASSERT_GE(feed, 0);
+        ASSERT_EQ(write(feed, KeyTable.data(), KeyTable.size()), static_cast<ssize_t>(KeyTable.size()));
+        const pid_t pid = start(command({"key", "-o", file("t.csv").string(), "--pdf", file("p.pdf").string()}),
+                                [&](posix_spawn_file_actions_t& a) {
+                                    posix_spawn_file_actions_addopen(&a, 0, file("in.fifo").c_str(), O_RDONLY, 0);
+                                    toStderr(a);
+                                },
+                                {"DISPLAY="});
+        ASSERT_GT(pid, 0);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (temporaries() < 2 && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        EXPECT_EQ(temporaries(), 2u);
+        kill(pid, signal);
+        EXPECT_EQ(Ended(pid), 128 + signal) << ReadFile(file("stderr"));
+        close(feed);
+        EXPECT_EQ(ReadFile(file("t.csv")), "old table");
+        EXPECT_EQ(ReadFile(file("p.pdf")), "old pdf");
+        EXPECT_EQ(OtherNames(dir(), expected), std::vector<std::string>{});
+    }
+
+    WriteFile(file("in.csv"), KeyTable);
+    int pipeEnds[2];
+    ASSERT_EQ(pipe(pipeEnds), 0);
+    close(pipeEnds[0]);
+    const pid_t pid = start(command({"key", file("in.csv").string(), "-o", file("t.csv").string(), "--pdf", "-"}),
+                            [&](posix_spawn_file_actions_t& a) {
+                                posix_spawn_file_actions_adddup2(&a, pipeEnds[1], 1);
+                                toStderr(a);
+                            },
+                            {"DISPLAY="});
+    ASSERT_GT(pid, 0);
+    close(pipeEnds[1]);
+    EXPECT_EQ(Ended(pid), 128 + SIGPIPE);
+    EXPECT_EQ(ReadFile(file("t.csv")), "old table");
+    EXPECT_EQ(OtherNames(dir(), expected), std::vector<std::string>{});
+}
+
+// Names as long as a folder takes, new or replacing a file, for the table
+// and the PDF: no temporary name may be longer than the name itself.
+TEST_F(ProgramRuns, TheLongestNamesAreWrittenAndReplaced)
+{
+    for (const std::size_t length : {std::size_t{248}, std::size_t{255}}) {
+        SCOPED_TRACE(length);
+        const std::string stem(length - 4, 'n');
+        for (const char* option : {"-o", "--pdf"}) {
+            const fs::path target = file(stem + (std::string(option) == "-o" ? ".csv" : ".pdf"));
+            for (int time = 0; time < 2; ++time) {
+                const Finished done = calc({"key", option, target.string()}, KeyTable, {"DISPLAY="});
+                EXPECT_EQ(done.Status, 0) << option << " " << done.Err;
+                EXPECT_GT(fs::file_size(target), 100u);
+            }
+        }
+    }
+}
+
+// As a user who may write a file but not its folder: the file is written in
+// place, as the shell's ">" would, with a note that it was not replaced in
+// one step; a refused run leaves it alone.
+TEST_F(ProgramRuns, AFileInAFolderThatTakesNoNewFileIsWrittenInPlace)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root to set up a folder of another user";
+    const Finished probe = run("/usr/bin/setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups", "/bin/true"});
+    if (probe.Status != 0)
+        GTEST_SKIP() << "cannot run as another user here";
+    fs::permissions(dir(), fs::perms(0755));
+    const fs::path locked = file("locked");
+    fs::create_directory(locked);
+    fs::permissions(locked, fs::perms(0755));
+    const fs::path target = locked / "t.csv";
+    WriteFile(target, "old");
+    fs::permissions(target, fs::perms(0666));
+    const auto inode = [&] {
+        struct stat status {};
+        stat(target.c_str(), &status);
+        return status.st_ino;
+    };
+    const ino_t before = inode();
+    struct Case {
+        std::string Input;
+        int Status;
+        const char* Starts;
+    };
+    for (const Case& c : {Case{"x,y\n1,2\n", 2, "old"}, Case{KeyTable, 0, "Name,Torque"}}) {
+        SCOPED_TRACE(c.Status);
+        const Finished done = run("/usr/bin/setpriv",
+                                  {"--reuid=65534", "--regid=65534", "--clear-groups", KESTROVA_CALC, "key", "-o",
+                                   target.string()},
+                                  c.Input, {"HOME=/nonexistent"});
+        EXPECT_EQ(done.Status, c.Status) << done.Err;
+        EXPECT_TRUE(ReadFile(target).starts_with(c.Starts)) << ReadFile(target);
+        EXPECT_EQ(inode(), before);
+        EXPECT_NE(done.Err.find(target.string()
+                                + " is written in place, its folder taking no new file: it is not replaced in one step"),
+                  std::string::npos)
+            << done.Err;
+    }
+    EXPECT_EQ(OtherNames(locked, {"t.csv"}), std::vector<std::string>{});
+}
+
+// A standard stream closed by the caller is no number for an output file to
+// take: the notes stay out of the table, the PDF out of the table's file.
+TEST_F(ProgramRuns, AClosedStandardStreamStaysClosed)
+{
+    WriteFile(file("in.csv"), KeyTable);
+    WriteFile(file("std0"), KeyTable);
+    struct Case {
+        int Closed;
+        std::vector<std::string> Arguments;
+        int Status;
+    };
+    const Case cases[] = {
+        {2, {"key", file("in.csv").string(), "-o", file("t.csv").string()}, 0},
+        {1, {"key", file("in.csv").string(), "-o", file("t.csv").string(), "--pdf", "-"}, 2},
+        {0, {"key", "-o", file("t.csv").string()}, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Closed);
+        WriteFile(file("t.csv"), "old");
+        std::vector<std::string> command{KESTROVA_CALC};
+        command.insert(command.end(), c.Arguments.begin(), c.Arguments.end());
+        const pid_t pid = start(command,
+                                [&](posix_spawn_file_actions_t& a) {
+                                    for (int fd = 0; fd < 3; ++fd) {
+                                        if (fd == c.Closed)
+                                            posix_spawn_file_actions_addclose(&a, fd);
+                                        else
+                                            posix_spawn_file_actions_addopen(&a, fd, file("std" + std::to_string(fd)).c_str(),
+                                                                             fd == 0 ? O_RDONLY : O_WRONLY | O_CREAT | O_TRUNC,
+                                                                             0600);
+                                    }
+                                },
+                                {"DISPLAY="});
+        ASSERT_GT(pid, 0);
+        EXPECT_EQ(Ended(pid), c.Status);
+        const std::string table = ReadFile(file("t.csv"));
+        EXPECT_EQ(table.find("kestrova-calc:"), std::string::npos) << table;
+        EXPECT_EQ(table.find("%PDF"), std::string::npos);
+        EXPECT_TRUE(c.Status == 0 ? table.starts_with("Name,Torque") : table == "old") << table;
+        if (c.Closed != 2) {
+            EXPECT_NE(ReadFile(file("std2")).find("Bad file descriptor"), std::string::npos) << ReadFile(file("std2"));
+        }
+    }
 }
 
 }  // namespace
