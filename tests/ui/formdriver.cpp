@@ -4,11 +4,13 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTest>
+#include <QWindow>
 
 namespace kestrova::testing {
 
@@ -49,6 +51,37 @@ void BoxCloser::closeActiveBox()
     if (OnBox)
         OnBox(seen);
     box->button(QMessageBox::Ok)->click();
+}
+
+ModalWatch::ModalWatch(const char* dialogName, std::function<void(QDialog*)> act)
+    : m_name(QString::fromLatin1(dialogName)), m_act(std::move(act)), m_deadline(DeadlineMs)
+{
+    m_timer.setInterval(10);
+    QObject::connect(&m_timer, &QTimer::timeout, this, &ModalWatch::look);
+    m_timer.start();
+}
+
+void ModalWatch::look()
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    auto* dialog = qobject_cast<QDialog*>(modal);
+    if (dialog && dialog->objectName() == m_name && dialog->isVisible() && dialog->windowHandle()
+        && dialog->windowHandle()->isExposed()) {
+        m_timer.stop();
+        m_acted = true;
+        m_act(dialog);
+        return;
+    }
+    if (!m_deadline.hasExpired())
+        return;
+    m_timer.stop();
+    if (dialog)
+        dialog->reject();
+}
+
+bool WaitUntilClosed(const QDialog* dialog)
+{
+    return QTest::qWaitFor([dialog] { return !dialog->isVisible(); }, ModalWatch::DeadlineMs);
 }
 
 FormDriver::FormDriver(Ending ending) : m_form(std::make_unique<FormJian>())

@@ -7,6 +7,7 @@
 #include "ui/formjian.h"
 
 #include <QColor>
+#include <QDeadlineTimer>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QObject>
@@ -19,6 +20,7 @@
 #include <memory>
 
 class QAbstractButton;
+class QDialog;
 class QLabel;
 
 namespace kestrova::testing {
@@ -40,6 +42,32 @@ private:
     void closeActiveBox();
     QTimer m_timer;
 };
+
+// Waits for a modal dialog and acts on it once, from inside the event loop
+// of the call that opened it (exec returns only when the dialog closes).
+// The dialog counts as open once it is shown on screen: a click sent before
+// the server has mapped the window can be lost. The wait has a deadline, as
+// a busy machine may take seconds: a dialog that is not open by then is not
+// acted on, and one not ready by then is closed, so that the test goes on to
+// fail on acted() instead of hanging.
+class ModalWatch : public QObject {
+public:
+    static constexpr int DeadlineMs = 30000;
+    ModalWatch(const char* dialogName, std::function<void(QDialog*)> act);
+    bool acted() const { return m_acted; }
+
+private:
+    void look();
+    QString m_name;
+    std::function<void(QDialog*)> m_act;
+    QDeadlineTimer m_deadline;
+    QTimer m_timer;
+    bool m_acted = false;
+};
+
+// Waits, with the watch's deadline, until the dialog is no longer shown;
+// false when it is still open then.
+bool WaitUntilClosed(const QDialog* dialog);
 
 class FormDriver {
 public:
