@@ -34,54 +34,65 @@ void TypeText(QWidget* target, const QString& text)
 
 }  // namespace
 
-BoxCloser::BoxCloser()
-{
-    m_timer.setInterval(1);
-    QObject::connect(&m_timer, &QTimer::timeout, this, &BoxCloser::closeActiveBox);
-    m_timer.start();
-}
-
-void BoxCloser::closeActiveBox()
-{
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box || !box->isVisible())
-        return;
-    const SeenBox seen{box->windowTitle(), box->text(), box->icon()};
-    Boxes.append(seen);
-    if (OnBox)
-        OnBox(seen);
-    box->button(QMessageBox::Ok)->click();
-}
-
 ModalWatch::ModalWatch(const char* dialogName, std::function<void(QDialog*)> act)
-    : m_name(QString::fromLatin1(dialogName)), m_act(std::move(act)), m_deadline(DeadlineMs)
+    : m_pick([name = QString::fromLatin1(dialogName)](QWidget* modal) -> QWidget* {
+          auto* dialog = qobject_cast<QDialog*>(modal);
+          return dialog && dialog->objectName() == name ? dialog : nullptr;
+      }),
+      m_act([act = std::move(act)](QWidget* dialog) { act(static_cast<QDialog*>(dialog)); }),
+      m_once(true),
+      m_deadline(DeadlineMs)
 {
     m_timer.setInterval(10);
     QObject::connect(&m_timer, &QTimer::timeout, this, &ModalWatch::look);
     m_timer.start();
 }
 
+ModalWatch::ModalWatch(Pick pick, std::function<void(QWidget*)> act)
+    : m_pick(std::move(pick)), m_act(std::move(act)), m_once(false), m_deadline(QDeadlineTimer::Forever)
+{
+    m_timer.setInterval(1);
+    QObject::connect(&m_timer, &QTimer::timeout, this, &ModalWatch::look);
+    m_timer.start();
+}
+
 void ModalWatch::look()
 {
+    // An act that opens a window of its own runs the look again inside it.
+    if (m_acting)
+        return;
     QWidget* modal = QApplication::activeModalWidget();
-    auto* dialog = qobject_cast<QDialog*>(modal);
-    if (dialog && dialog->objectName() == m_name && dialog->isVisible() && dialog->windowHandle()
-        && dialog->windowHandle()->isExposed()) {
-        m_timer.stop();
+    QWidget* picked = modal ? m_pick(modal) : nullptr;
+    if (picked && picked->isVisible() && picked->windowHandle() && picked->windowHandle()->isExposed()) {
+        if (m_once)
+            m_timer.stop();
         m_acted = true;
-        m_act(dialog);
+        m_acting = true;
+        m_act(picked);
+        m_acting = false;
         return;
     }
     if (!m_deadline.hasExpired())
         return;
     m_timer.stop();
-    if (dialog)
+    if (auto* dialog = qobject_cast<QDialog*>(modal))
         dialog->reject();
 }
 
 bool WaitUntilClosed(const QDialog* dialog)
 {
     return QTest::qWaitFor([dialog] { return !dialog->isVisible(); }, ModalWatch::DeadlineMs);
+}
+
+BoxCloser::BoxCloser() : m_watch(ModalWatch::every<QMessageBox>([this](QMessageBox* box) { close(box); })) {}
+
+void BoxCloser::close(QMessageBox* box)
+{
+    const SeenBox seen{box->windowTitle(), box->text(), box->icon()};
+    Boxes.append(seen);
+    if (OnBox)
+        OnBox(seen);
+    box->button(QMessageBox::Ok)->click();
 }
 
 FormDriver::FormDriver(Ending ending) : m_form(std::make_unique<FormJian>())
