@@ -63,7 +63,11 @@ void ModalWatch::look()
         return;
     QWidget* modal = QApplication::activeModalWidget();
     QWidget* picked = modal ? m_pick(modal) : nullptr;
-    if (picked && picked->isVisible() && picked->windowHandle() && picked->windowHandle()->isExposed()) {
+    // A dialog is also to take keys: the window manager may activate it
+    // well after mapping it, and until then its shortcuts do not answer.
+    const bool ready = picked && picked->isVisible() && picked->windowHandle() && picked->windowHandle()->isExposed()
+                       && (!m_once || picked->isActiveWindow());
+    if (ready) {
         if (m_once)
             m_timer.stop();
         m_acted = true;

@@ -36,8 +36,8 @@ struct SeenBox {
 // window closes), and acted on once it is shown on screen, since a click
 // sent before the server has mapped the window can be lost.
 //
-// Once: the named dialog, with a deadline, as a busy machine may take
-// seconds. A dialog not open by then is not acted on, and one not ready by
+// Once: the named dialog, once it is also the active window and takes
+// keys, with a deadline, as a busy machine may take seconds. A dialog not open by then is not acted on, and one not ready by
 // then is closed, so that the test goes on to fail on acted() instead of
 // hanging. Every: each modal window the test picks, for as long as the
 // watch lives; the window's own exec waits for it, and a test that expects
