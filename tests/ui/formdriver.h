@@ -36,17 +36,18 @@ struct SeenBox {
 // window closes), and acted on once it is shown on screen, since a click
 // sent before the server has mapped the window can be lost.
 //
-// Once: the named dialog, once it is also the active window and takes
-// keys, with a deadline, as a busy machine may take seconds. A dialog not open by then is not acted on, and one not ready by
-// then is closed, so that the test goes on to fail on acted() instead of
-// hanging. Every: each modal window the test picks, for as long as the
+// Once (by name): the named dialog, once it is also the active window and
+// takes keys, with a deadline, as a busy machine may take seconds. A dialog
+// not open by then is not acted on, and one not ready by then is closed, so
+// that the test goes on to fail on acted() instead of hanging.
+// Every (by pick): each modal window the pick accepts, for as long as the
 // watch lives; the window's own exec waits for it, and a test that expects
 // one checks what was seen.
 class ModalWatch : public QObject {
 public:
     static constexpr int DeadlineMs = 30000;
     ModalWatch(const char* dialogName, std::function<void(QDialog*)> act);
-    // Picked: the modal window to act on, or null.
+    // The modal window to act on, or null.
     using Pick = std::function<QWidget*(QWidget* modal)>;
     ModalWatch(Pick pick, std::function<void(QWidget*)> act);
     template <typename Window>
