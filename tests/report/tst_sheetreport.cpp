@@ -9,6 +9,7 @@
 #include "core/spline.h"
 #include "core/standards/keyproposal.h"
 #include "core/standards/keyproposalsheet.h"
+#include "report/facecut.h"
 #include "report/sheetdrawing.h"
 #include "report/sheetfont.h"
 #include "report/sheethtml.h"
@@ -26,6 +27,7 @@
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QProcess>
+#include <QRawFont>
 #include <QTemporaryDir>
 #include <QPainter>
 #include <QTextBlock>
@@ -330,6 +332,31 @@ private slots:
                      qPrintable(row));
             QVERIFY2(row.contains(QStringLiteral(" yes ")), qPrintable(row));
         }
+    }
+
+    // A document's cut is of the installed face of its own weight, whatever
+    // other weights of the family are installed beside it (the extra weights
+    // of a Chinese desktop name themselves "Regular" too).
+    void documentCutHasItsWeight_data()
+    {
+        QTest::addColumn<FaceWeight>("weight");
+        QTest::addColumn<int>("weightClass");
+        QTest::newRow("regular") << FaceWeight::Regular << 400;
+        QTest::newRow("bold") << FaceWeight::Bold << 700;
+    }
+
+    void documentCutHasItsWeight()
+    {
+        QFETCH(FaceWeight, weight);
+        QFETCH(int, weightClass);
+        const std::optional<CutFace> cut = CutInstalledFace(weight, {U'键', U'轴'}, QStringLiteral("WeightProbe"),
+                                                            QStringLiteral("WeightProbe"));
+        if (!cut)
+            QSKIP("no full Chinese face of that weight installed");
+        // The weight class, as the face's OS/2 table gives it (big-endian, at byte 4).
+        const QByteArray os2 = QRawFont(cut->Data, 12).fontTable("OS/2");
+        QVERIFY(os2.size() >= 6);
+        QCOMPARE(static_cast<unsigned char>(os2[4]) << 8 | static_cast<unsigned char>(os2[5]), weightClass);
     }
 
     void labelsReadBackAsTyped_data()
@@ -728,13 +755,17 @@ private slots:
         const QString summary = PdfText(path, {QStringLiteral("-raw")}, 1, 1);
         QVERIFY2(summary.startsWith(SummaryTitle()), qPrintable(summary));
         QVERIFY(PdfText(path, {QStringLiteral("-raw")}, 2, 2).startsWith(QString::fromStdString(sheets[0].Title)));
-        const QStringList lines = summary.split(QLatin1Char('\n'));
+        // Read without white space: where a cell's text wraps is the face's
+        // widths' business.
+        const auto unspaced = [](QString text) { return text.remove(QRegularExpression(QStringLiteral("\\s"))); };
+        const QString flat = unspaced(summary);
+        qsizetype from = 0;
         for (std::size_t i = 0; i < sheets.size(); ++i) {
             const SummaryLine line = SummaryOf(sheets[i]);
-            const QString expected = QStringList{QString::number(i + 1), line.Label, line.Governing, line.Verdict}.join(
-                QLatin1Char(' '));
-            QVERIFY2(std::any_of(lines.begin(), lines.end(), [&](const QString& l) { return l.startsWith(expected); }),
-                     qPrintable(expected + QStringLiteral(" in ") + summary));
+            const QString expected = unspaced(QString::number(i + 1) + line.Label + line.Governing + line.Verdict);
+            const qsizetype at = flat.indexOf(expected, from);
+            QVERIFY2(at >= 0, qPrintable(expected + QStringLiteral(" in ") + summary));
+            from = at + expected.size();
         }
         // The flat key checks two stresses; the one its margins name governs.
         QVERIFY(SummaryOf(sheets[0]).Governing.startsWith(QStringLiteral("σp = ")));

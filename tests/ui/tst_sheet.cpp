@@ -40,14 +40,15 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QSysInfo>
-#include <QTimer>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 using kestrova::Sheet;
 using kestrova::SheetWindow;
 using kestrova::testing::FormDriver;
+using kestrova::testing::ModalWatch;
 using kestrova::testing::PdfText;
 using kestrova::testing::WithoutWhiteSpace;
 using kestrova::testing::SeenBox;
@@ -71,30 +72,23 @@ struct SeenSheet {
 
 // Opens sheet windows as a user would see them: each one that opens is read,
 // handed to `inside` (which may press its buttons), then closed with Esc.
-class SheetWatcher : public QObject {
+class SheetWatcher {
 public:
-    explicit SheetWatcher(std::function<void(SheetWindow&)> inside = {}) : m_inside(std::move(inside))
+    explicit SheetWatcher(std::function<void(SheetWindow&)> inside = {})
+        : m_inside(std::move(inside)), m_watch(ModalWatch::every<SheetWindow>([this](SheetWindow* w) { look(w); }))
     {
-        m_timer.setInterval(2);
-        connect(&m_timer, &QTimer::timeout, this, &SheetWatcher::look);
-        m_timer.start();
     }
     QVector<SeenSheet> Seen;
 
 private:
-    void look()
+    void look(SheetWindow* window)
     {
-        auto* window = qobject_cast<SheetWindow*>(QApplication::activeModalWidget());
-        if (m_busy || !window || !window->isVisible())
-            return;
-        m_busy = true;
         read(*window);
         if (m_inside)
             m_inside(*window);
         // Closed whatever was found, so that a failed check cannot leave the
         // test waiting on an open window.
         QTest::keyClick(window, Qt::Key_Escape);
-        m_busy = false;
     }
 
     void read(SheetWindow& window)
@@ -111,8 +105,7 @@ private:
     }
 
     std::function<void(SheetWindow&)> m_inside;
-    QTimer m_timer;
-    bool m_busy = false;
+    std::unique_ptr<ModalWatch> m_watch;
 };
 
 // The sheet of a page's last computed run, as the page builds it.
@@ -127,26 +120,21 @@ std::optional<Sheet> PageSheet(FormDriver& d, const QString& button)
 
 // Answers the modal message boxes of a sheet window with one button, and
 // notes what they said.
-class BoxAnswer : public QObject {
+class BoxAnswer {
 public:
-    explicit BoxAnswer(QMessageBox::StandardButton answer) : m_answer(answer)
+    explicit BoxAnswer(QMessageBox::StandardButton answer)
+        : m_answer(answer), m_watch(ModalWatch::every<QMessageBox>([this](QMessageBox* box) {
+              Boxes.append({box->windowTitle(), box->text(), box->icon()});
+              QAbstractButton* button = box->button(m_answer);
+              (button ? button : box->button(QMessageBox::Ok))->click();
+          }))
     {
-        m_timer.setInterval(2);
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible())
-                return;
-            Boxes.append({box->windowTitle(), box->text(), box->icon()});
-            QAbstractButton* button = box->button(m_answer);
-            (button ? button : box->button(QMessageBox::Ok))->click();
-        });
-        m_timer.start();
     }
     QVector<SeenBox> Boxes;
 
 private:
     QMessageBox::StandardButton m_answer;
-    QTimer m_timer;
+    std::unique_ptr<ModalWatch> m_watch;
 };
 
 // The spline page's worked example as the window computes it at start.
@@ -842,18 +830,12 @@ void SheetTest::exportErrorWrapsALongPath()
     int boxWidth = 0;
     int lineWidth = 0;
     QString text;
-    QTimer timer;
-    timer.setInterval(2);
-    connect(&timer, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
-            return;
+    const auto watch = ModalWatch::every<QMessageBox>([&](QMessageBox* box) {
         boxWidth = box->width();
         text = box->text();
         lineWidth = box->fontMetrics().horizontalAdvance(QString(text).remove(QChar(0x200B)));
         box->button(QMessageBox::Ok)->click();
     });
-    timer.start();
     QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("SheetPdf")), Qt::LeftButton);
     QVERIFY(boxWidth > 0);
     QVERIFY2(boxWidth < lineWidth, qPrintable(QStringLiteral("%1 >= %2").arg(boxWidth).arg(lineWidth)));
