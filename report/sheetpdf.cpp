@@ -71,33 +71,6 @@ QPaintDevice& LayoutDevice()
     return device;
 }
 
-// A sheet is handed in as one page. One that is somewhat too tall for the
-// page is set a little smaller, on a wider measure, rather than split; only
-// one that would have to shrink below this goes on over more pages.
-constexpr qreal SmallestOnePageScale = 0.7;
-
-// The scale at which the document, laid out on pages of this size at that
-// scale, takes one page: 1 when it fits as it is, or when it would have to
-// shrink too far.
-qreal OnePageScale(QTextDocument& document, const QSizeF& page)
-{
-    qreal fit = 1;
-    for (int round = 0; round < 6; ++round) {
-        if (document.pageSize() != page / fit)
-            document.setPageSize(page / fit);
-        if (document.pageCount() == 1)
-            return fit;
-        // Laid out without pages, the document shows how much too tall it
-        // is; a page's foot also keeps a table row or a line from being cut,
-        // so each round asks a little more than the bare ratio.
-        document.setPageSize(QSizeF(page.width() / fit, -1));
-        fit = std::min(fit * 0.98, page.height() / document.size().height());
-        if (fit < SmallestOnePageScale)
-            return 1;
-    }
-    return 1;
-}
-
 // Paper is black on white whatever the desktop's colours: the document's
 // text takes the painting's palette.
 QPalette PaperPalette()
@@ -127,38 +100,45 @@ struct PagedDocument {
     }
 };
 
-void PaintPages(QPainter& painter, QPagedPaintDevice& device, PagedDocument& paged, qreal fit,
-                const TitleBlock& block, bool firstPage);
+void PaintPages(QPainter& painter, QPagedPaintDevice& device, PagedDocument& paged, const TitleBlock& block,
+                bool firstPage);
+
+// Lays the document out for the device's pages; the size of a page, in the
+// document's pixels. Every page of every document is set at the one size
+// the sheets are written in: what does not fit on a page goes on over the
+// next, never set smaller.
+QSizeF LayOutPages(PagedDocument& paged)
+{
+    QTextDocument& document = paged.Document;
+    // Setting a size lays the document out anew, even the size it has.
+    if (document.pageSize() != paged.Printable)
+        document.setPageSize(paged.Printable);
+    if (document.pageCount() > 1)
+        KeepHeadingsWithTheirSection(document, paged.Printable.height());
+    return paged.Printable;
+}
+
+// Lays the sheet out on the device's pages; how many pages it takes.
+int LayOutSheet(PagedDocument& paged, const Sheet& sheet)
+{
+    LoadSheet(paged.Document, sheet);
+    LayOutPages(paged);
+    return paged.Document.pageCount();
+}
 
 void PaintSheet(QPainter& painter, QPagedPaintDevice& device, const Sheet& sheet, bool firstPage)
 {
     PagedDocument paged(device);
-    LoadSheet(paged.Document, sheet);
-    PaintPages(painter, device, paged, OnePageScale(paged.Document, paged.Printable), sheet.Block, firstPage);
-}
-
-
-// Lays the document out for pages at that scale; the size of a page, in the
-// document's pixels.
-QSizeF LayOutPages(PagedDocument& paged, qreal fit)
-{
-    QTextDocument& document = paged.Document;
-    const QSizeF page(paged.Printable.width() / fit, paged.Printable.height() / fit);
-    // Setting a size lays the document out anew, even the size it has.
-    if (document.pageSize() != page)
-        document.setPageSize(page);
-    if (document.pageCount() > 1)
-        KeepHeadingsWithTheirSection(document, page.height());
-    return page;
+    LayOutSheet(paged, sheet);
+    PaintPages(painter, device, paged, sheet.Block, firstPage);
 }
 
 // Paints the page of the document laid out so (LayOutPages), on a page of its
 // own unless it is the device's first, numbered number of pages.
-void PaintPage(QPainter& painter, QPagedPaintDevice& device, PagedDocument& paged, qreal fit, int index,
+void PaintPage(QPainter& painter, QPagedPaintDevice& device, PagedDocument& paged, int index,
                const TitleBlock& block, int number, int pages, bool newPage)
 {
     const qreal deviceScale = paged.DeviceScale;
-    const qreal scale = deviceScale * fit;
     const QSizeF page = paged.Document.pageSize();
     const QRectF whole(0, 0, device.width() / deviceScale, device.height() / deviceScale);
     QAbstractTextDocumentLayout::PaintContext context;
@@ -166,7 +146,7 @@ void PaintPage(QPainter& painter, QPagedPaintDevice& device, PagedDocument& page
     if (newPage)
         device.newPage();
     painter.save();
-    painter.scale(scale, scale);
+    painter.scale(deviceScale, deviceScale);
     painter.translate(0, -index * page.height());
     // The layout draws every block whose box meets the clip, and puts a
     // block it moved to the next page a fraction of a pixel above that
@@ -181,13 +161,12 @@ void PaintPage(QPainter& painter, QPagedPaintDevice& device, PagedDocument& page
     painter.restore();
 }
 
-void PaintPages(QPainter& painter, QPagedPaintDevice& device, PagedDocument& paged, qreal fit,
-                const TitleBlock& block, bool firstPage)
+void PaintPages(QPainter& painter, QPagedPaintDevice& device, PagedDocument& paged, const TitleBlock& block,
+                bool firstPage)
 {
-    LayOutPages(paged, fit);
     const int pages = paged.Document.pageCount();
     for (int index = 0; index < pages; ++index)
-        PaintPage(painter, device, paged, fit, index, block, index + 1, pages, !firstPage || index > 0);
+        PaintPage(painter, device, paged, index, block, index + 1, pages, !firstPage || index > 0);
 }
 
 // Passes the PDF writer's output on to the file and remembers a write that
@@ -252,7 +231,7 @@ SummaryPiece LayOutSummaryPiece(PagedDocument& paged, std::span<const SummaryLin
     for (std::size_t tried = SummaryLinesTried;; tried *= 2) {
         const std::size_t count = std::min(tried, lines.size() - from);
         document.setHtml(SummaryHtml(lines.subspan(from, count), static_cast<int>(from) + 1));
-        const qreal height = LayOutPages(paged, 1).height();
+        const qreal height = LayOutPages(paged).height();
         if (from + count < lines.size() && document.pageCount() == 1)
             continue;
         QTextTable* table = nullptr;
@@ -291,9 +270,9 @@ void PaintSummary(QPainter& painter, QPagedPaintDevice& device, std::span<const 
     int number = 0;
     for (const SummaryPiece& piece : pieces) {
         paged.Document.setHtml(SummaryHtml(lines.subspan(piece.From, piece.Count), static_cast<int>(piece.From) + 1));
-        LayOutPages(paged, 1);
+        LayOutPages(paged);
         for (int index = 0; index < piece.Pages; ++index, ++number)
-            PaintPage(painter, device, paged, 1, index, block, number + 1, pages, number > 0);
+            PaintPage(painter, device, paged, index, block, number + 1, pages, number > 0);
     }
 }
 

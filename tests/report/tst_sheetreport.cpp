@@ -231,6 +231,38 @@ void WritePdf(const QString& path, const std::vector<Sheet>& sheets)
     QVERIFY2(!error, qPrintable(error.value_or(QString())));
 }
 
+// A word of a PDF where poppler finds it: its page (from 1) and its box, in
+// points from the page's top left corner.
+struct PdfWord {
+    QString Text;
+    int Page = 0;
+    QRectF Box;
+};
+
+std::vector<PdfWord> PdfWords(const QString& path)
+{
+    const QString xhtml = PdfText(path, {QStringLiteral("-bbox")});
+    static const QRegularExpression tag(QStringLiteral(
+        "<page |<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    std::vector<PdfWord> words;
+    int page = 0;
+    for (const QRegularExpressionMatch& match : tag.globalMatch(xhtml)) {
+        if (match.captured(5).isEmpty() && match.captured(0).startsWith(QStringLiteral("<page"))) {
+            ++page;
+            continue;
+        }
+        const QPointF topLeft(match.captured(1).toDouble(), match.captured(2).toDouble());
+        const QPointF bottomRight(match.captured(3).toDouble(), match.captured(4).toDouble());
+        QString text = match.captured(5);
+        text.replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+            .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+            .replace(QStringLiteral("&quot;"), QStringLiteral("\""))
+            .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+        words.push_back({text, page, QRectF(topLeft, bottomRight)});
+    }
+    return words;
+}
+
 }  // namespace
 
 class TestSheetReport : public QObject {
@@ -430,12 +462,36 @@ private slots:
         QCOMPARE(PdfPages(path), first - 1);
     }
 
-    // The worked examples fit on one page each.
-    void aSheetOfTheWindowFitsOnOnePage()
+    // Every sheet of a document is set at the one size, however long: the
+    // section headings (and with them the text) of every sheet are as tall as
+    // those of the first. A sheet that fits takes one page; one that does not
+    // goes on over the next, not set smaller.
+    void everySheetIsSetAtOneSize()
     {
-        const QString path = m_folder.filePath(QStringLiteral("spline.pdf"));
-        WritePdf(path, {OfSpline(SplinePage())});
-        QCOMPARE(PdfPages(path), 1);
+        std::vector<Sheet> sheets;
+        for (const Case& c : Cases())
+            sheets.push_back(c.Make());
+        const QString path = m_folder.filePath(QStringLiteral("one size.pdf"));
+        WritePdf(path, sheets);
+        const std::vector<PdfWord> words = PdfWords(path);
+        for (const QString& heading : {QStringLiteral("已知条件"), QStringLiteral("计算过程")}) {
+            std::vector<PdfWord> found;
+            std::ranges::copy_if(words, std::back_inserter(found), [&](const PdfWord& w) { return w.Text == heading; });
+            QCOMPARE(found.size(), sheets.size());
+            for (const PdfWord& word : found)
+                QVERIFY2(std::abs(word.Box.height() - found.front().Box.height()) < 0.01,
+                         qPrintable(QStringLiteral("%1 on page %2: %3 pt, on the first %4 pt")
+                                        .arg(heading)
+                                        .arg(word.Page)
+                                        .arg(word.Box.height())
+                                        .arg(found.front().Box.height())));
+        }
+        const QString fits = m_folder.filePath(QStringLiteral("estimate.pdf"));
+        WritePdf(fits, {OfShaft(ShaftPage(ShaftMode::Estimate, ShaftBasis::TorsionOnly))});
+        QCOMPARE(PdfPages(fits), 1);
+        const QString runsOn = m_folder.filePath(QStringLiteral("runs on.pdf"));
+        WritePdf(runsOn, {OfSpline(SplinePage())});
+        QCOMPARE(PdfPages(runsOn), 2);
     }
 
     // A printer's paper is what the user chose in the print dialog, not A4;
