@@ -1,6 +1,7 @@
 #include "report/sheetsummary.h"
 
 #include <QStringList>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <string>
@@ -56,6 +57,29 @@ SummaryLine SummaryOf(const Sheet& sheet)
 QString SummaryTitle()
 {
     return QStringLiteral("计算书汇总");
+}
+
+QString TallSummaryLineHtml(const SummaryLine& line, int number, const QFont& font, QPaintDevice* device,
+                            qreal width)
+{
+    QString html = QStringLiteral("<html><body>\n<p style=\"margin:0px;\"><b>序号 %1</b></p>\n").arg(number);
+    const std::pair<const char*, const QString*> cells[] = {
+        {"标签", &line.Label}, {"控制值", &line.Governing}, {"结论", &line.Verdict}, {"警告", &line.Warnings}};
+    for (const auto& [head, text] : cells) {
+        if (text->isEmpty())
+            continue;
+        html += QStringLiteral("<p style=\"margin-top:4px; margin-bottom:0px;\"><b>%1</b></p>\n")
+                    .arg(QString::fromUtf8(head));
+        QTextLayout layout(*text, font, device);
+        layout.beginLayout();
+        for (QTextLine row = layout.createLine(); row.isValid(); row = layout.createLine()) {
+            row.setLineWidth(width);
+            html += QStringLiteral("<p style=\"margin:0px;\">%1</p>\n")
+                        .arg(text->mid(row.textStart(), row.textLength()).toHtmlEscaped());
+        }
+        layout.endLayout();
+    }
+    return html + QStringLiteral("</body></html>\n");
 }
 
 QString SummaryHtml(std::span<const SummaryLine> lines, int first)

@@ -15,6 +15,7 @@
 #include "report/sheetpage.h"
 #include "report/sheetpdf.h"
 #include "report/sheetsummary.h"
+#include "report/userfiles.h"
 #include "pdftext.h"
 #include "plaintext.h"
 #include "workedexamples.h"
@@ -191,13 +192,15 @@ QString Run(const char* program, const QStringList& arguments)
 // The sheet's text on pages first to last of the PDF, the furniture every
 // page ends with (title block, date, page number, program) taken off; a page
 // that does not end with its furniture comes back as a message saying so.
-QString SheetTextOfPages(const QString& path, const TitleBlock& block, int first, int last)
+// The pages are numbered of their own count unless told another.
+QString SheetTextOfPages(const QString& path, const TitleBlock& block, int first, int last, int numberedOf = 0)
 {
     QString sheet;
     for (int page = first; page <= last; ++page) {
         const QString text = WithoutWhiteSpace(PdfText(path, {QStringLiteral("-raw")}, page, page));
-        const QString furniture =
-            WithoutWhiteSpace(PageFurnitureTexts(block, page - first + 1, last - first + 1).join(QString()));
+        const QString furniture = WithoutWhiteSpace(
+            numberedOf > 0 ? PageFurnitureTexts(block, page, numberedOf).join(QString())
+                           : PageFurnitureTexts(block, page - first + 1, last - first + 1).join(QString()));
         if (!text.endsWith(furniture))
             return QStringLiteral("<page %1 does not end with %2: %3>").arg(page).arg(furniture, text.right(200));
         sheet += text.chopped(furniture.size());
@@ -229,6 +232,19 @@ void WritePdf(const QString& path, const std::vector<Sheet>& sheets)
 {
     const std::optional<QString> error = WriteSheetsPdf(path, sheets);
     QVERIFY2(!error, qPrintable(error.value_or(QString())));
+}
+
+// A PDF of the summary of these lines alone, as a batch writes it.
+void WriteSummaryPdf(const QString& path, std::span<const SummaryLine> lines)
+{
+    OutputFile file;
+    QVERIFY(!file.open(path.toStdString()));
+    {
+        SheetPdfStream pdf(file, QStringLiteral("汇总"), SummaryTitle(), {});
+        pdf.summary(lines, "2026-12-25");
+        QVERIFY(pdf.finish());
+    }
+    QVERIFY(!file.finish());
 }
 
 // A word of a PDF where poppler finds it: its page (from 1) and its box, in
@@ -860,6 +876,72 @@ private slots:
             QCOMPARE(block.text(), QString::number(first + row - heads));
             QCOMPARE(block.layout()->lineCount(), 1);
         }
+    }
+
+    void summaryLinesAreNeverCut_data()
+    {
+        // A batch's lines, one of them (the one numbered) far too long for a page.
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<int>("tooLong");
+        QTest::newRow("lines of one to four lines each") << 90 << 0;
+        QTest::newRow("a label too long for a page") << 12 << 5;
+    }
+
+    // A summary line at a page's foot goes whole onto the next page, its
+    // warning with it; one taller than a page goes on over the next, which
+    // says that it continues the line. Every line reads back whole, in order.
+    void summaryLinesAreNeverCut()
+    {
+        QFETCH(int, lines);
+        QFETCH(int, tooLong);
+        std::vector<SummaryLine> summary;
+        for (int i = 1; i <= lines; ++i) {
+            QString warning;
+            for (int k = 0; k <= i % 4; ++k)
+                warning += QStringLiteral("行%1之%2：所需的最小直径 d = 35.1 mm。").arg(i).arg(k);
+            QString label = QStringLiteral("K%1").arg(i);
+            if (i == tooLong)
+                for (int k = 0; k < 700; ++k)
+                    label += QStringLiteral(" 长标签%1").arg(k);
+            summary.push_back({label, QStringLiteral("σp = 1.%1 MPa ≤ [σp] = 200 MPa").arg(i),
+                               QStringLiteral("强度足够!"), warning});
+        }
+        const QString path = m_folder.filePath(QStringLiteral("summary of %1.pdf").arg(lines));
+        WriteSummaryPdf(path, summary);
+        const int pages = PdfPages(path);
+        QVERIFY(pages > 1);
+        TitleBlock block;
+        block.Date = "2026-12-25";
+        const QString head = QStringLiteral("%1（续）序号 %2").arg(SummaryTitle()).arg(tooLong);
+        QString all;
+        int continuedOn = 0;
+        for (int page = 1; page <= pages; ++page) {
+            QString text = SheetTextOfPages(path, block, page, page, pages);
+            if (text.startsWith(WithoutWhiteSpace(head))) {
+                continuedOn = page;
+                text.remove(0, WithoutWhiteSpace(head).size());
+            }
+            // Each line's warning on the page of its line.
+            for (const SummaryLine& line : summary)
+                if (text.contains(WithoutWhiteSpace(line.Governing)))
+                    QVERIFY2(text.contains(WithoutWhiteSpace(line.Warnings)),
+                             qPrintable(QStringLiteral("page %1: %2").arg(page).arg(line.Warnings)));
+            all += text;
+        }
+        qsizetype at = 0;
+        // The label of a line over two pages reads back in two parts, its
+        // other cells between them.
+        for (std::size_t i = 0; i < summary.size(); ++i)
+            for (const QString& cell : {int(i) + 1 == tooLong ? QStringLiteral("K%1").arg(tooLong) : summary[i].Label,
+                                        summary[i].Governing, summary[i].Warnings}) {
+                at = all.indexOf(WithoutWhiteSpace(cell), at);
+                QVERIFY2(at >= 0, qPrintable(QStringLiteral("line %1: %2").arg(i + 1).arg(cell.left(100))));
+            }
+        QCOMPARE(continuedOn > 0, tooLong > 0);
+        // The line over more pages: each of its label's words once.
+        if (tooLong > 0)
+            for (int k = 0; k < 700; ++k)
+                QCOMPARE(all.count(QStringLiteral("长标签%1长").arg(k)) + all.count(QStringLiteral("长标签%1控").arg(k)), 1);
     }
 
     // The title, the program and its version in the document's properties.
