@@ -150,6 +150,12 @@ const std::vector<Case>& Cases()
         {"long", Long},
         {"long formulas", LongFormulas},
         {"spline of 120 teeth", [] { return SplineOfTeeth(120); }},
+        {"a step's caption too long for its column",
+         [] {
+             Sheet sheet = OfSpline(SplinePage());
+             sheet.Steps.front().Quantity = "按齿侧工作面计算的平均直径";
+             return sheet;
+         }},
         // Warnings, typed inputs written beside their values, a forbidden
         // combination and inputs printed with the digits they were held with.
         {"spline forbidden, torque typed 4.463e2",
@@ -1000,12 +1006,80 @@ private slots:
                 if (line.Kind != SheetLineKind::Step)
                     continue;
                 for (std::size_t cell = 1; cell <= 2; ++cell)
-                    if (block.text() == QString::fromStdString(line.Cells[cell])) {
+                    if (block.text().replace(QChar::Nbsp, QLatin1Char(' ')) == QString::fromStdString(line.Cells[cell])) {
                         ++found;
                         QVERIFY2(block.layout()->lineCount() == 1, qPrintable(block.text()));
                     }
             }
         QCOMPARE(found, 2 * int(sheet.Steps.size()));
+    }
+
+    void captionsAreNeverBrokenInsideAWord_data()
+    {
+        QTest::addColumn<int>("index");
+        for (std::size_t i = 0; i < Cases().size(); ++i)
+            QTest::addRow("%s", Cases()[i].Name) << int(i);
+    }
+
+    // A Chinese caption has no blanks to break at, and would break inside a
+    // word (抗扭截面系|数): each caption of the tables is on one line.
+    void captionsAreNeverBrokenInsideAWord()
+    {
+        QFETCH(int, index);
+        const Sheet sheet = Cases()[std::size_t(index)].Make();
+        QTextDocument document;
+        document.setDocumentMargin(0);
+        document.setPageSize(QSizeF(658, 1e6));
+        LoadSheet(document, sheet);
+        QVERIFY(document.pageCount() == 1);  // laid out to the end
+        QStringList captions;
+        for (const SheetLine& line : SheetLines(sheet))
+            if (line.Kind == SheetLineKind::Given || line.Kind == SheetLineKind::Step
+                || line.Kind == SheetLineKind::Allowable || line.Kind == SheetLineKind::Margin)
+                captions << QString::fromStdString(line.Cells.at(0));
+        int found = 0;
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+            if (captions.contains(block.text().replace(QChar::Nbsp, QLatin1Char(' ')))) {
+                ++found;
+                QVERIFY2(block.layout()->lineCount() == 1, qPrintable(block.text()));
+            }
+        QVERIFY(found >= int(captions.size()));
+    }
+
+    // Notes that put a comparison, a number with its unit and a standard's
+    // name at every place of a line: no line ends or starts at an "=", none
+    // parts a number from its unit or "GB/T" from its number.
+    void linesBreakOnlyWhereTheyMay()
+    {
+        Sheet sheet = OfKey(KeyPage(KeyForm::Flat));
+        sheet.Notes.clear();
+        const std::string note = " 校核 σp = 179.556 MPa ≤ [σp] = 200 MPa，所需的最小直径 d = 35.1 mm，"
+                                 "选用键 GB/T 1096-2003 与 GB/T 1144-2001 花键。";
+        for (int lead = 0; lead < 40; ++lead)
+            sheet.Notes.push_back(std::string(std::size_t(lead), 'x') + note + note + note);
+        QTextDocument document;
+        document.setDocumentMargin(0);
+        document.setPageSize(QSizeF(658, 1e6));
+        LoadSheet(document, sheet);
+        QCOMPARE(document.pageCount(), 1);  // laid out to the end
+        const QRegularExpression numberThenUnit(QStringLiteral("\\d$"));
+        const QRegularExpression unit(QStringLiteral("^(MPa|mm|N·m|%)"));
+        int breaks = 0;
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+            const QString text = block.text();
+            QTextLayout* layout = block.layout();
+            for (int i = 1; i < layout->lineCount(); ++i) {
+                ++breaks;
+                const int at = layout->lineAt(i).textStart();
+                const QString before = text.left(at).trimmed();
+                const QString after = text.mid(at).trimmed();
+                const QString where = QStringLiteral("%1 | %2").arg(before.right(20), after.left(20));
+                QVERIFY2(!before.endsWith(QLatin1Char('=')) && !after.startsWith(QLatin1Char('=')), qPrintable(where));
+                QVERIFY2(!(before.contains(numberThenUnit) && after.contains(unit)), qPrintable(where));
+                QVERIFY2(!before.endsWith(QStringLiteral("GB/T")), qPrintable(where));
+            }
+        }
+        QVERIFY2(breaks >= 80, qPrintable(QString::number(breaks)));
     }
 
     // Paper is black on white with its light shading, whatever the desktop's
