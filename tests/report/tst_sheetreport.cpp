@@ -645,6 +645,44 @@ private slots:
         QVERIFY(ink > image.width() * image.height() / 20);
     }
 
+    void drawingStaysInItsBox_data()
+    {
+        QTest::addColumn<int>("teeth");
+        QTest::addColumn<int>("form");
+        for (int teeth : {1, 2, 3, 4, 5, 6})
+            for (const SplineForm form : {SplineForm::Involute, SplineForm::Rectangular})
+                QTest::addRow("%s %d", form == SplineForm::Involute ? "involute" : "rectangular", teeth)
+                    << teeth << int(form);
+    }
+
+    // A spline of few teeth has teeth as deep as its module is large: its
+    // drawing still keeps within its box, with a white border, and paints
+    // nothing round it (in a sheet, its text).
+    void drawingStaysInItsBox()
+    {
+        QFETCH(int, teeth);
+        QFETCH(int, form);
+        const QSize size = SheetDrawingSize();
+        constexpr int Margin = 40;
+        QImage image(size + QSize(2 * Margin, 2 * Margin), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            PaintSheetDrawing(painter, SplineOfTeeth(teeth, SplineForm(form)),
+                              QRectF(QPointF(Margin, Margin), QSizeF(size)));
+        }
+        const QRect inside = QRect(QPoint(Margin, Margin), size).adjusted(2, 2, -2, -2);
+        int ink = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const bool white = image.pixel(x, y) == qRgb(255, 255, 255);
+                ink += white ? 0 : 1;
+                if (!inside.contains(x, y))
+                    QVERIFY2(white, qPrintable(QStringLiteral("ink at %1, %2").arg(x).arg(y)));
+            }
+        QVERIFY(ink > size.width() * size.height() / 20);
+    }
+
     void drawingHasATipForEveryTooth_data()
     {
         QTest::addColumn<int>("teeth");
