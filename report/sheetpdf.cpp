@@ -122,7 +122,7 @@ QSizeF LayOutPages(PagedDocument& paged)
 // Lays the sheet out on the device's pages; how many pages it takes.
 int LayOutSheet(PagedDocument& paged, const Sheet& sheet)
 {
-    LoadSheet(paged.Document, sheet);
+    LoadSheet(paged.Document, WithCutEntriesNamed(sheet));
     LayOutPages(paged);
     return paged.Document.pageCount();
 }
@@ -323,10 +323,11 @@ SummaryPiece LayOutSummaryPiece(PagedDocument& paged, std::span<const SummaryLin
     }
 }
 
-// The summary's pages carry the day of the run; the rows' own entries are
+// The summary's pages carry the title block of the whole document (the day
+// of the run, the entries given for every sheet); the rows' own entries are
 // on each row's sheet. They are counted first (共 y 页), then painted.
 void PaintSummary(QPainter& painter, QPagedPaintDevice& device, std::span<const SummaryLine> lines,
-                  const std::string& date)
+                  const TitleBlock& block)
 {
     PagedDocument paged(device);
     paged.Document.setDefaultFont(SheetFont());
@@ -336,8 +337,6 @@ void PaintSummary(QPainter& painter, QPagedPaintDevice& device, std::span<const 
         pieces.push_back(LayOutSummaryPiece(paged, lines, from));
         pages += pieces.back().Pages;
     }
-    TitleBlock block;
-    block.Date = date;
     int number = 0;
     for (const SummaryPiece& piece : pieces) {
         LayOutSummaryLines(paged, lines, piece);
@@ -346,6 +345,15 @@ void PaintSummary(QPainter& painter, QPagedPaintDevice& device, std::span<const 
             PaintPage(painter, device, paged, index, block, number + 1, pages, number > 0,
                       index > 0 ? continued : QString());
     }
+}
+
+// A title block of the date alone: the summary of sheets that each have
+// their own.
+TitleBlock DatedBlock(const std::string& date)
+{
+    TitleBlock block;
+    block.Date = date;
+    return block;
 }
 
 std::vector<SummaryLine> SummaryLines(std::span<const Sheet> sheets)
@@ -403,7 +411,7 @@ bool PaintSheets(QPagedPaintDevice& device, std::span<const Sheet> sheets, bool 
     bool first = true;
     std::size_t done = 0;
     if (withSummary && !drawable.empty()) {
-        PaintSummary(painter, device, SummaryLines(drawable), drawable.front().Block.Date);
+        PaintSummary(painter, device, SummaryLines(drawable), DatedBlock(drawable.front().Block.Date));
         first = false;
     }
     for (const Sheet& sheet : drawable) {
@@ -439,7 +447,7 @@ SheetPdfStream::SheetPdfStream(OutputFile& file, const QString& title, const QSt
 
 SheetPdfStream::~SheetPdfStream() = default;
 
-void SheetPdfStream::summary(std::span<const SummaryLine> lines, const std::string& date)
+void SheetPdfStream::summary(std::span<const SummaryLine> lines, const TitleBlock& block)
 {
     if (!m_writer || !m_writer->Begun || lines.empty())
         return;
@@ -448,7 +456,11 @@ void SheetPdfStream::summary(std::span<const SummaryLine> lines, const std::stri
         line.Label = m_writer->Font.Drawable(line.Label);
         line.Warnings = m_writer->Font.Drawable(line.Warnings);
     }
-    PaintSummary(m_writer->Painter, m_writer->Pdf, drawable, date);
+    TitleBlock drawn = block;
+    for (std::string* entry : {&drawn.Project, &drawn.Part, &drawn.Position, &drawn.DesignedBy, &drawn.CheckedBy,
+                               &drawn.ReviewedBy, &drawn.ApprovedBy, &drawn.Revision})
+        *entry = m_writer->Font.Drawable(QString::fromStdString(*entry)).toStdString();
+    PaintSummary(m_writer->Painter, m_writer->Pdf, drawable, drawn);
     m_writer->First = false;
 }
 
@@ -476,7 +488,7 @@ bool WriteSheetsPdf(OutputFile& file, std::span<const Sheet> sheets, bool withSu
         DocumentFont::AddCharacters(characters, sheet);
     SheetPdfStream pdf(file, title, withSummary ? SummaryTitle() : title, characters);
     if (withSummary)
-        pdf.summary(SummaryLines(sheets), sheets.front().Block.Date);
+        pdf.summary(SummaryLines(sheets), DatedBlock(sheets.front().Block.Date));
     std::size_t done = 0;
     for (const Sheet& sheet : sheets) {
         pdf.sheet(sheet);

@@ -53,8 +53,9 @@ public:
     SheetPdfStream& operator=(const SheetPdfStream&) = delete;
     ~SheetPdfStream();
 
-    // The summary pages, their foot dated so.
-    void summary(std::span<const SummaryLine> lines, const std::string& date);
+    // The summary pages, with the document's title block (its date, and the
+    // entries given for the whole document).
+    void summary(std::span<const SummaryLine> lines, const TitleBlock& block);
     void sheet(const Sheet& sheet);
     // Ends the document: false when it could not be painted or a write
     // failed, the file's failure() then telling why. The file is left to be

@@ -801,6 +801,26 @@ TEST_F(ProgramRuns, PdfMemoryStaysFlatWithTheRows)
 #endif
 }
 
+// The whole file's title block is on the summary's page too.
+TEST_F(ProgramRuns, PdfSummaryCarriesTheWholeFilesTitleBlock)
+{
+    const fs::path pdf = file("block.pdf");
+    const Finished done = calc({"key", "--pdf", pdf.string(), "--title-block", "Project=KS-7", "--title-block",
+                                "设计=张力足", "-o", file("out.csv").string()},
+                               "Name,Torque,ShaftDiameter,WorkingHeight,WorkingLength,KeyWidth,Project\n"
+                               "K1,202,30,3,25,6,Row-9\n",
+                               {"DISPLAY="});
+    ASSERT_EQ(done.Status, 0) << done.Err;
+    const auto joined = [](std::string text) {
+        std::erase_if(text, [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; });
+        return text;
+    };
+    const std::string summary = joined(pdfText(pdf, 1));
+    EXPECT_NE(summary.find("项目KS-7"), std::string::npos) << summary;
+    EXPECT_NE(summary.find("设计张力足"), std::string::npos) << summary;
+    EXPECT_NE(joined(pdfText(pdf, 2)).find("张力足"), std::string::npos);
+}
+
 // A display platform inherited from the desktop, with no display to reach.
 TEST_F(ProgramRuns, PdfWhateverPlatformIsInherited)
 {

@@ -240,14 +240,17 @@ void WritePdf(const QString& path, const std::vector<Sheet>& sheets)
     QVERIFY2(!error, qPrintable(error.value_or(QString())));
 }
 
-// A PDF of the summary of these lines alone, as a batch writes it.
-void WriteSummaryPdf(const QString& path, std::span<const SummaryLine> lines)
+// A PDF of the summary of these lines alone, as a batch writes it, under
+// that title block (dated 2026-12-25 when it has no date).
+void WriteSummaryPdf(const QString& path, std::span<const SummaryLine> lines, TitleBlock block = {})
 {
+    if (block.Date.empty())
+        block.Date = "2026-12-25";
     OutputFile file;
     QVERIFY(!file.open(path.toStdString()));
     {
         SheetPdfStream pdf(file, QStringLiteral("汇总"), SummaryTitle(), {});
-        pdf.summary(lines, "2026-12-25");
+        pdf.summary(lines, block);
         QVERIFY(pdf.finish());
     }
     QVERIFY(!file.finish());
@@ -986,6 +989,60 @@ private slots:
         if (tooLong > 0)
             for (int k = 0; k < 700; ++k)
                 QCOMPARE(all.count(QStringLiteral("长标签%1长").arg(k)) + all.count(QStringLiteral("长标签%1控").arg(k)), 1);
+    }
+
+    void titleBlockEntriesWrapOrAreCut_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("short") << QStringLiteral("KS-7") << false;
+        QTest::newRow("two lines") << QStringLiteral("一级减速器 车床主轴") << false;
+        QTest::newRow("far too long")
+            << QStringLiteral("一级减速器车床主轴箱体第二中间轴左端轴承盖连接螺栓组与定位销的强度校核项目") << true;
+    }
+
+    // A title block's entry too long for its box is set smaller, on two
+    // lines, but never below 6.5 pt (three quarters of the captions' 8.5 pt);
+    // what does not fit even so is cut, its end a "…", and the sheet's
+    // warnings say so. The summary's page carries the document's entries.
+    void titleBlockEntriesWrapOrAreCut()
+    {
+        QFETCH(QString, entry);
+        QFETCH(bool, cut);
+        Sheet sheet = OfShaft(ShaftPage(ShaftMode::Estimate, ShaftBasis::TorsionOnly));
+        sheet.Block.Project = entry.toStdString();
+        sheet.Block.DesignedBy = entry.toStdString();
+        const QString path = m_folder.filePath(QStringLiteral("block %1.pdf").arg(QString::fromUtf8(QTest::currentDataTag())));
+        WritePdf(path, {sheet});
+        const int pages = PdfPages(path);
+        QString text;
+        for (int page = 1; page <= pages; ++page)
+            text += WithoutWhiteSpace(PdfText(path, {QStringLiteral("-raw")}, page, page));
+        const QString warning = QStringLiteral("标题栏中的“项目”写不下");
+        QCOMPARE(text.contains(warning), cut);
+        QCOMPARE(text.contains(QStringLiteral("标题栏中的“设计”写不下")), cut);
+        if (cut) {
+            QVERIFY2(text.contains(WithoutWhiteSpace(entry.left(8))), qPrintable(text.right(300)));
+            QVERIFY(text.contains(QStringLiteral("…")));
+            QVERIFY(!text.contains(WithoutWhiteSpace(entry.right(6))));
+        } else {
+            QCOMPARE(text.count(WithoutWhiteSpace(entry)), 2);
+        }
+        // Never smaller than 6.5 pt: the entry's words against the caption 项目 at 8.5 pt.
+        const std::vector<PdfWord> words = PdfWords(path);
+        const auto caption = std::ranges::find(words, QStringLiteral("项目"), &PdfWord::Text);
+        QVERIFY(caption != words.end());
+        for (const PdfWord& word : words)
+            if (word.Page == caption->Page && WithoutWhiteSpace(entry).startsWith(word.Text.left(3))
+                && word.Box.top() > caption->Box.top() - 30)
+                QVERIFY2(word.Box.height() >= caption->Box.height() * 6.5 / 8.5 - 0.05,
+                         qPrintable(QStringLiteral("%1: %2 pt against %3").arg(word.Text).arg(word.Box.height())
+                                        .arg(caption->Box.height())));
+
+        const QString summary = m_folder.filePath(QStringLiteral("summary block %1.pdf").arg(QString::fromUtf8(QTest::currentDataTag())));
+        WriteSummaryPdf(summary, std::vector<SummaryLine>{SummaryOf(sheet)}, sheet.Block);
+        const QString first = WithoutWhiteSpace(PdfText(summary, {QStringLiteral("-raw")}, 1, 1));
+        QVERIFY2(first.contains(WithoutWhiteSpace(cut ? entry.left(8) : entry)), qPrintable(first.right(300)));
     }
 
     // The title, the program and its version in the document's properties.
