@@ -367,7 +367,10 @@ int WritePdf(Output& pdf, CommandSink& firstReading, Rereading& table, const Job
     }
     const long due = static_cast<long>(lines.size());
     SheetPdfFile file(pdf.file(), firstReading.firstTitle(), firstReading.characters());
-    file.summary(lines, firstReading.firstDate());
+    // The summary's title block: the whole file's entries, the day of the run.
+    TitleBlock block = options.Block;
+    block.Date = firstReading.firstDate();
+    file.summary(lines, block);
     std::vector<SummaryLine>().swap(lines);
 
     table.rewind();

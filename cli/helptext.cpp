@@ -24,7 +24,7 @@ Options (before or after the job and the file):
   -o TABLE, --output TABLE
               write the table (or the text sheets) to the file TABLE
   --pdf PDF   also write the calculation sheet of every computed row into
-              the PDF file PDF, one sheet a page, in the order of the rows;
+              the PDF file PDF, each from the top of a page, in row order;
               "--pdf -" writes the PDF to standard output, and the table then
               goes only to -o; it needs no display and no desktop session
               (without XDG_RUNTIME_DIR, Qt gets a private folder of the run's)

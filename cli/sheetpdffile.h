@@ -31,7 +31,7 @@ public:
     // gathered from every sheet it is to hold.
     SheetPdfFile(OutputFile& file, const std::string& title, const std::set<char32_t>& characters);
 
-    void summary(std::span<const SummaryLine> lines, const std::string& date) { m_pdf.summary(lines, date); }
+    void summary(std::span<const SummaryLine> lines, const TitleBlock& block) { m_pdf.summary(lines, block); }
     void sheet(const Sheet& sheet) { m_pdf.sheet(sheet); }
     // False when the PDF could not be written; the file's failure() then says why.
     bool finish();

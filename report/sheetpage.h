@@ -6,6 +6,7 @@
 // page's foot line (the day of the run, 第 x 页 共 y 页, the program and its
 // version). Painted as text, so that a PDF reads back with it.
 
+#include "core/sheet.h"
 #include "core/titleblock.h"
 
 #include <QStringList>
@@ -24,6 +25,14 @@ void PaintPageFurniture(QPainter& painter, const QRectF& page, const TitleBlock&
 // The texts of the furniture in the order they are painted (a PDF's text
 // has them in this order after the page's part of the sheet).
 QStringList PageFurnitureTexts(const TitleBlock& block, int number, int pages);
+
+// An entry of the title block too long for its box is set smaller, on one
+// line or two, down to 6.5 pt; what does not fit even so is cut, its end a
+// "…". The captions (项目, 设计, …) of the entries that are cut.
+QStringList CutTitleBlockEntries(const TitleBlock& block);
+
+// The sheet with a warning naming each entry of its title block that is cut.
+Sheet WithCutEntriesNamed(const Sheet& sheet);
 
 // "Kestrova 0.1.0": the program that wrote the sheet.
 QString ProgramAndVersion();

@@ -17,6 +17,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPalette>
+#include <QPen>
 #include <QPdfWriter>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -71,33 +72,6 @@ QPaintDevice& LayoutDevice()
     return device;
 }
 
-// A sheet is handed in as one page. One that is somewhat too tall for the
-// page is set a little smaller, on a wider measure, rather than split; only
-// one that would have to shrink below this goes on over more pages.
-constexpr qreal SmallestOnePageScale = 0.7;
-
-// The scale at which the document, laid out on pages of this size at that
-// scale, takes one page: 1 when it fits as it is, or when it would have to
-// shrink too far.
-qreal OnePageScale(QTextDocument& document, const QSizeF& page)
-{
-    qreal fit = 1;
-    for (int round = 0; round < 6; ++round) {
-        if (document.pageSize() != page / fit)
-            document.setPageSize(page / fit);
-        if (document.pageCount() == 1)
-            return fit;
-        // Laid out without pages, the document shows how much too tall it
-        // is; a page's foot also keeps a table row or a line from being cut,
-        // so each round asks a little more than the bare ratio.
-        document.setPageSize(QSizeF(page.width() / fit, -1));
-        fit = std::min(fit * 0.98, page.height() / document.size().height());
-        if (fit < SmallestOnePageScale)
-            return 1;
-    }
-    return 1;
-}
-
 // Paper is black on white whatever the desktop's colours: the document's
 // text takes the painting's palette.
 QPalette PaperPalette()
@@ -127,47 +101,80 @@ struct PagedDocument {
     }
 };
 
-void PaintPages(QPainter& painter, QPagedPaintDevice& device, PagedDocument& paged, qreal fit,
-                const TitleBlock& block, bool firstPage);
+void PaintPages(QPainter& painter, QPagedPaintDevice& device, PagedDocument& paged, const TitleBlock& block,
+                bool firstPage);
+
+// Lays the document out for the device's pages; the size of a page, in the
+// document's pixels. Every page of every document is set at the one size
+// the sheets are written in: what does not fit on a page goes on over the
+// next, never set smaller.
+QSizeF LayOutPages(PagedDocument& paged)
+{
+    QTextDocument& document = paged.Document;
+    // Setting a size lays the document out anew, even the size it has.
+    if (document.pageSize() != paged.Printable)
+        document.setPageSize(paged.Printable);
+    if (document.pageCount() > 1)
+        KeepHeadingsWithTheirSection(document, paged.Printable.height());
+    return paged.Printable;
+}
+
+// Lays the sheet out on the device's pages; how many pages it takes.
+int LayOutSheet(PagedDocument& paged, const Sheet& sheet)
+{
+    LoadSheet(paged.Document, WithCutEntriesNamed(sheet));
+    LayOutPages(paged);
+    return paged.Document.pageCount();
+}
 
 void PaintSheet(QPainter& painter, QPagedPaintDevice& device, const Sheet& sheet, bool firstPage)
 {
     PagedDocument paged(device);
-    LoadSheet(paged.Document, sheet);
-    PaintPages(painter, device, paged, OnePageScale(paged.Document, paged.Printable), sheet.Block, firstPage);
+    LayOutSheet(paged, sheet);
+    PaintPages(painter, device, paged, sheet.Block, firstPage);
 }
 
+// A page's part of a document that goes on over more pages keeps a strip
+// free at the top of every page, where its later pages say what they carry on.
+constexpr qreal ContinuedHeight = 24;
 
-// Lays the document out for pages at that scale; the size of a page, in the
-// document's pixels.
-QSizeF LayOutPages(PagedDocument& paged, qreal fit)
+void PaintContinuedHead(QPainter& painter, const QRectF& whole, const QString& head)
 {
-    QTextDocument& document = paged.Document;
-    const QSizeF page(paged.Printable.width() / fit, paged.Printable.height() / fit);
-    // Setting a size lays the document out anew, even the size it has.
-    if (document.pageSize() != page)
-        document.setPageSize(page);
-    if (document.pageCount() > 1)
-        KeepHeadingsWithTheirSection(document, page.height());
-    return page;
+    QFont font = SheetFont();
+    font.setPointSizeF(font.pointSizeF() * LayoutDpi / painter.device()->logicalDpiY());
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(QPen(Qt::black, 0.8));
+    const QRectF strip(whole.left(), whole.top(), whole.width(), ContinuedHeight - 6);
+    painter.drawText(strip, int(Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine), head);
+    painter.drawLine(QLineF(strip.bottomLeft(), strip.bottomRight()));
 }
 
-// Paints the page of the document laid out so (LayOutPages), on a page of its
-// own unless it is the device's first, numbered number of pages.
-void PaintPage(QPainter& painter, QPagedPaintDevice& device, PagedDocument& paged, qreal fit, int index,
-               const TitleBlock& block, int number, int pages, bool newPage)
+// Paints the page of the document laid out so (LayOutPages), top layout
+// pixels down the page under the head of a continued page (none when empty),
+// on a page of its own unless it is the device's first, numbered number of
+// pages.
+void PaintPage(QPainter& painter, QPagedPaintDevice& device, PagedDocument& paged, int index,
+               const TitleBlock& block, int number, int pages, bool newPage, const QString& continued = {})
 {
+    const qreal top = continued.isEmpty() ? 0 : ContinuedHeight;
     const qreal deviceScale = paged.DeviceScale;
-    const qreal scale = deviceScale * fit;
     const QSizeF page = paged.Document.pageSize();
     const QRectF whole(0, 0, device.width() / deviceScale, device.height() / deviceScale);
     QAbstractTextDocumentLayout::PaintContext context;
     context.palette = PaperPalette();
     if (newPage)
         device.newPage();
+    // The head first, so that the page's text reads in order.
+    if (!continued.isEmpty()) {
+        painter.save();
+        painter.scale(deviceScale, deviceScale);
+        PaintContinuedHead(painter, whole, continued);
+        painter.restore();
+    }
     painter.save();
-    painter.scale(scale, scale);
-    painter.translate(0, -index * page.height());
+    painter.scale(deviceScale, deviceScale);
+    painter.translate(0, top - index * page.height());
     // The layout draws every block whose box meets the clip, and puts a
     // block it moved to the next page a fraction of a pixel above that
     // page's top: the clip stops a pixel short of the page's foot, so
@@ -181,13 +188,12 @@ void PaintPage(QPainter& painter, QPagedPaintDevice& device, PagedDocument& page
     painter.restore();
 }
 
-void PaintPages(QPainter& painter, QPagedPaintDevice& device, PagedDocument& paged, qreal fit,
-                const TitleBlock& block, bool firstPage)
+void PaintPages(QPainter& painter, QPagedPaintDevice& device, PagedDocument& paged, const TitleBlock& block,
+                bool firstPage)
 {
-    LayOutPages(paged, fit);
     const int pages = paged.Document.pageCount();
     for (int index = 0; index < pages; ++index)
-        PaintPage(painter, device, paged, fit, index, block, index + 1, pages, !firstPage || index > 0);
+        PaintPage(painter, device, paged, index, block, index + 1, pages, !firstPage || index > 0);
 }
 
 // Passes the PDF writer's output on to the file and remembers a write that
@@ -236,47 +242,92 @@ QByteArray XmpMetadata(const QString& title, const QString& subject)
 // left, as many as a page could hold, and more only when they all fit.
 constexpr std::size_t SummaryLinesTried = 64;
 
-// A page of the summary (more than one for a line too tall for a page): the
-// lines from From on, Count of them.
+// A page of the summary: the lines from From on, Count of them; or a line
+// too tall for a page's table, set apart, on as many pages as it takes.
 struct SummaryPiece {
     std::size_t From = 0;
     std::size_t Count = 0;
     int Pages = 1;
+    bool Apart = false;
 };
 
-// Lays out the lines from that one on, and tells how many of them start on
-// the first page, and over how many pages those go.
+// The summary's lines of the piece laid out on the pages; a line set apart
+// keeps the strip at each page's top free.
+void LayOutSummaryLines(PagedDocument& paged, std::span<const SummaryLine> lines, const SummaryPiece& piece)
+{
+    const int number = static_cast<int>(piece.From) + 1;
+    paged.Document.setHtml(piece.Apart ? TallSummaryLineHtml(lines[piece.From], number, SheetFont(),
+                                                             &LayoutDevice(), paged.Printable.width())
+                                       : SummaryHtml(lines.subspan(piece.From, piece.Count), number));
+    const QSizeF printable = paged.Printable;
+    if (piece.Apart)
+        paged.Printable.rheight() -= ContinuedHeight;
+    LayOutPages(paged);
+    paged.Printable = printable;
+}
+
+QTextTable* FirstTable(const QTextDocument& document)
+{
+    for (QTextFrame* frame : document.rootFrame()->childFrames())
+        if (auto* table = qobject_cast<QTextTable*>(frame))
+            return table;
+    return nullptr;
+}
+
+// How far down the document the lowest line of a row of the table reaches.
+qreal RowBottom(const QTextTable& table, int row, const QAbstractTextDocumentLayout& layout)
+{
+    qreal bottom = 0;
+    for (int column = 0; column < table.columns(); ++column) {
+        const QTextBlock last = table.cellAt(row, column).lastCursorPosition().block();
+        bottom = std::max(bottom, layout.blockBoundingRect(last).bottom());
+    }
+    return bottom;
+}
+
+// How many of the count lines laid out (after the heads, when they are the
+// first) end on the document's first page: the layout would cut a line at a
+// page's foot and carry the rest of its cells over.
+std::size_t LinesOnTheFirstPage(const QTextDocument& document, int heads, std::size_t count)
+{
+    const QTextTable* table = FirstTable(document);
+    const QAbstractTextDocumentLayout& layout = *document.documentLayout();
+    const qreal height = document.pageSize().height();
+    std::size_t whole = 0;
+    while (whole < count && RowBottom(*table, heads + static_cast<int>(whole), layout) <= height)
+        ++whole;
+    return whole;
+}
+
+// Lays out the lines from that one on, and tells how many of them end on the
+// first page: a line is never cut at a page's foot, but goes whole onto the
+// next. Only a line too tall for a page of the table is set apart, its cells
+// one under another over as many pages as they take, the later ones headed
+// as its continuation: the table's layout would cut a cell's lines at a
+// page's foot and draw the last of them on both pages.
 SummaryPiece LayOutSummaryPiece(PagedDocument& paged, std::span<const SummaryLine> lines, std::size_t from)
 {
     QTextDocument& document = paged.Document;
+    const int heads = from == 0 ? 1 : 0;
     for (std::size_t tried = SummaryLinesTried;; tried *= 2) {
         const std::size_t count = std::min(tried, lines.size() - from);
-        document.setHtml(SummaryHtml(lines.subspan(from, count), static_cast<int>(from) + 1));
-        const qreal height = LayOutPages(paged, 1).height();
+        LayOutSummaryLines(paged, lines, {from, count, 1});
         if (from + count < lines.size() && document.pageCount() == 1)
             continue;
-        QTextTable* table = nullptr;
-        for (QTextFrame* frame : document.rootFrame()->childFrames())
-            if ((table = qobject_cast<QTextTable*>(frame)) != nullptr)
-                break;
-        const int heads = from == 0 ? 1 : 0;
-        QAbstractTextDocumentLayout* layout = document.documentLayout();
-        // The first line not on the first page starts the next piece; a line
-        // taller than a page takes the pages up to the next line's.
-        for (std::size_t taken = 1; taken < count; ++taken) {
-            const QTextBlock block = table->cellAt(heads + static_cast<int>(taken), 0).firstCursorPosition().block();
-            const int page = static_cast<int>(layout->blockBoundingRect(block).top() / height);
-            if (page > 0)
-                return {from, taken, page};
-        }
-        return {from, count, document.pageCount()};
+        if (const std::size_t whole = LinesOnTheFirstPage(document, heads, count); whole > 0)
+            return {from, whole, 1};
+        SummaryPiece apart{from, 1, 1, true};
+        LayOutSummaryLines(paged, lines, apart);
+        apart.Pages = document.pageCount();
+        return apart;
     }
 }
 
-// The summary's pages carry the day of the run; the rows' own entries are
+// The summary's pages carry the title block of the whole document (the day
+// of the run, the entries given for every sheet); the rows' own entries are
 // on each row's sheet. They are counted first (共 y 页), then painted.
 void PaintSummary(QPainter& painter, QPagedPaintDevice& device, std::span<const SummaryLine> lines,
-                  const std::string& date)
+                  const TitleBlock& block)
 {
     PagedDocument paged(device);
     paged.Document.setDefaultFont(SheetFont());
@@ -286,15 +337,23 @@ void PaintSummary(QPainter& painter, QPagedPaintDevice& device, std::span<const 
         pieces.push_back(LayOutSummaryPiece(paged, lines, from));
         pages += pieces.back().Pages;
     }
-    TitleBlock block;
-    block.Date = date;
     int number = 0;
     for (const SummaryPiece& piece : pieces) {
-        paged.Document.setHtml(SummaryHtml(lines.subspan(piece.From, piece.Count), static_cast<int>(piece.From) + 1));
-        LayOutPages(paged, 1);
+        LayOutSummaryLines(paged, lines, piece);
+        const QString continued = QStringLiteral("%1（续）序号 %2").arg(SummaryTitle()).arg(piece.From + 1);
         for (int index = 0; index < piece.Pages; ++index, ++number)
-            PaintPage(painter, device, paged, 1, index, block, number + 1, pages, number > 0);
+            PaintPage(painter, device, paged, index, block, number + 1, pages, number > 0,
+                      index > 0 ? continued : QString());
     }
+}
+
+// A title block of the date alone: the summary of sheets that each have
+// their own.
+TitleBlock DatedBlock(const std::string& date)
+{
+    TitleBlock block;
+    block.Date = date;
+    return block;
 }
 
 std::vector<SummaryLine> SummaryLines(std::span<const Sheet> sheets)
@@ -352,7 +411,7 @@ bool PaintSheets(QPagedPaintDevice& device, std::span<const Sheet> sheets, bool 
     bool first = true;
     std::size_t done = 0;
     if (withSummary && !drawable.empty()) {
-        PaintSummary(painter, device, SummaryLines(drawable), drawable.front().Block.Date);
+        PaintSummary(painter, device, SummaryLines(drawable), DatedBlock(drawable.front().Block.Date));
         first = false;
     }
     for (const Sheet& sheet : drawable) {
@@ -388,7 +447,7 @@ SheetPdfStream::SheetPdfStream(OutputFile& file, const QString& title, const QSt
 
 SheetPdfStream::~SheetPdfStream() = default;
 
-void SheetPdfStream::summary(std::span<const SummaryLine> lines, const std::string& date)
+void SheetPdfStream::summary(std::span<const SummaryLine> lines, const TitleBlock& block)
 {
     if (!m_writer || !m_writer->Begun || lines.empty())
         return;
@@ -397,7 +456,11 @@ void SheetPdfStream::summary(std::span<const SummaryLine> lines, const std::stri
         line.Label = m_writer->Font.Drawable(line.Label);
         line.Warnings = m_writer->Font.Drawable(line.Warnings);
     }
-    PaintSummary(m_writer->Painter, m_writer->Pdf, drawable, date);
+    TitleBlock drawn = block;
+    for (std::string* entry : {&drawn.Project, &drawn.Part, &drawn.Position, &drawn.DesignedBy, &drawn.CheckedBy,
+                               &drawn.ReviewedBy, &drawn.ApprovedBy, &drawn.Revision})
+        *entry = m_writer->Font.Drawable(QString::fromStdString(*entry)).toStdString();
+    PaintSummary(m_writer->Painter, m_writer->Pdf, drawable, drawn);
     m_writer->First = false;
 }
 
@@ -425,7 +488,7 @@ bool WriteSheetsPdf(OutputFile& file, std::span<const Sheet> sheets, bool withSu
         DocumentFont::AddCharacters(characters, sheet);
     SheetPdfStream pdf(file, title, withSummary ? SummaryTitle() : title, characters);
     if (withSummary)
-        pdf.summary(SummaryLines(sheets), sheets.front().Block.Date);
+        pdf.summary(SummaryLines(sheets), DatedBlock(sheets.front().Block.Date));
     std::size_t done = 0;
     for (const Sheet& sheet : sheets) {
         pdf.sheet(sheet);

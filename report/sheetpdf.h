@@ -23,9 +23,9 @@ class OutputFile;
 struct SummaryLine;
 
 // Paints the sheets on the device's paper (the paper chosen for a printer;
-// a PDF is A4 portrait) with the sheet's margins, one page each: a sheet a
-// little too tall for its page is set slightly smaller; only one far too tall
-// goes on over more pages. With the summary, a summary of the sheets goes
+// a PDF is A4 portrait) with the sheet's margins, each from the top of a
+// page, all at the one size: a sheet too tall for its page goes on over the
+// next. With the summary, a summary of the sheets goes
 // first (SheetSummary). False when the device could not be painted on.
 // After each sheet, sheetDone (when given) is told how many are painted.
 bool PaintSheets(QPagedPaintDevice& device, std::span<const Sheet> sheets, bool withSummary = false,
@@ -53,8 +53,9 @@ public:
     SheetPdfStream& operator=(const SheetPdfStream&) = delete;
     ~SheetPdfStream();
 
-    // The summary pages, their foot dated so.
-    void summary(std::span<const SummaryLine> lines, const std::string& date);
+    // The summary pages, with the document's title block (its date, and the
+    // entries given for the whole document).
+    void summary(std::span<const SummaryLine> lines, const TitleBlock& block);
     void sheet(const Sheet& sheet);
     // Ends the document: false when it could not be painted or a write
     // failed, the file's failure() then telling why. The file is left to be

@@ -1,6 +1,9 @@
 #include "report/sheetsummary.h"
 
+#include "report/keeptogether.h"
+
 #include <QStringList>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <string>
@@ -62,6 +65,29 @@ QString SummaryTitle()
     return QStringLiteral("计算书汇总");
 }
 
+QString TallSummaryLineHtml(const SummaryLine& line, int number, const QFont& font, QPaintDevice* device,
+                            qreal width)
+{
+    QString html = QStringLiteral("<html><body>\n<p style=\"margin:0px;\"><b>序号 %1</b></p>\n").arg(number);
+    const std::pair<const char*, const QString*> cells[] = {
+        {"标签", &line.Label}, {"控制值", &line.Governing}, {"结论", &line.Verdict}, {"警告", &line.Warnings}};
+    for (const auto& [head, text] : cells) {
+        if (text->isEmpty())
+            continue;
+        html += QStringLiteral("<p style=\"margin-top:4px; margin-bottom:0px;\"><b>%1</b></p>\n")
+                    .arg(QString::fromUtf8(head));
+        QTextLayout layout(*text, font, device);
+        layout.beginLayout();
+        for (QTextLine row = layout.createLine(); row.isValid(); row = layout.createLine()) {
+            row.setLineWidth(width);
+            html += QStringLiteral("<p style=\"margin:0px;\">%1</p>\n")
+                        .arg(text->mid(row.textStart(), row.textLength()).toHtmlEscaped());
+        }
+        layout.endLayout();
+    }
+    return html + QStringLiteral("</body></html>\n");
+}
+
 QString SummaryHtml(std::span<const SummaryLine> lines, int first)
 {
     QString html = QStringLiteral("<html><body>\n");
@@ -69,15 +95,16 @@ QString SummaryHtml(std::span<const SummaryLine> lines, int first)
         html += QStringLiteral("<h2 align=\"center\" style=\"margin-bottom:8px;\">%1</h2>\n").arg(SummaryTitle());
     html += QStringLiteral("<table width=\"100%\" border=\"0\" cellspacing=\"0\" cellpadding=\"3\">\n");
     if (first == 1)
-        // The number's column holds six digits: a batch of a million rows.
+        // The number's column holds six digits: a batch of a million rows;
+        // the governing comparison's, the usual one on a line.
         html += QStringLiteral("<tr><td width=\"8%\"><b>序号</b></td><td width=\"22%\"><b>标签</b></td>"
-                               "<td width=\"34%\"><b>控制值</b></td><td width=\"15%\"><b>结论</b></td>"
+                               "<td width=\"37%\"><b>控制值</b></td><td width=\"12%\"><b>结论</b></td>"
                                "<td width=\"21%\"><b>警告</b></td></tr>\n");
     // Without the heads above them, the lines' own cells keep the columns
     // as wide as under the heads.
     const QString row = first == 1 ? QStringLiteral("<tr%1><td>%2</td><td>%3</td><td>%4</td><td>%5</td><td>%6</td></tr>\n")
                                    : QStringLiteral("<tr%1><td width=\"8%\">%2</td><td width=\"22%\">%3</td>"
-                                                    "<td width=\"34%\">%4</td><td width=\"15%\">%5</td>"
+                                                    "<td width=\"37%\">%4</td><td width=\"12%\">%5</td>"
                                                     "<td width=\"21%\">%6</td></tr>\n");
     int number = first - 1;
     for (const SummaryLine& line : lines) {
@@ -85,8 +112,8 @@ QString SummaryHtml(std::span<const SummaryLine> lines, int first)
         html += QString(row)
                     .arg(number % 2 == 1 ? QStringLiteral(" bgcolor=\"#eef2f6\"") : QString())
                     .arg(number)
-                    .arg(line.Label.toHtmlEscaped(), line.Governing.toHtmlEscaped(), line.Verdict.toHtmlEscaped(),
-                         line.Warnings.toHtmlEscaped());
+                    .arg(KeepTogether(line.Label).toHtmlEscaped(), KeepTogether(line.Governing).toHtmlEscaped(),
+                         KeepTogether(line.Verdict).toHtmlEscaped(), KeepTogether(line.Warnings).toHtmlEscaped());
     }
     return html + QStringLiteral("</table>\n</body></html>\n");
 }

@@ -6,9 +6,12 @@
 
 #include "core/sheet.h"
 
+#include <QFont>
 #include <QString>
 
 #include <span>
+
+class QPaintDevice;
 
 namespace kestrova {
 
@@ -27,6 +30,14 @@ SummaryLine SummaryOf(const Sheet& sheet);
 // first. A batch keeps only these lines of its sheets, not the sheets, until
 // its summary is painted, and lays that out a page at a time.
 QString SummaryHtml(std::span<const SummaryLine> lines, int first = 1);
+
+// A line too tall for a page, as HTML that goes on over pages: its cells
+// one under another, each under its column's head, broken into lines of
+// that width in that font (as measured on the device), each its own
+// paragraph: the document's layout cuts a paragraph at a page's foot but
+// then draws the line before the cut on both pages.
+QString TallSummaryLineHtml(const SummaryLine& line, int number, const QFont& font, QPaintDevice* device,
+                            qreal width);
 
 // The summary's title, also the PDF's subject.
 QString SummaryTitle();

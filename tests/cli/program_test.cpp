@@ -179,6 +179,17 @@ protected:
         return at == std::string::npos ? 0 : std::atoi(info.c_str() + at + 6);
     }
 
+    // The pages a sheet of that title starts on, first to last: a sheet too
+    // tall for its page goes on over the next.
+    std::vector<int> sheetStarts(const fs::path& pdf, const std::string& title) const
+    {
+        std::vector<int> starts;
+        for (int page = 1, pages = pdfPages(pdf); page <= pages; ++page)
+            if (pdfText(pdf, page).starts_with(title))
+                starts.push_back(page);
+        return starts;
+    }
+
 private:
     static std::vector<std::string> Environment(const std::vector<std::string>& changes)
     {
@@ -398,24 +409,28 @@ TEST_F(ProgramRuns, ATableAloneNeedsNoQt)
     EXPECT_NE(done.Out.find("35.492"), std::string::npos);
 }
 
-// The summary's page, then a page a sheet.
-TEST_F(ProgramRuns, AThreeRowTableGivesAThreePagePdf)
+// The summary's page, then the sheets, each from the top of a page.
+TEST_F(ProgramRuns, AThreeRowTableGivesTheSummaryAndThreeSheets)
 {
     const fs::path pdf = file("keys.pdf");
     const Finished done = calc({"key", "--defaults", "--pdf", pdf.string()}, "Name,Form\n输入轴键,Flat\nWedge 2,Taper\n切向键 3,Tangential\n",
                                {"DISPLAY=", "WAYLAND_DISPLAY=", "QT_QPA_PLATFORM="});
     EXPECT_EQ(done.Status, 0) << done.Err;
-    ASSERT_EQ(pdfPages(pdf), 4);
+    std::vector<int> starts = sheetStarts(pdf, "键联接强度校核计算书");
+    ASSERT_EQ(starts.size(), 3U);
+    EXPECT_EQ(starts.front(), 2);
+    starts.push_back(pdfPages(pdf) + 1);
     const char* const labels[] = {"输入轴键", "Wedge 2", "切向键 3"};
     const char* const verdicts[] = {"强度足够!", "强度不够!", "强度足够!"};
     const std::string summary = pdfText(pdf, 1);
     EXPECT_TRUE(summary.starts_with("计算书汇总")) << summary;
-    for (int page = 2; page <= 4; ++page) {
-        const std::string text = pdfText(pdf, page);
-        EXPECT_TRUE(text.starts_with("键联接强度校核计算书")) << text;
-        EXPECT_NE(text.find(std::string("Name: ") + labels[page - 2]), std::string::npos) << text;
-        EXPECT_NE(text.find(verdicts[page - 2]), std::string::npos) << text;
-        EXPECT_NE(summary.find(labels[page - 2]), std::string::npos) << summary;
+    for (std::size_t sheet = 0; sheet < 3; ++sheet) {
+        std::string text;
+        for (int page = starts[sheet]; page < starts[sheet + 1]; ++page)
+            text += pdfText(pdf, page);
+        EXPECT_NE(text.find(std::string("Name: ") + labels[sheet]), std::string::npos) << text;
+        EXPECT_NE(text.find(verdicts[sheet]), std::string::npos) << text;
+        EXPECT_NE(summary.find(labels[sheet]), std::string::npos) << summary;
     }
 }
 
@@ -438,7 +453,11 @@ TEST_F(ProgramRuns, PdfOfStreamedRowsReadsBackEveryLabel)
     EXPECT_NE(summary.find("車床□"), std::string::npos) << summary;
     const std::string first = pdfText(pdf, 2);
     EXPECT_NE(first.find("齒輪箱 長軸"), std::string::npos) << first;
-    const std::string second = pdfText(pdf, pdfPages(pdf));
+    const std::vector<int> starts = sheetStarts(pdf, "键联接强度校核计算书");
+    ASSERT_EQ(starts.size(), 2U);
+    std::string second;
+    for (int page = starts[1]; page <= pdfPages(pdf); ++page)
+        second += pdfText(pdf, page);
     EXPECT_NE(second.find("車床□"), std::string::npos) << second;
     EXPECT_NE(second.find("U+E000"), std::string::npos) << second;
 }
@@ -471,7 +490,12 @@ TEST_F(ProgramRuns, PdfSummaryListsEveryRowBeforeTheSheets)
         while (summaryPages < pages && !lines(pdf, summaryPages + 1).starts_with("键联接强度校核计算书"))
             summary += "\n" + lines(pdf, ++summaryPages);
         ASSERT_GE(summaryPages, 2) << "the summary should take more than a page";
-        EXPECT_EQ(pages, summaryPages + Rows - 1);
+        std::vector<int> starts;
+        for (int page = summaryPages + 1; page <= pages; ++page)
+            if (lines(pdf, page).starts_with("键联接强度校核计算书"))
+                starts.push_back(page);
+        ASSERT_EQ(starts.size(), std::size_t{Rows - 1});
+        EXPECT_EQ(starts.front(), summaryPages + 1);
         for (int page = 1; page <= summaryPages; ++page)
             EXPECT_NE(lines(pdf, page).find("第 " + std::to_string(page) + " 页 共 " + std::to_string(summaryPages) + " 页"),
                       std::string::npos);
@@ -484,7 +508,7 @@ TEST_F(ProgramRuns, PdfSummaryListsEveryRowBeforeTheSheets)
             }
             at = summary.find("\n" + std::to_string(number) + " " + label + " σp = ", at);
             ASSERT_NE(at, std::string::npos) << label << " missing or out of order in\n" << summary;
-            const std::string sheet = lines(pdf, summaryPages + number);
+            const std::string sheet = lines(pdf, starts[std::size_t(number - 1)]);
             EXPECT_NE(sheet.find("Name: " + label + "\n"), std::string::npos) << sheet;
             ++number;
         }
@@ -859,6 +883,26 @@ TEST_F(ProgramRuns, PdfMemoryStaysFlatWithTheRows)
 #endif
 }
 
+// The whole file's title block is on the summary's page too.
+TEST_F(ProgramRuns, PdfSummaryCarriesTheWholeFilesTitleBlock)
+{
+    const fs::path pdf = file("block.pdf");
+    const Finished done = calc({"key", "--pdf", pdf.string(), "--title-block", "Project=KS-7", "--title-block",
+                                "设计=张力足", "-o", file("out.csv").string()},
+                               "Name,Torque,ShaftDiameter,WorkingHeight,WorkingLength,KeyWidth,Project\n"
+                               "K1,202,30,3,25,6,Row-9\n",
+                               {"DISPLAY="});
+    ASSERT_EQ(done.Status, 0) << done.Err;
+    const auto joined = [](std::string text) {
+        std::erase_if(text, [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; });
+        return text;
+    };
+    const std::string summary = joined(pdfText(pdf, 1));
+    EXPECT_NE(summary.find("项目KS-7"), std::string::npos) << summary;
+    EXPECT_NE(summary.find("设计张力足"), std::string::npos) << summary;
+    EXPECT_NE(joined(pdfText(pdf, 2)).find("张力足"), std::string::npos);
+}
+
 // A display platform inherited from the desktop, with no display to reach.
 TEST_F(ProgramRuns, PdfWhateverPlatformIsInherited)
 {
@@ -868,7 +912,8 @@ TEST_F(ProgramRuns, PdfWhateverPlatformIsInherited)
         const Finished done = calc({"key", "--pdf", pdf.string()}, KeyTable,
                                    {platform, "DISPLAY=", "WAYLAND_DISPLAY="});
         EXPECT_EQ(done.Status, 0) << done.Err;
-        EXPECT_EQ(pdfPages(pdf), 2);  // the summary, then the sheet
+        // The summary, then the sheet.
+        EXPECT_EQ(sheetStarts(pdf, "键联接强度校核计算书"), std::vector<int>{2});
         EXPECT_NE(done.Out.find("K1,202"), std::string::npos);
     }
 }

@@ -16,6 +16,7 @@
 #include "report/sheetpage.h"
 #include "report/sheetpdf.h"
 #include "report/sheetsummary.h"
+#include "report/userfiles.h"
 #include "pdftext.h"
 #include "plaintext.h"
 #include "workedexamples.h"
@@ -151,6 +152,12 @@ const std::vector<Case>& Cases()
         {"long", Long},
         {"long formulas", LongFormulas},
         {"spline of 120 teeth", [] { return SplineOfTeeth(120); }},
+        {"a step's caption too long for its column",
+         [] {
+             Sheet sheet = OfSpline(SplinePage());
+             sheet.Steps.front().Quantity = "按齿侧工作面计算的平均直径";
+             return sheet;
+         }},
         // Warnings, typed inputs written beside their values, a forbidden
         // combination and inputs printed with the digits they were held with.
         {"spline forbidden, torque typed 4.463e2",
@@ -193,13 +200,15 @@ QString Run(const char* program, const QStringList& arguments)
 // The sheet's text on pages first to last of the PDF, the furniture every
 // page ends with (title block, date, page number, program) taken off; a page
 // that does not end with its furniture comes back as a message saying so.
-QString SheetTextOfPages(const QString& path, const TitleBlock& block, int first, int last)
+// The pages are numbered of their own count unless told another.
+QString SheetTextOfPages(const QString& path, const TitleBlock& block, int first, int last, int numberedOf = 0)
 {
     QString sheet;
     for (int page = first; page <= last; ++page) {
         const QString text = WithoutWhiteSpace(PdfText(path, {QStringLiteral("-raw")}, page, page));
-        const QString furniture =
-            WithoutWhiteSpace(PageFurnitureTexts(block, page - first + 1, last - first + 1).join(QString()));
+        const QString furniture = WithoutWhiteSpace(
+            numberedOf > 0 ? PageFurnitureTexts(block, page, numberedOf).join(QString())
+                           : PageFurnitureTexts(block, page - first + 1, last - first + 1).join(QString()));
         if (!text.endsWith(furniture))
             return QStringLiteral("<page %1 does not end with %2: %3>").arg(page).arg(furniture, text.right(200));
         sheet += text.chopped(furniture.size());
@@ -231,6 +240,54 @@ void WritePdf(const QString& path, const std::vector<Sheet>& sheets)
 {
     const std::optional<QString> error = WriteSheetsPdf(path, sheets);
     QVERIFY2(!error, qPrintable(error.value_or(QString())));
+}
+
+// A PDF of the summary of these lines alone, as a batch writes it, under
+// that title block (dated 2026-12-25 when it has no date).
+void WriteSummaryPdf(const QString& path, std::span<const SummaryLine> lines, TitleBlock block = {})
+{
+    if (block.Date.empty())
+        block.Date = "2026-12-25";
+    OutputFile file;
+    QVERIFY(!file.open(path.toStdString()));
+    {
+        SheetPdfStream pdf(file, QStringLiteral("汇总"), SummaryTitle(), {});
+        pdf.summary(lines, block);
+        QVERIFY(pdf.finish());
+    }
+    QVERIFY(!file.finish());
+}
+
+// A word of a PDF where poppler finds it: its page (from 1) and its box, in
+// points from the page's top left corner.
+struct PdfWord {
+    QString Text;
+    int Page = 0;
+    QRectF Box;
+};
+
+std::vector<PdfWord> PdfWords(const QString& path)
+{
+    const QString xhtml = PdfText(path, {QStringLiteral("-bbox")});
+    static const QRegularExpression tag(QStringLiteral(
+        "<page |<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    std::vector<PdfWord> words;
+    int page = 0;
+    for (const QRegularExpressionMatch& match : tag.globalMatch(xhtml)) {
+        if (match.captured(5).isEmpty() && match.captured(0).startsWith(QStringLiteral("<page"))) {
+            ++page;
+            continue;
+        }
+        const QPointF topLeft(match.captured(1).toDouble(), match.captured(2).toDouble());
+        const QPointF bottomRight(match.captured(3).toDouble(), match.captured(4).toDouble());
+        QString text = match.captured(5);
+        text.replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+            .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+            .replace(QStringLiteral("&quot;"), QStringLiteral("\""))
+            .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+        words.push_back({text, page, QRectF(topLeft, bottomRight)});
+    }
+    return words;
 }
 
 }  // namespace
@@ -457,12 +514,36 @@ private slots:
         QCOMPARE(PdfPages(path), first - 1);
     }
 
-    // The worked examples fit on one page each.
-    void aSheetOfTheWindowFitsOnOnePage()
+    // Every sheet of a document is set at the one size, however long: the
+    // section headings (and with them the text) of every sheet are as tall as
+    // those of the first. A sheet that fits takes one page; one that does not
+    // goes on over the next, not set smaller.
+    void everySheetIsSetAtOneSize()
     {
-        const QString path = m_folder.filePath(QStringLiteral("spline.pdf"));
-        WritePdf(path, {OfSpline(SplinePage())});
-        QCOMPARE(PdfPages(path), 1);
+        std::vector<Sheet> sheets;
+        for (const Case& c : Cases())
+            sheets.push_back(c.Make());
+        const QString path = m_folder.filePath(QStringLiteral("one size.pdf"));
+        WritePdf(path, sheets);
+        const std::vector<PdfWord> words = PdfWords(path);
+        for (const QString& heading : {QStringLiteral("已知条件"), QStringLiteral("计算过程")}) {
+            std::vector<PdfWord> found;
+            std::ranges::copy_if(words, std::back_inserter(found), [&](const PdfWord& w) { return w.Text == heading; });
+            QCOMPARE(found.size(), sheets.size());
+            for (const PdfWord& word : found)
+                QVERIFY2(std::abs(word.Box.height() - found.front().Box.height()) < 0.01,
+                         qPrintable(QStringLiteral("%1 on page %2: %3 pt, on the first %4 pt")
+                                        .arg(heading)
+                                        .arg(word.Page)
+                                        .arg(word.Box.height())
+                                        .arg(found.front().Box.height())));
+        }
+        const QString fits = m_folder.filePath(QStringLiteral("estimate.pdf"));
+        WritePdf(fits, {OfShaft(ShaftPage(ShaftMode::Estimate, ShaftBasis::TorsionOnly))});
+        QCOMPARE(PdfPages(fits), 1);
+        const QString runsOn = m_folder.filePath(QStringLiteral("runs on.pdf"));
+        WritePdf(runsOn, {OfSpline(SplinePage())});
+        QCOMPARE(PdfPages(runsOn), 2);
     }
 
     // A printer's paper is what the user chose in the print dialog, not A4;
@@ -592,6 +673,44 @@ private slots:
                     QVERIFY2(white, qPrintable(QStringLiteral("ink at the edge, %1, %2").arg(x).arg(y)));
             }
         QVERIFY(ink > image.width() * image.height() / 20);
+    }
+
+    void drawingStaysInItsBox_data()
+    {
+        QTest::addColumn<int>("teeth");
+        QTest::addColumn<int>("form");
+        for (int teeth : {1, 2, 3, 4, 5, 6})
+            for (const SplineForm form : {SplineForm::Involute, SplineForm::Rectangular})
+                QTest::addRow("%s %d", form == SplineForm::Involute ? "involute" : "rectangular", teeth)
+                    << teeth << int(form);
+    }
+
+    // A spline of few teeth has teeth as deep as its module is large: its
+    // drawing still keeps within its box, with a white border, and paints
+    // nothing round it (in a sheet, its text).
+    void drawingStaysInItsBox()
+    {
+        QFETCH(int, teeth);
+        QFETCH(int, form);
+        const QSize size = SheetDrawingSize();
+        constexpr int Margin = 40;
+        QImage image(size + QSize(2 * Margin, 2 * Margin), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            PaintSheetDrawing(painter, SplineOfTeeth(teeth, SplineForm(form)),
+                              QRectF(QPointF(Margin, Margin), QSizeF(size)));
+        }
+        const QRect inside = QRect(QPoint(Margin, Margin), size).adjusted(2, 2, -2, -2);
+        int ink = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const bool white = image.pixel(x, y) == qRgb(255, 255, 255);
+                ink += white ? 0 : 1;
+                if (!inside.contains(x, y))
+                    QVERIFY2(white, qPrintable(QStringLiteral("ink at %1, %2").arg(x).arg(y)));
+            }
+        QVERIFY(ink > size.width() * size.height() / 20);
     }
 
     void drawingHasATipForEveryTooth_data()
@@ -841,6 +960,126 @@ private slots:
         }
     }
 
+    void summaryLinesAreNeverCut_data()
+    {
+        // A batch's lines, one of them (the one numbered) far too long for a page.
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<int>("tooLong");
+        QTest::newRow("lines of one to four lines each") << 90 << 0;
+        QTest::newRow("a label too long for a page") << 12 << 5;
+    }
+
+    // A summary line at a page's foot goes whole onto the next page, its
+    // warning with it; one taller than a page goes on over the next, which
+    // says that it continues the line. Every line reads back whole, in order.
+    void summaryLinesAreNeverCut()
+    {
+        QFETCH(int, lines);
+        QFETCH(int, tooLong);
+        std::vector<SummaryLine> summary;
+        for (int i = 1; i <= lines; ++i) {
+            QString warning;
+            for (int k = 0; k <= i % 4; ++k)
+                warning += QStringLiteral("行%1之%2：所需的最小直径 d = 35.1 mm。").arg(i).arg(k);
+            QString label = QStringLiteral("K%1").arg(i);
+            if (i == tooLong)
+                for (int k = 0; k < 700; ++k)
+                    label += QStringLiteral(" 长标签%1").arg(k);
+            summary.push_back({label, QStringLiteral("σp = 1.%1 MPa ≤ [σp] = 200 MPa").arg(i),
+                               QStringLiteral("强度足够!"), warning});
+        }
+        const QString path = m_folder.filePath(QStringLiteral("summary of %1.pdf").arg(lines));
+        WriteSummaryPdf(path, summary);
+        const int pages = PdfPages(path);
+        QVERIFY(pages > 1);
+        TitleBlock block;
+        block.Date = "2026-12-25";
+        const QString head = QStringLiteral("%1（续）序号 %2").arg(SummaryTitle()).arg(tooLong);
+        QString all;
+        int continuedOn = 0;
+        for (int page = 1; page <= pages; ++page) {
+            QString text = SheetTextOfPages(path, block, page, page, pages);
+            if (text.startsWith(WithoutWhiteSpace(head))) {
+                continuedOn = page;
+                text.remove(0, WithoutWhiteSpace(head).size());
+            }
+            // Each line's warning on the page of its line.
+            for (const SummaryLine& line : summary)
+                if (text.contains(WithoutWhiteSpace(line.Governing)))
+                    QVERIFY2(text.contains(WithoutWhiteSpace(line.Warnings)),
+                             qPrintable(QStringLiteral("page %1: %2").arg(page).arg(line.Warnings)));
+            all += text;
+        }
+        qsizetype at = 0;
+        // The label of a line over two pages reads back in two parts, its
+        // other cells between them.
+        for (std::size_t i = 0; i < summary.size(); ++i)
+            for (const QString& cell : {int(i) + 1 == tooLong ? QStringLiteral("K%1").arg(tooLong) : summary[i].Label,
+                                        summary[i].Governing, summary[i].Warnings}) {
+                at = all.indexOf(WithoutWhiteSpace(cell), at);
+                QVERIFY2(at >= 0, qPrintable(QStringLiteral("line %1: %2").arg(i + 1).arg(cell.left(100))));
+            }
+        QCOMPARE(continuedOn > 0, tooLong > 0);
+        // The line over more pages: each of its label's words once.
+        if (tooLong > 0)
+            for (int k = 0; k < 700; ++k)
+                QCOMPARE(all.count(QStringLiteral("长标签%1长").arg(k)) + all.count(QStringLiteral("长标签%1控").arg(k)), 1);
+    }
+
+    void titleBlockEntriesWrapOrAreCut_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("short") << QStringLiteral("KS-7") << false;
+        QTest::newRow("two lines") << QStringLiteral("一级减速器 车床主轴") << false;
+        QTest::newRow("far too long")
+            << QStringLiteral("一级减速器车床主轴箱体第二中间轴左端轴承盖连接螺栓组与定位销的强度校核项目") << true;
+    }
+
+    // A title block's entry too long for its box is set smaller, on two
+    // lines, but never below 6.5 pt (three quarters of the captions' 8.5 pt);
+    // what does not fit even so is cut, its end a "…", and the sheet's
+    // warnings say so. The summary's page carries the document's entries.
+    void titleBlockEntriesWrapOrAreCut()
+    {
+        QFETCH(QString, entry);
+        QFETCH(bool, cut);
+        Sheet sheet = OfShaft(ShaftPage(ShaftMode::Estimate, ShaftBasis::TorsionOnly));
+        sheet.Block.Project = entry.toStdString();
+        sheet.Block.DesignedBy = entry.toStdString();
+        const QString path = m_folder.filePath(QStringLiteral("block %1.pdf").arg(QString::fromUtf8(QTest::currentDataTag())));
+        WritePdf(path, {sheet});
+        const int pages = PdfPages(path);
+        QString text;
+        for (int page = 1; page <= pages; ++page)
+            text += WithoutWhiteSpace(PdfText(path, {QStringLiteral("-raw")}, page, page));
+        const QString warning = QStringLiteral("标题栏中的“项目”写不下");
+        QCOMPARE(text.contains(warning), cut);
+        QCOMPARE(text.contains(QStringLiteral("标题栏中的“设计”写不下")), cut);
+        if (cut) {
+            QVERIFY2(text.contains(WithoutWhiteSpace(entry.left(8))), qPrintable(text.right(300)));
+            QVERIFY(text.contains(QStringLiteral("…")));
+            QVERIFY(!text.contains(WithoutWhiteSpace(entry.right(6))));
+        } else {
+            QCOMPARE(text.count(WithoutWhiteSpace(entry)), 2);
+        }
+        // Never smaller than 6.5 pt: the entry's words against the caption 项目 at 8.5 pt.
+        const std::vector<PdfWord> words = PdfWords(path);
+        const auto caption = std::ranges::find(words, QStringLiteral("项目"), &PdfWord::Text);
+        QVERIFY(caption != words.end());
+        for (const PdfWord& word : words)
+            if (word.Page == caption->Page && WithoutWhiteSpace(entry).startsWith(word.Text.left(3))
+                && word.Box.top() > caption->Box.top() - 30)
+                QVERIFY2(word.Box.height() >= caption->Box.height() * 6.5 / 8.5 - 0.05,
+                         qPrintable(QStringLiteral("%1: %2 pt against %3").arg(word.Text).arg(word.Box.height())
+                                        .arg(caption->Box.height())));
+
+        const QString summary = m_folder.filePath(QStringLiteral("summary block %1.pdf").arg(QString::fromUtf8(QTest::currentDataTag())));
+        WriteSummaryPdf(summary, std::vector<SummaryLine>{SummaryOf(sheet)}, sheet.Block);
+        const QString first = WithoutWhiteSpace(PdfText(summary, {QStringLiteral("-raw")}, 1, 1));
+        QVERIFY2(first.contains(WithoutWhiteSpace(cut ? entry.left(8) : entry)), qPrintable(first.right(300)));
+    }
+
     // The title, the program and its version in the document's properties.
     void pdfNamesItsTitleAndProgram()
     {
@@ -897,12 +1136,80 @@ private slots:
                 if (line.Kind != SheetLineKind::Step)
                     continue;
                 for (std::size_t cell = 1; cell <= 2; ++cell)
-                    if (block.text() == QString::fromStdString(line.Cells[cell])) {
+                    if (block.text().replace(QChar::Nbsp, QLatin1Char(' ')) == QString::fromStdString(line.Cells[cell])) {
                         ++found;
                         QVERIFY2(block.layout()->lineCount() == 1, qPrintable(block.text()));
                     }
             }
         QCOMPARE(found, 2 * int(sheet.Steps.size()));
+    }
+
+    void captionsAreNeverBrokenInsideAWord_data()
+    {
+        QTest::addColumn<int>("index");
+        for (std::size_t i = 0; i < Cases().size(); ++i)
+            QTest::addRow("%s", Cases()[i].Name) << int(i);
+    }
+
+    // A Chinese caption has no blanks to break at, and would break inside a
+    // word (抗扭截面系|数): each caption of the tables is on one line.
+    void captionsAreNeverBrokenInsideAWord()
+    {
+        QFETCH(int, index);
+        const Sheet sheet = Cases()[std::size_t(index)].Make();
+        QTextDocument document;
+        document.setDocumentMargin(0);
+        document.setPageSize(QSizeF(658, 1e6));
+        LoadSheet(document, sheet);
+        QVERIFY(document.pageCount() == 1);  // laid out to the end
+        QStringList captions;
+        for (const SheetLine& line : SheetLines(sheet))
+            if (line.Kind == SheetLineKind::Given || line.Kind == SheetLineKind::Step
+                || line.Kind == SheetLineKind::Allowable || line.Kind == SheetLineKind::Margin)
+                captions << QString::fromStdString(line.Cells.at(0));
+        int found = 0;
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+            if (captions.contains(block.text().replace(QChar::Nbsp, QLatin1Char(' ')))) {
+                ++found;
+                QVERIFY2(block.layout()->lineCount() == 1, qPrintable(block.text()));
+            }
+        QVERIFY(found >= int(captions.size()));
+    }
+
+    // Notes that put a comparison, a number with its unit and a standard's
+    // name at every place of a line: no line ends or starts at an "=", none
+    // parts a number from its unit or "GB/T" from its number.
+    void linesBreakOnlyWhereTheyMay()
+    {
+        Sheet sheet = OfKey(KeyPage(KeyForm::Flat));
+        sheet.Notes.clear();
+        const std::string note = " 校核 σp = 179.556 MPa ≤ [σp] = 200 MPa，所需的最小直径 d = 35.1 mm，"
+                                 "选用键 GB/T 1096-2003 与 GB/T 1144-2001 花键。";
+        for (int lead = 0; lead < 40; ++lead)
+            sheet.Notes.push_back(std::string(std::size_t(lead), 'x') + note + note + note);
+        QTextDocument document;
+        document.setDocumentMargin(0);
+        document.setPageSize(QSizeF(658, 1e6));
+        LoadSheet(document, sheet);
+        QCOMPARE(document.pageCount(), 1);  // laid out to the end
+        const QRegularExpression numberThenUnit(QStringLiteral("\\d$"));
+        const QRegularExpression unit(QStringLiteral("^(MPa|mm|N·m|%)"));
+        int breaks = 0;
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+            const QString text = block.text();
+            QTextLayout* layout = block.layout();
+            for (int i = 1; i < layout->lineCount(); ++i) {
+                ++breaks;
+                const int at = layout->lineAt(i).textStart();
+                const QString before = text.left(at).trimmed();
+                const QString after = text.mid(at).trimmed();
+                const QString where = QStringLiteral("%1 | %2").arg(before.right(20), after.left(20));
+                QVERIFY2(!before.endsWith(QLatin1Char('=')) && !after.startsWith(QLatin1Char('=')), qPrintable(where));
+                QVERIFY2(!(before.contains(numberThenUnit) && after.contains(unit)), qPrintable(where));
+                QVERIFY2(!before.endsWith(QStringLiteral("GB/T")), qPrintable(where));
+            }
+        }
+        QVERIFY2(breaks >= 80, qPrintable(QString::number(breaks)));
     }
 
     // Paper is black on white with its light shading, whatever the desktop's

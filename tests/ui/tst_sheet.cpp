@@ -499,8 +499,18 @@ void SheetTest::pdfExportWritesTheSheet()
     // The sheet, then the page's title block, dated today, with empty fields.
     const kestrova::TitleBlock block = window.titleBlock();
     QCOMPARE(QString::fromStdString(block.Date), QDate::currentDate().toString(Qt::ISODate));
-    QCOMPARE(WithoutWhiteSpace(PdfText(folder.filePath(QStringLiteral("花键.pdf")))),
-             WithoutWhiteSpace(PlainText(SplineDefaults()) + kestrova::PageFurnitureTexts(block, 1, 1).join(QString())));
+    // The sheet runs on over a second page; each page ends with its own.
+    QStringList pages = PdfText(folder.filePath(QStringLiteral("花键.pdf"))).split(QLatin1Char('\f'));
+    pages.removeLast();  // after the last page's form feed
+    QString sheet;
+    for (qsizetype page = 0; page < pages.size(); ++page) {
+        const QString text = WithoutWhiteSpace(pages[page]);
+        const QString furniture = WithoutWhiteSpace(
+            kestrova::PageFurnitureTexts(block, int(page) + 1, int(pages.size())).join(QString()));
+        QVERIFY2(text.endsWith(furniture), qPrintable(text));
+        sheet += text.chopped(furniture.size());
+    }
+    QCOMPARE(sheet, WithoutWhiteSpace(PlainText(SplineDefaults())));
 }
 
 QString StatusLine(SheetWindow& window)
@@ -600,7 +610,7 @@ void SheetTest::titleBlockFieldsGoOnThePaper()
     const QString text = PdfText(path);
     for (const auto& [name, entry] : typed)
         QVERIFY2(text.contains(entry), name);
-    QVERIFY(text.contains(QStringLiteral("第 1 页 共 1 页")));
+    QVERIFY(text.contains(QStringLiteral("第 1 页 共 2 页")));
     QVERIFY(text.contains(QStringLiteral("日期 ") + QDate::currentDate().toString(Qt::ISODate)));
 }
 
