@@ -931,7 +931,7 @@ TEST_F(ProgramRuns, PdfWithoutARuntimeFolderSaysNothingAndLeavesNothing)
     EXPECT_EQ(done.Status, 0) << done.Err;
     EXPECT_EQ(done.Err.find("XDG_RUNTIME_DIR"), std::string::npos) << done.Err;
     EXPECT_EQ(done.Err.find("QStandardPaths"), std::string::npos) << done.Err;
-    EXPECT_EQ(pdfPages(pdf), 2);
+    EXPECT_EQ(sheetStarts(pdf, "键联接强度校核计算书"), std::vector<int>{2});
     EXPECT_TRUE(fs::is_empty(temporary));
 }
 
