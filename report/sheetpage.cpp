@@ -46,7 +46,7 @@ struct Layout {
     QRectF Frame;
 };
 
-Layout Lay(const QRectF& area, const TitleBlock& block, int number, int pages)
+Layout Lay(const QRectF& area, const TitleBlock& block, int number, int pages, const QString& ofSheet)
 {
     Layout layout;
     const qreal top = area.top() + GapAbove;
@@ -87,6 +87,8 @@ Layout Lay(const QRectF& area, const TitleBlock& block, int number, int pages)
     const qreal foot = top + RowHeight + SignRowHeight;
     layout.Boxes.push_back({QRectF(area.left(), foot, width / 3, FootHeight),
                             QStringLiteral("日期 %1").arg(Of(block.Date)), {}, true});
+    if (!ofSheet.isEmpty())
+        layout.Boxes.back().Text += QStringLiteral("　") + ofSheet;
     layout.Boxes.push_back({QRectF(area.left() + width / 3, foot, width / 3, FootHeight),
                             QStringLiteral("第 %1 页 共 %2 页").arg(number).arg(pages), Qt::AlignCenter, true});
     layout.Boxes.push_back({QRectF(area.left() + 2 * width / 3, foot, width / 3, FootHeight), ProgramAndVersion(),
@@ -112,10 +114,11 @@ qreal PageFurnitureHeight()
     return FurnitureHeight;
 }
 
-void PaintPageFurniture(QPainter& painter, const QRectF& page, const TitleBlock& block, int number, int pages)
+void PaintPageFurniture(QPainter& painter, const QRectF& page, const TitleBlock& block, int number, int pages,
+                        const QString& ofSheet)
 {
     const QRectF area(page.left(), page.bottom() - FurnitureHeight, page.width(), FurnitureHeight);
-    const Layout layout = Lay(area, block, number, pages);
+    const Layout layout = Lay(area, block, number, pages, ofSheet);
     painter.save();
     painter.setPen(QPen(Qt::black, 0.8));
     painter.setBrush(Qt::NoBrush);
@@ -136,10 +139,10 @@ void PaintPageFurniture(QPainter& painter, const QRectF& page, const TitleBlock&
     painter.restore();
 }
 
-QStringList PageFurnitureTexts(const TitleBlock& block, int number, int pages)
+QStringList PageFurnitureTexts(const TitleBlock& block, int number, int pages, const QString& ofSheet)
 {
     QStringList texts;
-    for (const Box& box : Lay(QRectF(0, 0, 658, FurnitureHeight), block, number, pages).Boxes)
+    for (const Box& box : Lay(QRectF(0, 0, 658, FurnitureHeight), block, number, pages, ofSheet).Boxes)
         if (!box.Text.isEmpty())
             texts << box.Text;
     return texts;

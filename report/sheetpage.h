@@ -18,12 +18,15 @@ namespace kestrova {
 // The height the furniture takes at the foot of a page, in layout pixels.
 qreal PageFurnitureHeight();
 
-// Paints the furniture across the bottom of the page area (layout pixels).
-void PaintPageFurniture(QPainter& painter, const QRectF& page, const TitleBlock& block, int number, int pages);
+// Paints the furniture across the bottom of the page area (layout pixels);
+// ofSheet, when given, follows the day of the run: which page of its sheet
+// this is (本计算书 第 1/2 页).
+void PaintPageFurniture(QPainter& painter, const QRectF& page, const TitleBlock& block, int number, int pages,
+                        const QString& ofSheet = {});
 
 // The texts of the furniture in the order they are painted (a PDF's text
 // has them in this order after the page's part of the sheet).
-QStringList PageFurnitureTexts(const TitleBlock& block, int number, int pages);
+QStringList PageFurnitureTexts(const TitleBlock& block, int number, int pages, const QString& ofSheet = {});
 
 // "Kestrova 0.1.0": the program that wrote the sheet.
 QString ProgramAndVersion();

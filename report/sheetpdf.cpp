@@ -4,6 +4,7 @@
 #include "report/documentfont.h"
 #include "report/sheethtml.h"
 #include "report/sheetfont.h"
+#include "report/sheetlabels.h"
 #include "report/sheetpage.h"
 #include "report/sheetsummary.h"
 
@@ -17,6 +18,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPalette>
+#include <QPen>
 #include <QPdfWriter>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -26,6 +28,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -127,17 +130,6 @@ struct PagedDocument {
     }
 };
 
-void PaintPages(QPainter& painter, QPagedPaintDevice& device, PagedDocument& paged, qreal fit,
-                const TitleBlock& block, bool firstPage);
-
-void PaintSheet(QPainter& painter, QPagedPaintDevice& device, const Sheet& sheet, bool firstPage)
-{
-    PagedDocument paged(device);
-    LoadSheet(paged.Document, sheet);
-    PaintPages(painter, device, paged, OnePageScale(paged.Document, paged.Printable), sheet.Block, firstPage);
-}
-
-
 // Lays the document out for pages at that scale; the size of a page, in the
 // document's pixels.
 QSizeF LayOutPages(PagedDocument& paged, qreal fit)
@@ -152,13 +144,53 @@ QSizeF LayOutPages(PagedDocument& paged, qreal fit)
     return page;
 }
 
-// Paints the page of the document laid out so (LayOutPages), on a page of its
-// own unless it is the device's first, numbered number of pages.
+// Where a page stands in the document: its number, of how many, and, for a
+// sheet over more pages in a document of more, its page of the sheet's
+// (本计算书 第 i/n 页); the head of a sheet's later page (its title, label
+// and 续), empty on a first page.
+struct PagePlace {
+    int Number = 1;
+    int Pages = 1;
+    QString OfSheet;
+    QString Continued;
+};
+
+// A sheet over more pages than one carries its title and label at the head
+// of each later page, in a strip its text leaves free on every page.
+constexpr qreal ContinuedHeight = 24;
+
+// Lays the sheet out for the device's pages, as it is painted; the scale it
+// takes (see OnePageScale).
+qreal LayOutSheet(PagedDocument& paged, const Sheet& sheet)
+{
+    LoadSheet(paged.Document, sheet);
+    const qreal fit = OnePageScale(paged.Document, paged.Printable);
+    LayOutPages(paged, fit);
+    if (paged.Document.pageCount() > 1) {
+        paged.Printable.rheight() -= ContinuedHeight;
+        LayOutPages(paged, fit);
+    }
+    return fit;
+}
+
+void PaintContinuedHead(QPainter& painter, const QRectF& whole, const QString& head)
+{
+    QFont font = SheetFont();
+    font.setPointSizeF(font.pointSizeF() * LayoutDpi / painter.device()->logicalDpiY());
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(QPen(Qt::black, 0.8));
+    const QRectF strip(whole.left(), whole.top(), whole.width(), ContinuedHeight - 6);
+    painter.drawText(strip, int(Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine), head);
+    painter.drawLine(QLineF(strip.bottomLeft(), strip.bottomRight()));
+}
+
+// Paints the page of the document laid out so (LayOutPages), top layout
+// pixels down the page, on a page of its own unless it is the device's first.
 void PaintPage(QPainter& painter, QPagedPaintDevice& device, PagedDocument& paged, qreal fit, int index,
-               const TitleBlock& block, int number, int pages, bool newPage)
+               const TitleBlock& block, const PagePlace& place, bool newPage, qreal top = 0)
 {
     const qreal deviceScale = paged.DeviceScale;
-    const qreal scale = deviceScale * fit;
     const QSizeF page = paged.Document.pageSize();
     const QRectF whole(0, 0, device.width() / deviceScale, device.height() / deviceScale);
     QAbstractTextDocumentLayout::PaintContext context;
@@ -166,7 +198,9 @@ void PaintPage(QPainter& painter, QPagedPaintDevice& device, PagedDocument& page
     if (newPage)
         device.newPage();
     painter.save();
-    painter.scale(scale, scale);
+    painter.scale(deviceScale, deviceScale);
+    painter.translate(0, top);
+    painter.scale(fit, fit);
     painter.translate(0, -index * page.height());
     // The layout draws every block whose box meets the clip, and puts a
     // block it moved to the next page a fraction of a pixel above that
@@ -177,17 +211,38 @@ void PaintPage(QPainter& painter, QPagedPaintDevice& device, PagedDocument& page
     painter.restore();
     painter.save();
     painter.scale(deviceScale, deviceScale);
-    PaintPageFurniture(painter, whole, block, number, pages);
+    if (!place.Continued.isEmpty())
+        PaintContinuedHead(painter, whole, place.Continued);
+    PaintPageFurniture(painter, whole, block, place.Number, place.Pages, place.OfSheet);
     painter.restore();
 }
 
-void PaintPages(QPainter& painter, QPagedPaintDevice& device, PagedDocument& paged, qreal fit,
-                const TitleBlock& block, bool firstPage)
+// The sheet's pages, numbered on from the pages before it, of the document's
+// pages; how many it took.
+int PaintSheet(QPainter& painter, QPagedPaintDevice& device, const Sheet& sheet, int pagesBefore,
+                int documentPages)
 {
-    LayOutPages(paged, fit);
+    PagedDocument paged(device);
+    const qreal fit = LayOutSheet(paged, sheet);
     const int pages = paged.Document.pageCount();
-    for (int index = 0; index < pages; ++index)
-        PaintPage(painter, device, paged, fit, index, block, index + 1, pages, !firstPage || index > 0);
+    for (int index = 0; index < pages; ++index) {
+        PagePlace place{pagesBefore + index + 1, documentPages, QString(), QString()};
+        if (pages > 1 && documentPages > pages)
+            place.OfSheet = PageOfSheet(index + 1, pages);
+        if (index > 0)
+            place.Continued = ContinuedHead(sheet);
+        PaintPage(painter, device, paged, fit, index, sheet.Block, place, pagesBefore + index > 0,
+                  index > 0 ? ContinuedHeight : 0);
+    }
+    return pages;
+}
+
+// The pages the sheet takes, as PaintSheet paints it.
+int SheetPages(const QPagedPaintDevice& device, const Sheet& sheet)
+{
+    PagedDocument paged(device);
+    LayOutSheet(paged, sheet);
+    return paged.Document.pageCount();
 }
 
 // Passes the PDF writer's output on to the file and remembers a write that
@@ -236,6 +291,40 @@ QByteArray XmpMetadata(const QString& title, const QString& subject)
 // left, as many as a page could hold, and more only when they all fit.
 constexpr std::size_t SummaryLinesTried = 64;
 
+// The summary's lines as its pages take them, read once from the start of
+// their source: held only from the first line not yet on a page to as far
+// as a page has looked ahead, each with the stand-ins of the document's face.
+class SummaryWindow {
+public:
+    SummaryWindow(SummaryLineSource& source, const DocumentFont* font) : m_source(source), m_font(font)
+    {
+        m_source.rewind();
+    }
+
+    // Up to count lines from the one at first on; first never goes back.
+    std::span<const SummaryLine> lines(std::size_t first, std::size_t count)
+    {
+        const std::size_t gone = std::min(first - m_first, m_lines.size());
+        m_lines.erase(m_lines.begin(), m_lines.begin() + static_cast<std::ptrdiff_t>(gone));
+        m_first = first;
+        SummaryLine line;
+        while (m_lines.size() < count && m_source.next(line)) {
+            if (m_font != nullptr) {
+                line.Label = m_font->Drawable(line.Label);
+                line.Warnings = m_font->Drawable(line.Warnings);
+            }
+            m_lines.push_back(std::move(line));
+        }
+        return std::span<const SummaryLine>(m_lines).first(std::min(count, m_lines.size()));
+    }
+
+private:
+    SummaryLineSource& m_source;
+    const DocumentFont* m_font;
+    std::vector<SummaryLine> m_lines;
+    std::size_t m_first = 0;
+};
+
 // A page of the summary (more than one for a line too tall for a page): the
 // lines from From on, Count of them.
 struct SummaryPiece {
@@ -246,14 +335,15 @@ struct SummaryPiece {
 
 // Lays out the lines from that one on, and tells how many of them start on
 // the first page, and over how many pages those go.
-SummaryPiece LayOutSummaryPiece(PagedDocument& paged, std::span<const SummaryLine> lines, std::size_t from)
+SummaryPiece LayOutSummaryPiece(PagedDocument& paged, SummaryWindow& window, std::size_t from)
 {
     QTextDocument& document = paged.Document;
     for (std::size_t tried = SummaryLinesTried;; tried *= 2) {
-        const std::size_t count = std::min(tried, lines.size() - from);
-        document.setHtml(SummaryHtml(lines.subspan(from, count), static_cast<int>(from) + 1));
+        const std::span<const SummaryLine> ahead = window.lines(from, tried + 1);
+        const std::size_t count = std::min(tried, ahead.size());
+        document.setHtml(SummaryHtml(ahead.first(count), from == 0));
         const qreal height = LayOutPages(paged, 1).height();
-        if (from + count < lines.size() && document.pageCount() == 1)
+        if (ahead.size() > count && document.pageCount() == 1)
             continue;
         QTextTable* table = nullptr;
         for (QTextFrame* frame : document.rootFrame()->childFrames())
@@ -274,36 +364,40 @@ SummaryPiece LayOutSummaryPiece(PagedDocument& paged, std::span<const SummaryLin
 }
 
 // The summary's pages carry the day of the run; the rows' own entries are
-// on each row's sheet. They are counted first (共 y 页), then painted.
-void PaintSummary(QPainter& painter, QPagedPaintDevice& device, std::span<const SummaryLine> lines,
-                  const std::string& date)
+// on each row's sheet. They are counted first, then painted, numbered of
+// their own and the sheets' pages after them; their number comes back.
+int PaintSummary(QPainter& painter, QPagedPaintDevice& device, SummaryLineSource& source,
+                 const DocumentFont* font, const std::string& date, int sheetPages)
 {
     PagedDocument paged(device);
     paged.Document.setDefaultFont(SheetFont());
     std::vector<SummaryPiece> pieces;
     int pages = 0;
-    for (std::size_t from = 0; from < lines.size(); from += pieces.back().Count) {
-        pieces.push_back(LayOutSummaryPiece(paged, lines, from));
-        pages += pieces.back().Pages;
+    {
+        SummaryWindow window(source, font);
+        for (std::size_t from = 0; !window.lines(from, 1).empty(); from += pieces.back().Count) {
+            pieces.push_back(LayOutSummaryPiece(paged, window, from));
+            pages += pieces.back().Pages;
+        }
     }
     TitleBlock block;
     block.Date = date;
+    SummaryWindow window(source, font);
     int number = 0;
     for (const SummaryPiece& piece : pieces) {
-        paged.Document.setHtml(SummaryHtml(lines.subspan(piece.From, piece.Count), static_cast<int>(piece.From) + 1));
+        paged.Document.setHtml(SummaryHtml(window.lines(piece.From, piece.Count), piece.From == 0, pages));
         LayOutPages(paged, 1);
         for (int index = 0; index < piece.Pages; ++index, ++number)
-            PaintPage(painter, device, paged, 1, index, block, number + 1, pages, number > 0);
+            PaintPage(painter, device, paged, 1, index, block, {number + 1, pages + sheetPages, {}, {}}, number > 0);
     }
+    return pages;
 }
 
-std::vector<SummaryLine> SummaryLines(std::span<const Sheet> sheets)
+// The sheet as it is painted: labels too long for it cut (CutLongLabels),
+// and the characters no face has replaced (DocumentFont::Drawable).
+Sheet OnPaper(const DocumentFont& font, const Sheet& sheet)
 {
-    std::vector<SummaryLine> lines;
-    lines.reserve(sheets.size());
-    for (const Sheet& sheet : sheets)
-        lines.push_back(SummaryOf(sheet));
-    return lines;
+    return font.Drawable(CutLongLabels(sheet));
 }
 
 void SetPaperAndProperties(QPdfWriter& writer, const QString& title, const QString& subject)
@@ -337,6 +431,31 @@ QString OpenFailure(const QString& fileName)
 
 }  // namespace
 
+QString ContinuedHead(const Sheet& sheet)
+{
+    const QString label = sheet.Heading.empty() ? QString() : SummaryOf(sheet).Label;
+    return QString::fromStdString(sheet.Title) + QStringLiteral("（续）")
+           + (label.isEmpty() ? QString() : QStringLiteral("　") + label);
+}
+
+QString PageOfSheet(int page, int pages)
+{
+    return QStringLiteral("本计算书 第 %1/%2 页").arg(page).arg(pages);
+}
+
+void SummaryLinesInMemory::rewind()
+{
+    m_next = 0;
+}
+
+bool SummaryLinesInMemory::next(SummaryLine& line)
+{
+    if (m_next == m_lines.size())
+        return false;
+    line = m_lines[m_next++];
+    return true;
+}
+
 bool PaintSheets(QPagedPaintDevice& device, std::span<const Sheet> sheets, bool withSummary,
                  const std::function<void(std::size_t)>& sheetDone)
 {
@@ -344,20 +463,31 @@ bool PaintSheets(QPagedPaintDevice& device, std::span<const Sheet> sheets, bool 
     // Outlives the painter: the PDF writer embeds the faces when it ends.
     const DocumentFont font(sheets);
     std::vector<Sheet> drawable;
-    for (const Sheet& sheet : sheets)
-        drawable.push_back(font.Drawable(sheet));
+    std::vector<int> pages;
+    int sheetPages = 0;
+    for (const Sheet& sheet : sheets) {
+        drawable.push_back(OnPaper(font, sheet));
+        pages.push_back(SheetPages(device, drawable.back()));
+        sheetPages += pages.back();
+    }
     QPainter painter;
     if (!painter.begin(&device))
         return false;
-    bool first = true;
-    std::size_t done = 0;
+    int painted = 0;
     if (withSummary && !drawable.empty()) {
-        PaintSummary(painter, device, SummaryLines(drawable), drawable.front().Block.Date);
-        first = false;
+        std::vector<SummaryLine> lines;
+        for (std::size_t i = 0; i < drawable.size(); ++i) {
+            lines.push_back(SummaryOf(drawable[i]));
+            lines.back().Line = static_cast<long>(i) + 1;
+            lines.back().FirstPage = i == 0 ? 1 : lines[i - 1].FirstPage + pages[i - 1];
+        }
+        SummaryLinesInMemory source(lines);
+        painted = PaintSummary(painter, device, source, nullptr, drawable.front().Block.Date, sheetPages);
     }
+    const int documentPages = painted + sheetPages;
+    std::size_t done = 0;
     for (const Sheet& sheet : drawable) {
-        PaintSheet(painter, device, sheet, first);
-        first = false;
+        painted += PaintSheet(painter, device, sheet, painted, documentPages);
         if (sheetDone)
             sheetDone(++done);
     }
@@ -372,7 +502,8 @@ struct SheetPdfStream::Writer {
     QPdfWriter Pdf;
     QPainter Painter;
     bool Begun = false;
-    bool First = true;
+    int Painted = 0;  // pages
+    int Pages = 0;    // of the whole document
 
     Writer(OutputFile& file, const std::set<char32_t>& characters) : Font(characters), Output(file), Pdf(&Output) {}
 };
@@ -386,34 +517,63 @@ SheetPdfStream::SheetPdfStream(OutputFile& file, const QString& title, const QSt
     m_writer->Begun = m_writer->Painter.begin(&m_writer->Pdf);
 }
 
-SheetPdfStream::~SheetPdfStream() = default;
-
-void SheetPdfStream::summary(std::span<const SummaryLine> lines, const std::string& date)
+// After running out of memory the writer is left as it is: ending it would
+// write the rest of a PDF that is dropped anyway, and need memory again.
+SheetPdfStream::~SheetPdfStream()
 {
-    if (!m_writer || !m_writer->Begun || lines.empty())
-        return;
-    std::vector<SummaryLine> drawable(lines.begin(), lines.end());
-    for (SummaryLine& line : drawable) {
-        line.Label = m_writer->Font.Drawable(line.Label);
-        line.Warnings = m_writer->Font.Drawable(line.Warnings);
+    if (m_outOfMemory)
+        static_cast<void>(m_writer.release());
+}
+
+template <typename Paint>
+auto SheetPdfStream::guarded(Paint paint)
+{
+    try {
+        return paint(*m_writer);
+    } catch (const std::bad_alloc&) {
+        m_outOfMemory = true;
+        throw;
     }
-    PaintSummary(m_writer->Painter, m_writer->Pdf, drawable, date);
-    m_writer->First = false;
+}
+
+SheetPdfStream::Counted SheetPdfStream::count(const Sheet& sheet)
+{
+    return guarded([&](Writer& writer) {
+        const Sheet onPaper = OnPaper(writer.Font, sheet);
+        return Counted{SummaryOf(onPaper), SheetPages(writer.Pdf, onPaper)};
+    });
+}
+
+void SheetPdfStream::summary(SummaryLineSource& lines, const std::string& date, int sheetPages)
+{
+    guarded([&](Writer& writer) {
+        if (writer.Begun)
+            writer.Painted += PaintSummary(writer.Painter, writer.Pdf, lines, &writer.Font, date, sheetPages);
+        writer.Pages = writer.Painted + sheetPages;
+    });
+}
+
+void SheetPdfStream::sheetsToCome(int sheetPages)
+{
+    m_writer->Pages = m_writer->Painted + sheetPages;
 }
 
 void SheetPdfStream::sheet(const Sheet& sheet)
 {
-    if (!m_writer || !m_writer->Begun)
-        return;
-    PaintSheet(m_writer->Painter, m_writer->Pdf, m_writer->Font.Drawable(sheet), m_writer->First);
-    m_writer->First = false;
+    guarded([&](Writer& writer) {
+        if (writer.Begun)
+            writer.Painted += PaintSheet(writer.Painter, writer.Pdf, OnPaper(writer.Font, sheet), writer.Painted,
+                                         writer.Pages);
+    });
 }
 
 bool SheetPdfStream::finish()
 {
-    const bool painted = m_writer && m_writer->Begun && m_writer->Painter.end();
-    m_writer.reset();
-    return painted;
+    return guarded([&](Writer& writer) {
+        const bool painted = writer.Begun && writer.Painter.end();
+        m_writer.reset();
+        return painted;
+    });
 }
 
 bool WriteSheetsPdf(OutputFile& file, std::span<const Sheet> sheets, bool withSummary,
@@ -424,8 +584,22 @@ bool WriteSheetsPdf(OutputFile& file, std::span<const Sheet> sheets, bool withSu
     for (const Sheet& sheet : sheets)
         DocumentFont::AddCharacters(characters, sheet);
     SheetPdfStream pdf(file, title, withSummary ? SummaryTitle() : title, characters);
-    if (withSummary)
-        pdf.summary(SummaryLines(sheets), sheets.front().Block.Date);
+    std::vector<int> pages;
+    std::vector<SummaryLine> lines;
+    int sheetPages = 0;
+    for (const Sheet& sheet : sheets) {
+        SheetPdfStream::Counted counted = pdf.count(sheet);
+        counted.Line.Line = static_cast<long>(lines.size()) + 1;
+        counted.Line.FirstPage = sheetPages + 1;
+        sheetPages += counted.Pages;
+        lines.push_back(std::move(counted.Line));
+    }
+    if (withSummary) {
+        SummaryLinesInMemory source(lines);
+        pdf.summary(source, sheets.front().Block.Date, sheetPages);
+    } else {
+        pdf.sheetsToCome(sheetPages);
+    }
     std::size_t done = 0;
     for (const Sheet& sheet : sheets) {
         pdf.sheet(sheet);

@@ -364,7 +364,7 @@ TEST_F(ProgramRuns, PdfOfStreamedRowsReadsBackEveryLabel)
 TEST_F(ProgramRuns, PdfSummaryListsEveryRowBeforeTheSheets)
 {
     constexpr int Rows = 90;
-    constexpr int Faulty = 45;  // an Error: neither a summary line nor a sheet
+    constexpr int Faulty = 45;  // an Error: no sheet, but a summary line that says why
     std::string table = "Name,Torque\n";
     for (int row = 1; row <= Rows; ++row)
         table += "K" + std::to_string(row) + (row == Faulty ? ",x\n" : ",1\n");
@@ -390,21 +390,29 @@ TEST_F(ProgramRuns, PdfSummaryListsEveryRowBeforeTheSheets)
             summary += "\n" + lines(pdf, ++summaryPages);
         ASSERT_GE(summaryPages, 2) << "the summary should take more than a page";
         EXPECT_EQ(pages, summaryPages + Rows - 1);
-        for (int page = 1; page <= summaryPages; ++page)
-            EXPECT_NE(lines(pdf, page).find("第 " + std::to_string(page) + " 页 共 " + std::to_string(summaryPages) + " 页"),
-                      std::string::npos);
+        // Numbered through the document, the summary's pages as the sheets'.
+        for (int page = 1; page <= pages; ++page)
+            EXPECT_NE(lines(pdf, page).find("第 " + std::to_string(page) + " 页 共 " + std::to_string(pages) + " 页"),
+                      std::string::npos)
+                << page;
+        // Each row by its line in the table (the header is line 1), in order,
+        // with the first page of its sheet, or its Error.
         std::size_t at = 0;
-        for (int row = 1, number = 1; row <= Rows; ++row) {
+        for (int row = 1, sheet = 1; row <= Rows; ++row) {
             const std::string label = "K" + std::to_string(row);
+            const std::string start = "\n" + std::to_string(row + 1) + " " + label + " ";
             if (row == Faulty) {
-                EXPECT_EQ(summary.find("\n" + std::to_string(number) + " " + label + " "), std::string::npos);
+                at = summary.find(start + "Error：Torque: 请输入一个有效数值! 无计算书 —", at);
+                ASSERT_NE(at, std::string::npos) << summary;
                 continue;
             }
-            at = summary.find("\n" + std::to_string(number) + " " + label + " σp = ", at);
+            at = summary.find(start + "σp = ", at);
             ASSERT_NE(at, std::string::npos) << label << " missing or out of order in\n" << summary;
-            const std::string sheet = lines(pdf, summaryPages + number);
-            EXPECT_NE(sheet.find("Name: " + label + "\n"), std::string::npos) << sheet;
-            ++number;
+            const std::string line = summary.substr(at + 1, summary.find('\n', at + 1) - at - 1);
+            const int page = summaryPages + sheet;
+            EXPECT_TRUE(line.ends_with(" " + std::to_string(page))) << line;
+            EXPECT_NE(lines(pdf, page).find("Name: " + label + "\n"), std::string::npos) << page;
+            ++sheet;
         }
         std::string text;
         for (int page = 1; page <= pages; ++page)
@@ -451,7 +459,8 @@ TEST_F(ProgramRuns, PdfHoldsEverySheetInTheOrderOfTheRows)
         std::vector<std::string> sheets;
         for (int page = 1; page <= pages; ++page) {
             const std::string text = pdfText(pdf, page);
-            if (text.starts_with("花键联接强度校核计算书"))
+            // A sheet's later page is headed by its title and 续.
+            if (text.starts_with("花键联接强度校核计算书") && !text.starts_with("花键联接强度校核计算书（续）"))
                 sheets.push_back(text);
             else if (!sheets.empty())
                 sheets.back() += text;
@@ -732,21 +741,29 @@ TEST_F(ProgramRuns, EndlessInputAndNoMemoryLeftAreMessagesNotAborts)
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "the address sanitizer needs more address space than the limit leaves";
 #else
-    // The summary lines kept for the PDF's first pages (some 0.4 KB a row)
-    // grow with the rows until the limit is reached.
-    std::string table = "Name,Torque\n";
-    for (int i = 0; i < 300000; ++i)
-        table += "a" + std::to_string(i) + ",1\n";
-    WriteFile(file("many.csv"), table);
-    const Finished starved = run("/bin/sh", {"-c", "ulimit -v 150000 && exec \"$0\" key \"$1\" --defaults --pdf \"$2\" -o \"$3\"",
-                                             KESTROVA_CALC, file("many.csv").string(), file("many.pdf").string(),
-                                             file("many-out.csv").string()},
-                                 {}, {"DISPLAY="});
-    EXPECT_EQ(starved.Status, 2) << starved.Err;
-    EXPECT_NE(starved.Err.find("kestrova-calc: out of memory\n"), std::string::npos) << starved.Err;
-    EXPECT_NE(starved.Err.find(" computed, 0 with Error"), std::string::npos) << starved.Err;
-    EXPECT_FALSE(fs::exists(file("many.pdf")));
-    EXPECT_FALSE(fs::exists(file("many-out.csv")));
+    // However little address space is left (from the least the program's
+    // libraries load in), the PDF is written or the run ends in the message,
+    // never in an abort or a crash, and leaves no part of a PDF.
+    WriteFile(file("few.csv"), "Name,Torque\nK1,100\nK2,x\n");
+    bool starvedOnce = false;
+    for (int limit = 80000; limit <= 150000; limit += 5000) {
+        SCOPED_TRACE(limit);
+        fs::remove(file("few.pdf"));
+        const Finished done = run("/bin/sh", {"-c", "ulimit -v " + std::to_string(limit)
+                                                        + " && exec \"$0\" key \"$1\" --defaults --pdf \"$2\" -o \"$3\"",
+                                              KESTROVA_CALC, file("few.csv").string(), file("few.pdf").string(),
+                                              file("few-out.csv").string()},
+                                  {}, {"DISPLAY="});
+        if (done.Status == 2) {
+            starvedOnce = true;
+            EXPECT_NE(done.Err.find("kestrova-calc: out of memory\n"), std::string::npos) << done.Err;
+            EXPECT_FALSE(fs::exists(file("few.pdf")));
+        } else {
+            EXPECT_EQ(done.Status, 1) << done.Err;
+            EXPECT_GT(pdfPages(file("few.pdf")), 0);
+        }
+    }
+    EXPECT_TRUE(starvedOnce);
 #endif
 }
 

@@ -39,6 +39,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <numeric>
 #include <cmath>
 #include <csignal>
 #include <numbers>
@@ -188,16 +189,21 @@ QString Run(const char* program, const QStringList& arguments)
     return ToolOutput(QString::fromUtf8(program), arguments);
 }
 
-// The sheet's text on pages first to last of the PDF, the furniture every
-// page ends with (title block, date, page number, program) taken off; a page
-// that does not end with its furniture comes back as a message saying so.
-QString SheetTextOfPages(const QString& path, const TitleBlock& block, int first, int last)
+// The sheet's text on pages first to last of the PDF of so many pages, the
+// furniture every page ends with (a later page's head, title block, date,
+// page number, program) taken off; a page that does not end with its
+// furniture comes back as a message saying so.
+QString SheetTextOfPages(const QString& path, const Sheet& sheetOnPages, int first, int last, int documentPages = 0)
 {
+    const TitleBlock& block = sheetOnPages.Block;
+    const int pages = documentPages > 0 ? documentPages : last - first + 1;
     QString sheet;
     for (int page = first; page <= last; ++page) {
         const QString text = WithoutWhiteSpace(PdfText(path, {QStringLiteral("-raw")}, page, page));
-        const QString furniture =
-            WithoutWhiteSpace(PageFurnitureTexts(block, page - first + 1, last - first + 1).join(QString()));
+        const QString ofSheet = last > first && pages > last - first + 1 ? PageOfSheet(page - first + 1, last - first + 1)
+                                                                          : QString();
+        const QString furniture = WithoutWhiteSpace((page > first ? ContinuedHead(sheetOnPages) : QString())
+                                                    + PageFurnitureTexts(block, page, pages, ofSheet).join(QString()));
         if (!text.endsWith(furniture))
             return QStringLiteral("<page %1 does not end with %2: %3>").arg(page).arg(furniture, text.right(200));
         sheet += text.chopped(furniture.size());
@@ -258,7 +264,7 @@ private slots:
         if (!QFileInfo::exists(path))
             WritePdf(path, {sheet});
         const QString expected = WithoutWhiteSpace(QString::fromStdString(SheetPlainText(sheet)));
-        QCOMPARE(SheetTextOfPages(path, sheet.Block, 1, PdfPages(path)), expected);
+        QCOMPARE(SheetTextOfPages(path, sheet, 1, PdfPages(path)), expected);
     }
 
     void documentReadsAsThePlainText_data()
@@ -383,7 +389,7 @@ private slots:
             expected.Warnings.push_back("以下字符无法写入 PDF，以“□”代替：" + missing.toStdString() + "。");
         const QString path = m_folder.filePath(QStringLiteral("label-%1.pdf").arg(QString::fromUtf8(QTest::currentDataTag())));
         WritePdf(path, {sheet});
-        QCOMPARE(SheetTextOfPages(path, expected.Block, 1, PdfPages(path)),
+        QCOMPARE(SheetTextOfPages(path, expected, 1, PdfPages(path)),
                  WithoutWhiteSpace(QString::fromStdString(SheetPlainText(expected))));
     }
 
@@ -419,10 +425,12 @@ private slots:
         }
         const QString path = m_folder.filePath(QStringLiteral("all.pdf"));
         WritePdf(path, sheets);
+        // Numbered through the document: 第 x 页 共 y 页 of all its pages.
+        const int total = std::accumulate(pages.begin(), pages.end(), 0);
         int first = 1;
         for (std::size_t i = 0; i < sheets.size(); ++i) {
             const QString title = QString::fromStdString(sheets[i].Title);
-            const QString text = SheetTextOfPages(path, sheets[i].Block, first, first + pages[i] - 1);
+            const QString text = SheetTextOfPages(path, sheets[i], first, first + pages[i] - 1, total);
             QVERIFY2(text.startsWith(WithoutWhiteSpace(title)), qPrintable(QStringLiteral("page %1").arg(first)));
             QCOMPARE(text, WithoutWhiteSpace(QString::fromStdString(SheetPlainText(sheets[i]))));
             first += pages[i];
@@ -768,7 +776,7 @@ private slots:
         QCOMPARE(check.Verdict, QStringLiteral("强度不够!"));
     }
 
-    // However many rows a batch has, a summary line's number is never broken
+    // However many rows a batch has, a summary line's number and its sheet's page are never broken
     // over two lines: laid out as on the PDF's page (A4 less its margins,
     // measured at 96 to the inch), on the first page and on a later one.
     void summaryNumbersStayWhole_data()
@@ -782,7 +790,11 @@ private slots:
         QFETCH(int, first);
         const SummaryLine line{QStringLiteral("K100000 输出轴"), QStringLiteral("σp = 177.778 MPa ≤ [σp] = 200 MPa"),
                                QStringLiteral("强度足够!"), QString()};
-        const std::vector<SummaryLine> lines(4, line);
+        std::vector<SummaryLine> lines(4, line);
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            lines[i].Line = first + static_cast<long>(i);
+            lines[i].FirstPage = lines[i].Line;
+        }
         QImage device(1, 1, QImage::Format_RGB32);
         device.setDotsPerMeterX(3780);
         device.setDotsPerMeterY(3780);
@@ -790,7 +802,7 @@ private slots:
         document.documentLayout()->setPaintDevice(&device);
         document.setDocumentMargin(0);
         document.setDefaultFont(SheetFont());
-        document.setHtml(SummaryHtml(lines, first));
+        document.setHtml(SummaryHtml(lines, first == 1, 30000));
         document.setTextWidth(174 / 25.4 * 96);
         QTextTable* table = nullptr;
         for (QTextFrame* frame : document.rootFrame()->childFrames())
@@ -803,6 +815,9 @@ private slots:
             const QTextBlock block = table->cellAt(row, 0).firstCursorPosition().block();
             QCOMPARE(block.text(), QString::number(first + row - heads));
             QCOMPARE(block.layout()->lineCount(), 1);
+            const QTextBlock page = table->cellAt(row, table->columns() - 1).firstCursorPosition().block();
+            QCOMPARE(page.text(), QString::number(30000 + first + row - heads));
+            QCOMPARE(page.layout()->lineCount(), 1);
         }
     }
 
