@@ -637,6 +637,41 @@ TEST_F(ProgramRuns, AFifoTargetReachesItsReader)
     EXPECT_TRUE(fs::is_fifo(fifo));
 }
 
+// A table rewritten while the PDF reads it again would give a PDF of other
+// data than the output table. The PDF goes into a FIFO: its first bytes come
+// once the first reading is done, and the PDF cannot get past some sheets
+// before its reader goes on, so the table changes between the readings.
+TEST_F(ProgramRuns, ATableThatChangesWhileThePdfReadsItStopsTheRun)
+{
+    std::string table = "Name,Torque\n";
+    for (int row = 1; row <= 150; ++row)
+        table += "K" + std::to_string(row) + ",179.6\n";
+    // Beyond the first part the reading takes, after the rows it paints first.
+    table += std::string(70000, '\n') + "Last,179.6\n";
+    WriteFile(file("rows.csv"), table);
+    const fs::path fifo = file("pdf.fifo");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    std::string received;
+    std::thread reader([&] {
+        std::ifstream pdf(fifo, std::ios::binary);
+        char start[5] = {};
+        pdf.read(start, sizeof start);
+        std::fstream rows(file("rows.csv"), std::ios::in | std::ios::out | std::ios::binary);
+        rows.seekp(static_cast<std::streamoff>(table.size() - 6));
+        rows << "888.0";
+        rows.close();
+        received = std::string(start, sizeof start) + std::string(std::istreambuf_iterator<char>(pdf), {});
+    });
+    const Finished done = calc({"key", "--defaults", file("rows.csv").string(), "--pdf", fifo.string(), "-o",
+                                file("out.csv").string()},
+                               {}, {"DISPLAY="});
+    reader.join();
+    EXPECT_EQ(done.Status, 2) << done.Err;
+    EXPECT_NE(done.Err.find("the table changed while it was read"), std::string::npos) << done.Err;
+    EXPECT_TRUE(received.starts_with("%PDF-"));
+    EXPECT_FALSE(fs::exists(file("out.csv")));
+}
+
 // A link planted in a world-writable sticky folder by another user: the
 // kernel, asked to follow it, refuses (when its protection is on), and the
 // file it points at is left alone either way; the link itself stays.
