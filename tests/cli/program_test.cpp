@@ -829,6 +829,40 @@ TEST_F(ProgramRuns, PdfMemoryStaysFlatWithTheRows)
 #endif
 }
 
+// A label longer than a sheet can show (a whole text pasted into a cell) is
+// cut on paper, its end a "…", and named in the warnings of its sheet and of
+// the summary; the table keeps it whole. Laid out whole, such labels took
+// minutes and hundreds of megabytes.
+TEST_F(ProgramRuns, PdfCutsALabelTooLongForASheet)
+{
+    const std::string label = "L" + std::string(200000, 'x');
+    std::string table = "Name,Torque\n";
+    for (int row = 0; row < 3; ++row)
+        table += label + ",100\n";
+    WriteFile(file("long.csv"), table);
+    const Finished done = run("/usr/bin/time", {"-f", "%M", "-o", file("peak").string(), KESTROVA_CALC, "key",
+                                                "--defaults", file("long.csv").string(), "--pdf",
+                                                file("long.pdf").string(), "-o", file("long-out.csv").string()},
+                              {}, {"DISPLAY="});
+    ASSERT_EQ(done.Status, 0) << done.Err;
+    EXPECT_NE(ReadFile(file("long-out.csv")).find("\n" + label + ",100,"), std::string::npos);
+    const auto squeezed = [](std::string text) {
+        std::erase_if(text, [](char c) { return c == ' ' || c == '\n'; });
+        return text;
+    };
+    const std::string pdf =
+        squeezed(run(KESTROVA_PDFTOTEXT, {"-raw", "-enc", "UTF-8", file("long.pdf").string(), "-"}).Out);
+    const std::string shown = "L" + std::string(199, 'x') + "…";
+    const std::string warning = "“Name”长200001个字符，本计算书只写出前200个，全文见表格。";
+    EXPECT_EQ(pdf.find(label.substr(0, 202)), std::string::npos);
+    std::size_t count = 0;
+    for (std::size_t at = pdf.find(warning); at != std::string::npos; at = pdf.find(warning, at + 1))
+        ++count;
+    EXPECT_EQ(count, 6U) << "on each sheet and each summary line";
+    EXPECT_NE(pdf.find("Name:" + shown), std::string::npos);
+    EXPECT_LT(std::stol(ReadFile(file("peak"))), 64 * 1024) << "KB at the peak";
+}
+
 // A display platform inherited from the desktop, with no display to reach.
 TEST_F(ProgramRuns, PdfWhateverPlatformIsInherited)
 {
