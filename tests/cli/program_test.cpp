@@ -457,15 +457,38 @@ TEST_F(ProgramRuns, PdfHoldsEverySheetInTheOrderOfTheRows)
                             {"滑移齿轮, 矩形", "P2", "156.880", "强度不够!"},
                             {"Output spline", "P3", "106.679", "强度足够!"}};
         std::vector<std::string> sheets;
+        std::vector<int> sheetPages;
         for (int page = 1; page <= pages; ++page) {
             const std::string text = pdfText(pdf, page);
-            // A sheet's later page is headed by its title and 续.
-            if (text.starts_with("花键联接强度校核计算书") && !text.starts_with("花键联接强度校核计算书（续）"))
+            const std::string raw = run(KESTROVA_PDFTOTEXT, {"-raw", "-enc", "UTF-8", "-f", std::to_string(page), "-l",
+                                                             std::to_string(page), pdf.string(), "-"}).Out;
+            // Numbered through the document.
+            EXPECT_NE(raw.find("第 " + std::to_string(page) + " 页 共 " + std::to_string(pages) + " 页"),
+                      std::string::npos)
+                << raw;
+            // A sheet's later page is headed by its title, its labels and 续.
+            if (text.starts_with("花键联接强度校核计算书") && !text.starts_with("花键联接强度校核计算书（续）")) {
                 sheets.push_back(text);
-            else if (!sheets.empty())
+                sheetPages.push_back(1);
+            } else if (!sheets.empty()) {
                 sheets.back() += text;
+                ++sheetPages.back();
+                const Row& row = rows[sheets.size() - 1];
+                const std::size_t head = raw.find("花键联接强度校核计算书（续）");
+                ASSERT_NE(head, std::string::npos) << raw;
+                const std::string line = raw.substr(head, raw.find('\n', head) - head);
+                EXPECT_NE(line.find(row.Name), std::string::npos) << line;
+                EXPECT_NE(line.find(row.Position), std::string::npos) << line;
+            }
         }
         ASSERT_EQ(sheets.size(), std::size(rows));
+        // A sheet over two pages says so on each.
+        EXPECT_EQ(sheetPages[1], 2);
+        for (std::size_t i = 0; i < sheets.size(); ++i)
+            for (int page = 1; sheetPages[i] > 1 && page <= sheetPages[i]; ++page)
+                EXPECT_NE(sheets[i].find("本计算书 第 " + std::to_string(page) + "/" + std::to_string(sheetPages[i]) + " 页"),
+                          std::string::npos)
+                    << sheets[i];
         for (std::size_t i = 0; i < sheets.size(); ++i) {
             SCOPED_TRACE(rows[i].Name);
             EXPECT_NE(sheets[i].find(std::string("Name: ") + rows[i].Name), std::string::npos) << sheets[i];
