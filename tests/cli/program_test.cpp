@@ -826,7 +826,8 @@ TEST_F(ProgramRuns, EndlessInputAndNoMemoryLeftAreMessagesNotAborts)
 }
 
 // With --pdf, memory does not grow with the rows: each sheet is painted and
-// dropped, the summary laid out a page at a time. Kept, the sheets of the
+// dropped, the summary's lines wait in a file and are laid out a page at a
+// time. Kept, the sheets of the
 // larger table alone would take some 7 MB more (about 13 KB a row).
 TEST_F(ProgramRuns, PdfMemoryStaysFlatWithTheRows)
 {
@@ -884,6 +885,28 @@ TEST_F(ProgramRuns, PdfCutsALabelTooLongForASheet)
     EXPECT_EQ(count, 6U) << "on each sheet and each summary line";
     EXPECT_NE(pdf.find("Name:" + shown), std::string::npos);
     EXPECT_LT(std::stol(ReadFile(file("peak"))), 64 * 1024) << "KB at the peak";
+}
+
+// The summary's lines wait in a file of TMPDIR's that no name leads to, and
+// a run that cannot make one says so and leaves no PDF.
+TEST_F(ProgramRuns, PdfSummaryWaitsInAnUnnamedFileOfTmpdir)
+{
+    const fs::path spool = file("spool");
+    fs::create_directory(spool);
+    const fs::path pdf = file("t.pdf");
+    const Finished done = calc({"key", "--pdf", pdf.string()}, KeyTable, {"DISPLAY=", "TMPDIR=" + spool.string()});
+    EXPECT_EQ(done.Status, 0) << done.Err;
+    EXPECT_EQ(pdfPages(pdf), 2);
+    for (const auto& entry : fs::recursive_directory_iterator(spool))
+        EXPECT_FALSE(entry.is_regular_file()) << entry.path();
+    fs::remove(pdf);
+    const Finished none = calc({"key", "--pdf", pdf.string()}, KeyTable,
+                               {"DISPLAY=", "TMPDIR=" + (spool / "gone").string()});
+    EXPECT_EQ(none.Status, 2);
+    EXPECT_NE(none.Err.find("cannot keep the PDF's summary in a temporary file: No such file or directory"),
+              std::string::npos)
+        << none.Err;
+    EXPECT_FALSE(fs::exists(pdf));
 }
 
 // A display platform inherited from the desktop, with no display to reach.
