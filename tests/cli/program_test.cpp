@@ -884,7 +884,10 @@ TEST_F(ProgramRuns, PdfCutsALabelTooLongForASheet)
         ++count;
     EXPECT_EQ(count, 6U) << "on each sheet and each summary line";
     EXPECT_NE(pdf.find("Name:" + shown), std::string::npos);
+#if !defined(__SANITIZE_ADDRESS__)
+    // The address sanitizer's own memory would hide the program's.
     EXPECT_LT(std::stol(ReadFile(file("peak"))), 64 * 1024) << "KB at the peak";
+#endif
 }
 
 // The summary's lines wait in a file of TMPDIR's that no name leads to, and
