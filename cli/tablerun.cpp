@@ -165,8 +165,9 @@ public:
         if (status != RowStatus::Failed) {
             sheet.Block = TitleBlockOf(labels, m_options.Block);
             sheet.Heading = std::move(labels);
-            m_sink.sheet(std::move(sheet));
+            m_sink.sheet(std::move(sheet), record.Line);
         } else {
+            m_sink.rowWithoutSheet(record.Line, labels, note);
             m_sink.note(LineNote(record.Line, "no calculation sheet: " + note));
         }
     }
@@ -232,7 +233,7 @@ class CollectingSink : public TableSink {
 public:
     explicit CollectingSink(TableRun& run) : m_run(run) {}
     void table(std::string_view text) override { m_run.Csv += text; }
-    void sheet(Sheet&& sheet) override { m_run.Sheets.push_back(std::move(sheet)); }
+    void sheet(Sheet&& sheet, long) override { m_run.Sheets.push_back(std::move(sheet)); }
     void note(const std::string& text) override { m_run.Notes.push_back(text); }
 
 private:

@@ -1,6 +1,7 @@
 #include "report/sheetpage.h"
 
 #include "report/sheetfont.h"
+#include "report/sheetlabels.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -54,7 +55,7 @@ struct Layout {
     QRectF Frame;
 };
 
-Layout Lay(const QRectF& area, const TitleBlock& block, int number, int pages)
+Layout Lay(const QRectF& area, const TitleBlock& block, int number, int pages, const QString& ofSheet)
 {
     Layout layout;
     const qreal top = area.top() + GapAbove;
@@ -97,6 +98,8 @@ Layout Lay(const QRectF& area, const TitleBlock& block, int number, int pages)
     const qreal foot = top + RowHeight + SignRowHeight;
     layout.Boxes.push_back({QRectF(area.left(), foot, width / 3, FootHeight),
                             QStringLiteral("日期 %1").arg(Of(block.Date)), {}, true});
+    if (!ofSheet.isEmpty())
+        layout.Boxes.back().Text += QStringLiteral("　") + ofSheet;
     layout.Boxes.push_back({QRectF(area.left() + width / 3, foot, width / 3, FootHeight),
                             QStringLiteral("第 %1 页 共 %2 页").arg(number).arg(pages), Qt::AlignCenter, true});
     layout.Boxes.push_back({QRectF(area.left() + 2 * width / 3, foot, width / 3, FootHeight), ProgramAndVersion(),
@@ -177,6 +180,13 @@ Setting Set(const QString& text, const QSizeF& box, QFont font)
     return {SmallestPoints, {lines.front(), second}, true};
 }
 
+// An entry CutLongLabels has cut is named here, not there, whether or not
+// its beginning fits the box: the warning says what the page shows of it.
+bool CutShort(const QString& entry)
+{
+    return static_cast<std::size_t>(entry.toUcs4().size()) > LongestShownLabel;
+}
+
 // Sets the box's text as Set does, in that font (its size in points).
 Setting SetBox(const Box& box, bool small)
 {
@@ -213,10 +223,11 @@ qreal PageFurnitureHeight()
     return FurnitureHeight;
 }
 
-void PaintPageFurniture(QPainter& painter, const QRectF& page, const TitleBlock& block, int number, int pages)
+void PaintPageFurniture(QPainter& painter, const QRectF& page, const TitleBlock& block, int number, int pages,
+                        const QString& ofSheet)
 {
     const QRectF area(page.left(), page.bottom() - FurnitureHeight, page.width(), FurnitureHeight);
-    const Layout layout = Lay(area, block, number, pages);
+    const Layout layout = Lay(area, block, number, pages, ofSheet);
     painter.save();
     painter.setPen(QPen(Qt::black, 0.8));
     painter.setBrush(Qt::NoBrush);
@@ -230,10 +241,10 @@ void PaintPageFurniture(QPainter& painter, const QRectF& page, const TitleBlock&
     painter.restore();
 }
 
-QStringList PageFurnitureTexts(const TitleBlock& block, int number, int pages)
+QStringList PageFurnitureTexts(const TitleBlock& block, int number, int pages, const QString& ofSheet)
 {
     QStringList texts;
-    for (const Box& box : Lay(QRectF(0, 0, FurnitureWidth, FurnitureHeight), block, number, pages).Boxes)
+    for (const Box& box : Lay(QRectF(0, 0, FurnitureWidth, FurnitureHeight), block, number, pages, ofSheet).Boxes)
         if (!box.Text.isEmpty())
             texts << SetBox(box, box.Small).Lines.join(QString());
     return texts;
@@ -242,8 +253,8 @@ QStringList PageFurnitureTexts(const TitleBlock& block, int number, int pages)
 QStringList CutTitleBlockEntries(const TitleBlock& block)
 {
     QStringList cut;
-    for (const Box& box : Lay(QRectF(0, 0, FurnitureWidth, FurnitureHeight), block, 1, 1).Boxes)
-        if (!box.Entry.isEmpty() && !box.Text.isEmpty() && SetBox(box, box.Small).Cut)
+    for (const Box& box : Lay(QRectF(0, 0, FurnitureWidth, FurnitureHeight), block, 1, 1, {}).Boxes)
+        if (!box.Entry.isEmpty() && !box.Text.isEmpty() && (CutShort(box.Text) || SetBox(box, box.Small).Cut))
             cut << box.Entry;
     return cut;
 }

@@ -4,6 +4,7 @@
 #include "report/documentfont.h"
 #include "report/sheethtml.h"
 #include "report/sheetfont.h"
+#include "report/sheetlabels.h"
 #include "report/sheetpage.h"
 #include "report/sheetsummary.h"
 
@@ -11,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QMarginsF>
 #include <QPageLayout>
@@ -27,6 +29,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -101,9 +104,6 @@ struct PagedDocument {
     }
 };
 
-void PaintPages(QPainter& painter, QPagedPaintDevice& device, PagedDocument& paged, const TitleBlock& block,
-                bool firstPage);
-
 // Lays the document out for the device's pages; the size of a page, in the
 // document's pixels. Every page of every document is set at the one size
 // the sheets are written in: what does not fit on a page goes on over the
@@ -119,25 +119,26 @@ QSizeF LayOutPages(PagedDocument& paged)
     return paged.Printable;
 }
 
-// Lays the sheet out on the device's pages; how many pages it takes.
-int LayOutSheet(PagedDocument& paged, const Sheet& sheet)
-{
-    LoadSheet(paged.Document, WithCutEntriesNamed(sheet));
-    LayOutPages(paged);
-    return paged.Document.pageCount();
-}
-
-void PaintSheet(QPainter& painter, QPagedPaintDevice& device, const Sheet& sheet, bool firstPage)
-{
-    PagedDocument paged(device);
-    LayOutSheet(paged, sheet);
-    PaintPages(painter, device, paged, sheet.Block, firstPage);
-}
-
 // A page's part of a document that goes on over more pages keeps a strip
 // free at the top of every page, where its later pages say what they carry on.
 constexpr qreal ContinuedHeight = 24;
 
+// Lays the sheet out on the device's pages, as it is painted; how many pages
+// it takes. One over more pages than one leaves the strip for its later
+// pages' head free on every page.
+int LayOutSheet(PagedDocument& paged, const Sheet& sheet)
+{
+    LoadSheet(paged.Document, sheet);
+    LayOutPages(paged);
+    if (paged.Document.pageCount() > 1) {
+        paged.Printable.rheight() -= ContinuedHeight;
+        LayOutPages(paged);
+    }
+    return paged.Document.pageCount();
+}
+
+// The head of a continued page on one line across the strip; a head too
+// long for it (a sheet's long labels) is cut, its end a "…".
 void PaintContinuedHead(QPainter& painter, const QRectF& whole, const QString& head)
 {
     QFont font = SheetFont();
@@ -146,17 +147,29 @@ void PaintContinuedHead(QPainter& painter, const QRectF& whole, const QString& h
     painter.setFont(font);
     painter.setPen(QPen(Qt::black, 0.8));
     const QRectF strip(whole.left(), whole.top(), whole.width(), ContinuedHeight - 6);
-    painter.drawText(strip, int(Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine), head);
+    const QString shown = QFontMetricsF(font, painter.device()).elidedText(head, Qt::ElideRight, strip.width());
+    painter.drawText(strip, int(Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine), shown);
     painter.drawLine(QLineF(strip.bottomLeft(), strip.bottomRight()));
 }
 
-// Paints the page of the document laid out so (LayOutPages), top layout
-// pixels down the page under the head of a continued page (none when empty),
-// on a page of its own unless it is the device's first, numbered number of
-// pages.
+// Where a page stands in the document: its number, of how many, and, for a
+// sheet over more pages in a document of more, its page of the sheet's
+// (本计算书 第 i/n 页); the head of a later page of a sheet (its title,
+// label and 续) or of a summary's line set apart, empty on a first page.
+struct PagePlace {
+    int Number = 1;
+    int Pages = 1;
+    QString OfSheet;
+    QString Continued;
+};
+
+// Paints the page of the document laid out so (LayOutPages), under the head
+// of a continued page (none when empty) and then the strip's height down the
+// page, on a page of its own unless it is the device's first.
 void PaintPage(QPainter& painter, QPagedPaintDevice& device, PagedDocument& paged, int index,
-               const TitleBlock& block, int number, int pages, bool newPage, const QString& continued = {})
+               const TitleBlock& block, const PagePlace& place, bool newPage)
 {
+    const QString& continued = place.Continued;
     const qreal top = continued.isEmpty() ? 0 : ContinuedHeight;
     const qreal deviceScale = paged.DeviceScale;
     const QSizeF page = paged.Document.pageSize();
@@ -184,16 +197,33 @@ void PaintPage(QPainter& painter, QPagedPaintDevice& device, PagedDocument& page
     painter.restore();
     painter.save();
     painter.scale(deviceScale, deviceScale);
-    PaintPageFurniture(painter, whole, block, number, pages);
+    PaintPageFurniture(painter, whole, block, place.Number, place.Pages, place.OfSheet);
     painter.restore();
 }
 
-void PaintPages(QPainter& painter, QPagedPaintDevice& device, PagedDocument& paged, const TitleBlock& block,
-                bool firstPage)
+// The sheet's pages, numbered on from the pages before it, of the document's
+// pages; how many it took.
+int PaintSheet(QPainter& painter, QPagedPaintDevice& device, const Sheet& sheet, int pagesBefore,
+               int documentPages)
 {
-    const int pages = paged.Document.pageCount();
-    for (int index = 0; index < pages; ++index)
-        PaintPage(painter, device, paged, index, block, index + 1, pages, !firstPage || index > 0);
+    PagedDocument paged(device);
+    const int pages = LayOutSheet(paged, sheet);
+    for (int index = 0; index < pages; ++index) {
+        PagePlace place{pagesBefore + index + 1, documentPages, QString(), QString()};
+        if (pages > 1 && documentPages > pages)
+            place.OfSheet = PageOfSheet(index + 1, pages);
+        if (index > 0)
+            place.Continued = ContinuedHead(sheet);
+        PaintPage(painter, device, paged, index, sheet.Block, place, pagesBefore + index > 0);
+    }
+    return pages;
+}
+
+// The pages the sheet takes, as PaintSheet paints it.
+int SheetPages(const QPagedPaintDevice& device, const Sheet& sheet)
+{
+    PagedDocument paged(device);
+    return LayOutSheet(paged, sheet);
 }
 
 // Passes the PDF writer's output on to the file and remembers a write that
@@ -242,6 +272,41 @@ QByteArray XmpMetadata(const QString& title, const QString& subject)
 // left, as many as a page could hold, and more only when they all fit.
 constexpr std::size_t SummaryLinesTried = 64;
 
+// The summary's lines as its pages take them, read once from the start of
+// their source: held only from the first line not yet on a page to as far
+// as a page has looked ahead, each with the stand-ins of the document's face.
+class SummaryWindow {
+public:
+    SummaryWindow(SummaryLineSource& source, const DocumentFont* font) : m_source(source), m_font(font)
+    {
+        m_source.rewind();
+    }
+
+    // Up to count lines from the one at first on; first never goes back.
+    std::span<const SummaryLine> lines(std::size_t first, std::size_t count)
+    {
+        const std::size_t gone = std::min(first - m_first, m_lines.size());
+        m_lines.erase(m_lines.begin(), m_lines.begin() + static_cast<std::ptrdiff_t>(gone));
+        m_first = first;
+        SummaryLine line;
+        while (m_lines.size() < count && m_source.next(line)) {
+            if (m_font != nullptr) {
+                // A row's Error stands in the governing value's place.
+                for (QString* text : {&line.Label, &line.Governing, &line.Warnings})
+                    *text = m_font->Drawable(*text);
+            }
+            m_lines.push_back(std::move(line));
+        }
+        return std::span<const SummaryLine>(m_lines).first(std::min(count, m_lines.size()));
+    }
+
+private:
+    SummaryLineSource& m_source;
+    const DocumentFont* m_font;
+    std::vector<SummaryLine> m_lines;
+    std::size_t m_first = 0;
+};
+
 // A page of the summary: the lines from From on, Count of them; or a line
 // too tall for a page's table, set apart, on as many pages as it takes.
 struct SummaryPiece {
@@ -251,14 +316,15 @@ struct SummaryPiece {
     bool Apart = false;
 };
 
-// The summary's lines of the piece laid out on the pages; a line set apart
-// keeps the strip at each page's top free.
-void LayOutSummaryLines(PagedDocument& paged, std::span<const SummaryLine> lines, const SummaryPiece& piece)
+// The summary's lines of the piece (lines from its first on) laid out on
+// the pages, their sheets' pages pagesBefore on; a line set apart keeps the
+// strip at each page's top free.
+void LayOutSummaryLines(PagedDocument& paged, std::span<const SummaryLine> lines, const SummaryPiece& piece,
+                        long pagesBefore)
 {
-    const int number = static_cast<int>(piece.From) + 1;
-    paged.Document.setHtml(piece.Apart ? TallSummaryLineHtml(lines[piece.From], number, SheetFont(),
+    paged.Document.setHtml(piece.Apart ? TallSummaryLineHtml(lines.front(), pagesBefore, SheetFont(),
                                                              &LayoutDevice(), paged.Printable.width())
-                                       : SummaryHtml(lines.subspan(piece.From, piece.Count), number));
+                                       : SummaryHtml(lines.first(piece.Count), piece.From == 0, pagesBefore));
     const QSizeF printable = paged.Printable;
     if (piece.Apart)
         paged.Printable.rheight() -= ContinuedHeight;
@@ -305,19 +371,20 @@ std::size_t LinesOnTheFirstPage(const QTextDocument& document, int heads, std::s
 // one under another over as many pages as they take, the later ones headed
 // as its continuation: the table's layout would cut a cell's lines at a
 // page's foot and draw the last of them on both pages.
-SummaryPiece LayOutSummaryPiece(PagedDocument& paged, std::span<const SummaryLine> lines, std::size_t from)
+SummaryPiece LayOutSummaryPiece(PagedDocument& paged, SummaryWindow& window, std::size_t from)
 {
     QTextDocument& document = paged.Document;
     const int heads = from == 0 ? 1 : 0;
     for (std::size_t tried = SummaryLinesTried;; tried *= 2) {
-        const std::size_t count = std::min(tried, lines.size() - from);
-        LayOutSummaryLines(paged, lines, {from, count, 1});
-        if (from + count < lines.size() && document.pageCount() == 1)
+        const std::span<const SummaryLine> ahead = window.lines(from, tried + 1);
+        const std::size_t count = std::min(tried, ahead.size());
+        LayOutSummaryLines(paged, ahead, {from, count, 1}, 0);
+        if (ahead.size() > count && document.pageCount() == 1)
             continue;
         if (const std::size_t whole = LinesOnTheFirstPage(document, heads, count); whole > 0)
             return {from, whole, 1};
         SummaryPiece apart{from, 1, 1, true};
-        LayOutSummaryLines(paged, lines, apart);
+        LayOutSummaryLines(paged, ahead, apart, 0);
         apart.Pages = document.pageCount();
         return apart;
     }
@@ -325,26 +392,33 @@ SummaryPiece LayOutSummaryPiece(PagedDocument& paged, std::span<const SummaryLin
 
 // The summary's pages carry the title block of the whole document (the day
 // of the run, the entries given for every sheet); the rows' own entries are
-// on each row's sheet. They are counted first (共 y 页), then painted.
-void PaintSummary(QPainter& painter, QPagedPaintDevice& device, std::span<const SummaryLine> lines,
-                  const TitleBlock& block)
+// on each row's sheet. They are counted first, then painted, numbered of
+// their own and the sheets' pages after them; their number comes back.
+int PaintSummary(QPainter& painter, QPagedPaintDevice& device, SummaryLineSource& source,
+                 const DocumentFont* font, const TitleBlock& block, int sheetPages)
 {
     PagedDocument paged(device);
     paged.Document.setDefaultFont(SheetFont());
     std::vector<SummaryPiece> pieces;
     int pages = 0;
-    for (std::size_t from = 0; from < lines.size(); from += pieces.back().Count) {
-        pieces.push_back(LayOutSummaryPiece(paged, lines, from));
-        pages += pieces.back().Pages;
+    {
+        SummaryWindow window(source, font);
+        for (std::size_t from = 0; !window.lines(from, 1).empty(); from += pieces.back().Count) {
+            pieces.push_back(LayOutSummaryPiece(paged, window, from));
+            pages += pieces.back().Pages;
+        }
     }
+    SummaryWindow window(source, font);
     int number = 0;
     for (const SummaryPiece& piece : pieces) {
-        LayOutSummaryLines(paged, lines, piece);
-        const QString continued = QStringLiteral("%1（续）序号 %2").arg(SummaryTitle()).arg(piece.From + 1);
+        const std::span<const SummaryLine> lines = window.lines(piece.From, piece.Count);
+        LayOutSummaryLines(paged, lines, piece, pages);
+        const QString continued = QStringLiteral("%1（续）行号 %2").arg(SummaryTitle()).arg(lines.front().Line);
         for (int index = 0; index < piece.Pages; ++index, ++number)
-            PaintPage(painter, device, paged, index, block, number + 1, pages, number > 0,
-                      index > 0 ? continued : QString());
+            PaintPage(painter, device, paged, index, block,
+                      {number + 1, pages + sheetPages, QString(), index > 0 ? continued : QString()}, number > 0);
     }
+    return pages;
 }
 
 // A title block of the date alone: the summary of sheets that each have
@@ -356,13 +430,13 @@ TitleBlock DatedBlock(const std::string& date)
     return block;
 }
 
-std::vector<SummaryLine> SummaryLines(std::span<const Sheet> sheets)
+// The sheet as it is painted: labels too long for it cut (CutLongLabels),
+// the characters no face has replaced (DocumentFont::Drawable), and the
+// title block's entries cut to their boxes named (WithCutEntriesNamed), on
+// the sheet and on its summary line.
+Sheet OnPaper(const DocumentFont& font, const Sheet& sheet)
 {
-    std::vector<SummaryLine> lines;
-    lines.reserve(sheets.size());
-    for (const Sheet& sheet : sheets)
-        lines.push_back(SummaryOf(sheet));
-    return lines;
+    return WithCutEntriesNamed(font.Drawable(CutLongLabels(sheet)));
 }
 
 void SetPaperAndProperties(QPdfWriter& writer, const QString& title, const QString& subject)
@@ -396,6 +470,31 @@ QString OpenFailure(const QString& fileName)
 
 }  // namespace
 
+QString ContinuedHead(const Sheet& sheet)
+{
+    const QString label = sheet.Heading.empty() ? QString() : SummaryOf(sheet).Label;
+    return QString::fromStdString(sheet.Title) + QStringLiteral("（续）")
+           + (label.isEmpty() ? QString() : QStringLiteral("　") + label);
+}
+
+QString PageOfSheet(int page, int pages)
+{
+    return QStringLiteral("本计算书 第 %1/%2 页").arg(page).arg(pages);
+}
+
+void SummaryLinesInMemory::rewind()
+{
+    m_next = 0;
+}
+
+bool SummaryLinesInMemory::next(SummaryLine& line)
+{
+    if (m_next == m_lines.size())
+        return false;
+    line = m_lines[m_next++];
+    return true;
+}
+
 bool PaintSheets(QPagedPaintDevice& device, std::span<const Sheet> sheets, bool withSummary,
                  const std::function<void(std::size_t)>& sheetDone)
 {
@@ -403,20 +502,31 @@ bool PaintSheets(QPagedPaintDevice& device, std::span<const Sheet> sheets, bool 
     // Outlives the painter: the PDF writer embeds the faces when it ends.
     const DocumentFont font(sheets);
     std::vector<Sheet> drawable;
-    for (const Sheet& sheet : sheets)
-        drawable.push_back(font.Drawable(sheet));
+    std::vector<int> pages;
+    int sheetPages = 0;
+    for (const Sheet& sheet : sheets) {
+        drawable.push_back(OnPaper(font, sheet));
+        pages.push_back(SheetPages(device, drawable.back()));
+        sheetPages += pages.back();
+    }
     QPainter painter;
     if (!painter.begin(&device))
         return false;
-    bool first = true;
-    std::size_t done = 0;
+    int painted = 0;
     if (withSummary && !drawable.empty()) {
-        PaintSummary(painter, device, SummaryLines(drawable), DatedBlock(drawable.front().Block.Date));
-        first = false;
+        std::vector<SummaryLine> lines;
+        for (std::size_t i = 0; i < drawable.size(); ++i) {
+            lines.push_back(SummaryOf(drawable[i]));
+            lines.back().Line = static_cast<long>(i) + 1;
+            lines.back().FirstPage = i == 0 ? 1 : lines[i - 1].FirstPage + pages[i - 1];
+        }
+        SummaryLinesInMemory source(lines);
+        painted = PaintSummary(painter, device, source, nullptr, DatedBlock(drawable.front().Block.Date), sheetPages);
     }
+    const int documentPages = painted + sheetPages;
+    std::size_t done = 0;
     for (const Sheet& sheet : drawable) {
-        PaintSheet(painter, device, sheet, first);
-        first = false;
+        painted += PaintSheet(painter, device, sheet, painted, documentPages);
         if (sheetDone)
             sheetDone(++done);
     }
@@ -431,7 +541,8 @@ struct SheetPdfStream::Writer {
     QPdfWriter Pdf;
     QPainter Painter;
     bool Begun = false;
-    bool First = true;
+    int Painted = 0;  // pages
+    int Pages = 0;    // of the whole document
 
     Writer(OutputFile& file, const std::set<char32_t>& characters) : Font(characters), Output(file), Pdf(&Output) {}
 };
@@ -445,38 +556,68 @@ SheetPdfStream::SheetPdfStream(OutputFile& file, const QString& title, const QSt
     m_writer->Begun = m_writer->Painter.begin(&m_writer->Pdf);
 }
 
-SheetPdfStream::~SheetPdfStream() = default;
-
-void SheetPdfStream::summary(std::span<const SummaryLine> lines, const TitleBlock& block)
+// After running out of memory the writer is left as it is: ending it would
+// write the rest of a PDF that is dropped anyway, and need memory again.
+SheetPdfStream::~SheetPdfStream()
 {
-    if (!m_writer || !m_writer->Begun || lines.empty())
-        return;
-    std::vector<SummaryLine> drawable(lines.begin(), lines.end());
-    for (SummaryLine& line : drawable) {
-        line.Label = m_writer->Font.Drawable(line.Label);
-        line.Warnings = m_writer->Font.Drawable(line.Warnings);
+    if (m_outOfMemory)
+        static_cast<void>(m_writer.release());
+}
+
+template <typename Paint>
+auto SheetPdfStream::guarded(Paint paint)
+{
+    try {
+        return paint(*m_writer);
+    } catch (const std::bad_alloc&) {
+        m_outOfMemory = true;
+        throw;
     }
-    TitleBlock drawn = block;
-    for (std::string* entry : {&drawn.Project, &drawn.Part, &drawn.Position, &drawn.DesignedBy, &drawn.CheckedBy,
-                               &drawn.ReviewedBy, &drawn.ApprovedBy, &drawn.Revision})
-        *entry = m_writer->Font.Drawable(QString::fromStdString(*entry)).toStdString();
-    PaintSummary(m_writer->Painter, m_writer->Pdf, drawable, drawn);
-    m_writer->First = false;
+}
+
+SheetPdfStream::Counted SheetPdfStream::count(const Sheet& sheet)
+{
+    return guarded([&](Writer& writer) {
+        const Sheet onPaper = OnPaper(writer.Font, sheet);
+        return Counted{SummaryOf(onPaper), SheetPages(writer.Pdf, onPaper)};
+    });
+}
+
+void SheetPdfStream::summary(SummaryLineSource& lines, const TitleBlock& block, int sheetPages)
+{
+    guarded([&](Writer& writer) {
+        if (writer.Begun) {
+            TitleBlock drawn = block;
+            for (std::string* entry : {&drawn.Project, &drawn.Part, &drawn.Position, &drawn.DesignedBy,
+                                       &drawn.CheckedBy, &drawn.ReviewedBy, &drawn.ApprovedBy, &drawn.Revision})
+                *entry = writer.Font.Drawable(QString::fromStdString(*entry)).toStdString();
+            writer.Painted += PaintSummary(writer.Painter, writer.Pdf, lines, &writer.Font, drawn, sheetPages);
+        }
+        writer.Pages = writer.Painted + sheetPages;
+    });
+}
+
+void SheetPdfStream::sheetsToCome(int sheetPages)
+{
+    m_writer->Pages = m_writer->Painted + sheetPages;
 }
 
 void SheetPdfStream::sheet(const Sheet& sheet)
 {
-    if (!m_writer || !m_writer->Begun)
-        return;
-    PaintSheet(m_writer->Painter, m_writer->Pdf, m_writer->Font.Drawable(sheet), m_writer->First);
-    m_writer->First = false;
+    guarded([&](Writer& writer) {
+        if (writer.Begun)
+            writer.Painted += PaintSheet(writer.Painter, writer.Pdf, OnPaper(writer.Font, sheet), writer.Painted,
+                                         writer.Pages);
+    });
 }
 
 bool SheetPdfStream::finish()
 {
-    const bool painted = m_writer && m_writer->Begun && m_writer->Painter.end();
-    m_writer.reset();
-    return painted;
+    return guarded([&](Writer& writer) {
+        const bool painted = writer.Begun && writer.Painter.end();
+        m_writer.reset();
+        return painted;
+    });
 }
 
 bool WriteSheetsPdf(OutputFile& file, std::span<const Sheet> sheets, bool withSummary,
@@ -487,8 +628,21 @@ bool WriteSheetsPdf(OutputFile& file, std::span<const Sheet> sheets, bool withSu
     for (const Sheet& sheet : sheets)
         DocumentFont::AddCharacters(characters, sheet);
     SheetPdfStream pdf(file, title, withSummary ? SummaryTitle() : title, characters);
-    if (withSummary)
-        pdf.summary(SummaryLines(sheets), DatedBlock(sheets.front().Block.Date));
+    std::vector<SummaryLine> lines;
+    int sheetPages = 0;
+    for (const Sheet& sheet : sheets) {
+        SheetPdfStream::Counted counted = pdf.count(sheet);
+        counted.Line.Line = static_cast<long>(lines.size()) + 1;
+        counted.Line.FirstPage = sheetPages + 1;
+        sheetPages += counted.Pages;
+        lines.push_back(std::move(counted.Line));
+    }
+    if (withSummary) {
+        SummaryLinesInMemory source(lines);
+        pdf.summary(source, DatedBlock(sheets.front().Block.Date), sheetPages);
+    } else {
+        pdf.sheetsToCome(sheetPages);
+    }
     std::size_t done = 0;
     for (const Sheet& sheet : sheets) {
         pdf.sheet(sheet);

@@ -42,6 +42,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <numeric>
 #include <cmath>
 #include <csignal>
 #include <numbers>
@@ -197,23 +198,37 @@ QString Run(const char* program, const QStringList& arguments)
     return ToolOutput(QString::fromUtf8(program), arguments);
 }
 
-// The sheet's text on pages first to last of the PDF, the furniture every
-// page ends with (title block, date, page number, program) taken off; a page
-// that does not end with its furniture comes back as a message saying so.
-// The pages are numbered of their own count unless told another.
-QString SheetTextOfPages(const QString& path, const TitleBlock& block, int first, int last, int numberedOf = 0)
+// The text on pages first to last of the PDF of so many pages (theirs
+// alone unless told), the furniture every page has taken off: a later page's
+// head (continued) at its top; the title block, date, page number (and in a
+// document of more, which page of the sheet's it is) and program at its
+// foot. A page without its furniture comes back as a message saying so.
+QString TextOfPages(const QString& path, const TitleBlock& block, const QString& continued, int first, int last,
+                    int documentPages = 0)
 {
+    const int pages = documentPages > 0 ? documentPages : last - first + 1;
     QString sheet;
     for (int page = first; page <= last; ++page) {
-        const QString text = WithoutWhiteSpace(PdfText(path, {QStringLiteral("-raw")}, page, page));
-        const QString furniture = WithoutWhiteSpace(
-            numberedOf > 0 ? PageFurnitureTexts(block, page, numberedOf).join(QString())
-                           : PageFurnitureTexts(block, page - first + 1, last - first + 1).join(QString()));
+        QString text = WithoutWhiteSpace(PdfText(path, {QStringLiteral("-raw")}, page, page));
+        const QString head = page > first ? WithoutWhiteSpace(continued) : QString();
+        if (!text.startsWith(head))
+            return QStringLiteral("<page %1 does not start with %2: %3>").arg(page).arg(head, text.left(200));
+        text.remove(0, head.size());
+        const QString ofSheet = last > first && pages > last - first + 1 ? PageOfSheet(page - first + 1, last - first + 1)
+                                                                          : QString();
+        const QString furniture = WithoutWhiteSpace(PageFurnitureTexts(block, page, pages, ofSheet).join(QString()));
         if (!text.endsWith(furniture))
             return QStringLiteral("<page %1 does not end with %2: %3>").arg(page).arg(furniture, text.right(200));
         sheet += text.chopped(furniture.size());
     }
     return sheet;
+}
+
+// The sheet's text on pages first to last, its later pages headed by its
+// title, label and 续.
+QString SheetTextOfPages(const QString& path, const Sheet& sheetOnPages, int first, int last, int documentPages = 0)
+{
+    return TextOfPages(path, sheetOnPages.Block, ContinuedHead(sheetOnPages), first, last, documentPages);
 }
 
 int PdfPages(const QString& path)
@@ -252,7 +267,8 @@ void WriteSummaryPdf(const QString& path, std::span<const SummaryLine> lines, Ti
     QVERIFY(!file.open(path.toStdString()));
     {
         SheetPdfStream pdf(file, QStringLiteral("汇总"), SummaryTitle(), {});
-        pdf.summary(lines, block);
+        SummaryLinesInMemory source(lines);
+        pdf.summary(source, block, 0);
         QVERIFY(pdf.finish());
     }
     QVERIFY(!file.finish());
@@ -317,7 +333,7 @@ private slots:
         if (!QFileInfo::exists(path))
             WritePdf(path, {sheet});
         const QString expected = WithoutWhiteSpace(QString::fromStdString(SheetPlainText(sheet)));
-        QCOMPARE(SheetTextOfPages(path, sheet.Block, 1, PdfPages(path)), expected);
+        QCOMPARE(SheetTextOfPages(path, sheet, 1, PdfPages(path)), expected);
     }
 
     void documentReadsAsThePlainText_data()
@@ -467,7 +483,7 @@ private slots:
             expected.Warnings.push_back("以下字符无法写入 PDF，以“□”代替：" + missing.toStdString() + "。");
         const QString path = m_folder.filePath(QStringLiteral("label-%1.pdf").arg(QString::fromUtf8(QTest::currentDataTag())));
         WritePdf(path, {sheet});
-        QCOMPARE(SheetTextOfPages(path, expected.Block, 1, PdfPages(path)),
+        QCOMPARE(SheetTextOfPages(path, expected, 1, PdfPages(path)),
                  WithoutWhiteSpace(QString::fromStdString(SheetPlainText(expected))));
     }
 
@@ -503,10 +519,12 @@ private slots:
         }
         const QString path = m_folder.filePath(QStringLiteral("all.pdf"));
         WritePdf(path, sheets);
+        // Numbered through the document: 第 x 页 共 y 页 of all its pages.
+        const int total = std::accumulate(pages.begin(), pages.end(), 0);
         int first = 1;
         for (std::size_t i = 0; i < sheets.size(); ++i) {
             const QString title = QString::fromStdString(sheets[i].Title);
-            const QString text = SheetTextOfPages(path, sheets[i].Block, first, first + pages[i] - 1);
+            const QString text = SheetTextOfPages(path, sheets[i], first, first + pages[i] - 1, total);
             QVERIFY2(text.startsWith(WithoutWhiteSpace(title)), qPrintable(QStringLiteral("page %1").arg(first)));
             QCOMPARE(text, WithoutWhiteSpace(QString::fromStdString(SheetPlainText(sheets[i]))));
             first += pages[i];
@@ -922,7 +940,7 @@ private slots:
         QVERIFY2(estimate.Governing.startsWith(QStringLiteral("按工作应力计算校核 D = 26.467 mm")), qPrintable(estimate.Governing));
     }
 
-    // However many rows a batch has, a summary line's number is never broken
+    // However many rows a batch has, a summary line's number and its sheet's page are never broken
     // over two lines: laid out as on the PDF's page (A4 less its margins,
     // measured at 96 to the inch), on the first page and on a later one.
     void summaryNumbersStayWhole_data()
@@ -936,7 +954,11 @@ private slots:
         QFETCH(int, first);
         const SummaryLine line{QStringLiteral("K100000 输出轴"), QStringLiteral("σp = 177.778 MPa ≤ [σp] = 200 MPa"),
                                QStringLiteral("强度足够!"), QString()};
-        const std::vector<SummaryLine> lines(4, line);
+        std::vector<SummaryLine> lines(4, line);
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            lines[i].Line = first + static_cast<long>(i);
+            lines[i].FirstPage = lines[i].Line;
+        }
         QImage device(1, 1, QImage::Format_RGB32);
         device.setDotsPerMeterX(3780);
         device.setDotsPerMeterY(3780);
@@ -944,7 +966,7 @@ private slots:
         document.documentLayout()->setPaintDevice(&device);
         document.setDocumentMargin(0);
         document.setDefaultFont(SheetFont());
-        document.setHtml(SummaryHtml(lines, first));
+        document.setHtml(SummaryHtml(lines, first == 1, 30000));
         document.setTextWidth(174 / 25.4 * 96);
         QTextTable* table = nullptr;
         for (QTextFrame* frame : document.rootFrame()->childFrames())
@@ -957,6 +979,9 @@ private slots:
             const QTextBlock block = table->cellAt(row, 0).firstCursorPosition().block();
             QCOMPARE(block.text(), QString::number(first + row - heads));
             QCOMPARE(block.layout()->lineCount(), 1);
+            const QTextBlock page = table->cellAt(row, table->columns() - 1).firstCursorPosition().block();
+            QCOMPARE(page.text(), QString::number(30000 + first + row - heads));
+            QCOMPARE(page.layout()->lineCount(), 1);
         }
     }
 
@@ -967,6 +992,10 @@ private slots:
         QTest::addColumn<int>("tooLong");
         QTest::newRow("lines of one to four lines each") << 90 << 0;
         QTest::newRow("a label too long for a page") << 12 << 5;
+        // More lines than the summary holds at a time, so that its pages
+        // are laid out from lines read in several turns.
+        QTest::newRow("lines read in turns") << 300 << 0;
+        QTest::newRow("a label too long, in a later turn") << 160 << 140;
     }
 
     // A summary line at a page's foot goes whole onto the next page, its
@@ -986,7 +1015,7 @@ private slots:
                 for (int k = 0; k < 700; ++k)
                     label += QStringLiteral(" 长标签%1").arg(k);
             summary.push_back({label, QStringLiteral("σp = 1.%1 MPa ≤ [σp] = 200 MPa").arg(i),
-                               QStringLiteral("强度足够!"), warning});
+                               QStringLiteral("强度足够!"), warning, i, 0});
         }
         const QString path = m_folder.filePath(QStringLiteral("summary of %1.pdf").arg(lines));
         WriteSummaryPdf(path, summary);
@@ -994,11 +1023,11 @@ private slots:
         QVERIFY(pages > 1);
         TitleBlock block;
         block.Date = "2026-12-25";
-        const QString head = QStringLiteral("%1（续）序号 %2").arg(SummaryTitle()).arg(tooLong);
+        const QString head = QStringLiteral("%1（续）行号 %2").arg(SummaryTitle()).arg(tooLong);
         QString all;
         int continuedOn = 0;
         for (int page = 1; page <= pages; ++page) {
-            QString text = SheetTextOfPages(path, block, page, page, pages);
+            QString text = TextOfPages(path, block, QString(), page, page, pages);
             if (text.startsWith(WithoutWhiteSpace(head))) {
                 continuedOn = page;
                 text.remove(0, WithoutWhiteSpace(head).size());
@@ -1034,12 +1063,18 @@ private slots:
         QTest::newRow("two lines") << QStringLiteral("一级减速器 车床主轴") << false;
         QTest::newRow("far too long")
             << QStringLiteral("一级减速器车床主轴箱体第二中间轴左端轴承盖连接螺栓组与定位销的强度校核项目") << true;
+        // Longer than a sheet shows any label: cut beforehand, named once.
+        QString longer;
+        for (int k = 100; k <= 160; ++k)
+            longer += QStringLiteral("第%1节").arg(k);
+        QTest::newRow("longer than any label shown") << longer << true;
     }
 
     // A title block's entry too long for its box is set smaller, on two
     // lines, but never below 6.5 pt (three quarters of the captions' 8.5 pt);
     // what does not fit even so is cut, its end a "…", and the sheet's
-    // warnings say so. The summary's page carries the document's entries.
+    // warnings say so, once, also for an entry cut for its length beforehand
+    // (CutLongLabels). The summary's page carries the document's entries.
     void titleBlockEntriesWrapOrAreCut()
     {
         QFETCH(QString, entry);
@@ -1054,8 +1089,9 @@ private slots:
         for (int page = 1; page <= pages; ++page)
             text += WithoutWhiteSpace(PdfText(path, {QStringLiteral("-raw")}, page, page));
         const QString warning = QStringLiteral("标题栏中的“项目”写不下");
-        QCOMPARE(text.contains(warning), cut);
-        QCOMPARE(text.contains(QStringLiteral("标题栏中的“设计”写不下")), cut);
+        QCOMPARE(text.count(warning), cut ? 1 : 0);
+        QCOMPARE(text.count(QStringLiteral("标题栏中的“设计”写不下")), cut ? 1 : 0);
+        QVERIFY2(!text.contains(QStringLiteral("“项目”长")), qPrintable(text.right(300)));
         if (cut) {
             QVERIFY2(text.contains(WithoutWhiteSpace(entry.left(8))), qPrintable(text.right(300)));
             QVERIFY(text.contains(QStringLiteral("…")));

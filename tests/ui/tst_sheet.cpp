@@ -12,6 +12,7 @@
 #include "report/sheetfont.h"
 #include "report/sheethtml.h"
 #include "report/sheetpage.h"
+#include "report/sheetpdf.h"
 #include "ui/readablecolour.h"
 #include "ui/keypage.h"
 #include "ui/shaftpage.h"
@@ -499,12 +500,18 @@ void SheetTest::pdfExportWritesTheSheet()
     // The sheet, then the page's title block, dated today, with empty fields.
     const kestrova::TitleBlock block = window.titleBlock();
     QCOMPARE(QString::fromStdString(block.Date), QDate::currentDate().toString(Qt::ISODate));
-    // The sheet runs on over a second page; each page ends with its own.
+    // The sheet runs on over a second page, headed as its continuation; each
+    // page ends with its own furniture.
     QStringList pages = PdfText(folder.filePath(QStringLiteral("花键.pdf"))).split(QLatin1Char('\f'));
     pages.removeLast();  // after the last page's form feed
+    const QString head = WithoutWhiteSpace(kestrova::ContinuedHead(SplineDefaults()));
     QString sheet;
     for (qsizetype page = 0; page < pages.size(); ++page) {
-        const QString text = WithoutWhiteSpace(pages[page]);
+        QString text = WithoutWhiteSpace(pages[page]);
+        if (page > 0) {
+            QVERIFY2(text.startsWith(head), qPrintable(text));
+            text.remove(0, head.size());
+        }
         const QString furniture = WithoutWhiteSpace(
             kestrova::PageFurnitureTexts(block, int(page) + 1, int(pages.size())).join(QString()));
         QVERIFY2(text.endsWith(furniture), qPrintable(text));
