@@ -3,6 +3,7 @@
 #include "columnnames.h"
 #include "csvreader.h"
 #include "csvwriter.h"
+#include "rowchecker.h"
 #include "rowtexts.h"
 #include "tablerun.h"
 #include "textdecoder.h"
@@ -128,7 +129,7 @@ std::string RowLabel(const JobDefinition& job, const PageTable& table, std::size
         label += label.empty() ? "" : "; ";
         label += name + "=" + record.Cells[i];
     }
-    return label.empty() ? "line " + std::to_string(record.Line) : label;
+    return label;
 }
 
 OpenedPage OpenPageRow(const JobDefinition& job, const PageTable& table, std::size_t row)
@@ -159,9 +160,13 @@ OpenedPage OpenPageRow(const JobDefinition& job, const PageTable& table, std::si
     if (job.Check != nullptr)
         if (const std::string faults = job.Check(texts); !faults.empty())
             return {{}, LineFault(record.Line, faults)};
+    // A choice as the tool writes it, whichever of its spellings the cell has.
+    RowChecker choices(texts);
     OpenedPage opened;
     for (std::size_t i = 0; i < job.Inputs.size(); ++i)
-        opened.Row.Inputs.emplace_back(texts[i]);
+        opened.Row.Inputs.emplace_back(job.Inputs[i].Kind == ColumnKind::Number
+                                           ? texts[i]
+                                           : job.Inputs[i].Values[choices.option(i)].Value);
     opened.Row.Block = TitleBlockOf(labels);
     opened.Row.Block.Date.clear();
     return opened;

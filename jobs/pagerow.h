@@ -59,8 +59,8 @@ const JobDefinition* JobOfTable(const PageTable& table, std::span<const JobDefin
                                 const JobDefinition* preferred);
 
 // What a user picks a row by: its label columns (the columns passed
-// through: a name, a position, a part), "Label=Shaft A; Part=K-12", or its
-// line where it has none.
+// through: a name, a position, a part), "Label=Shaft A; Part=K-12"; empty
+// for a row without any.
 std::string RowLabel(const JobDefinition& job, const PageTable& table, std::size_t row);
 
 // The row as a page: every input from its cell, or its start value where

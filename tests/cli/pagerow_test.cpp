@@ -217,9 +217,18 @@ TEST(OpenedTable, PicksRowsByTheirLabels)
     const JobDefinition& key = kestrova::cli::KeyJob();
     EXPECT_EQ(RowLabel(key, table, 0), "Label=A; Part=K-1");
     EXPECT_EQ(RowLabel(key, table, 1), "Label=B");
-    EXPECT_EQ(RowLabel(key, table, 2), "line 4");
+    EXPECT_EQ(RowLabel(key, table, 2), "");
     EXPECT_EQ(OpenPageRow(key, table, 1).Row.Inputs[InputIndex(key, "Torque")], "200");
     EXPECT_EQ(OpenPageRow(key, table, 0).Row.Block.Part, "K-1");
+}
+
+TEST(OpenedTable, TakesAChoiceAsTheToolWritesIt)
+{
+    const JobDefinition& shaft = kestrova::cli::ShaftJob();
+    const auto opened = OpenPageRow(shaft, ReadPageTable("Mode,Alpha,Section\nCheck,0.70,空心圆轴\n"), 0);
+    ASSERT_EQ(opened.Faults, "");
+    EXPECT_EQ(opened.Row.Inputs[InputIndex(shaft, "Alpha")], "0.7");
+    EXPECT_EQ(opened.Row.Inputs[InputIndex(shaft, "Section")], "Hollow");
 }
 
 TEST(OpenedTable, TellsTheJobByItsColumns)
