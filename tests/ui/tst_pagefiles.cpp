@@ -13,14 +13,17 @@
 #include "jobs/tablerun.h"
 #include "ui/pagefields.h"
 #include "ui/pagefiles.h"
+#include "ui/sheetwindow.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QFile>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 
 #include <array>
@@ -82,6 +85,7 @@ private slots:
     void anOpenedPageShowsNoResult();
     void theKeysSaveAndOpen();
     void aDroppedFileIsOpened();
+    void theTitleBlockGoesThroughTheSheetWindow();
 
 private:
     // Answers the file dialogs with a name in the test's folder.
@@ -292,6 +296,37 @@ void PageFilesTest::aDroppedFileIsOpened()
     QCoreApplication::sendEvent(&driver.form(), &drop);
     QTRY_COMPARE(driver.page(), 0);
     QCOMPARE(driver.text("Text2"), QStringLiteral("20"));
+}
+
+void PageFilesTest::theTitleBlockGoesThroughTheSheetWindow()
+{
+    const QString fileName = m_dir->filePath(QStringLiteral("block.csv"));
+    WriteBytes(fileName, "ShaftDiameter,图号/零件\n32,K-7\n");
+    FormDriver driver;
+    QVERIFY(driver.form().files().openFile(fileName));
+    QCOMPARE(driver.page(), 1);
+    driver.click("Command1");
+    // The sheet window shows the file's title block; what is typed there
+    // is what the page's next file carries.
+    QString shownPart;
+    QTimer watch;
+    watch.setInterval(2);
+    connect(&watch, &QTimer::timeout, this, [&] {
+        auto* window = qobject_cast<kestrova::SheetWindow*>(QApplication::activeModalWidget());
+        if (window == nullptr || !window->isVisible() || !shownPart.isNull())
+            return;
+        shownPart = window->findChild<QLineEdit*>(QStringLiteral("SheetPart"))->text();
+        window->findChild<QLineEdit*>(QStringLiteral("SheetDesignedBy"))->setText(QStringLiteral("李工"));
+        QTest::keyClick(window, Qt::Key_Escape);
+    });
+    watch.start();
+    driver.click("KeySheet");
+    watch.stop();
+    QCOMPARE(shownPart, QStringLiteral("K-7"));
+    answerDialogs(driver, QStringLiteral("block.csv"));
+    driver.click("SaveFile");
+    const QString saved = QString::fromUtf8(ReadBytes(fileName));
+    QVERIFY2(saved.contains(QStringLiteral(",K-7,,李工,")), qPrintable(saved));
 }
 
 KESTROVA_WINDOW_TEST_MAIN(PageFilesTest)
