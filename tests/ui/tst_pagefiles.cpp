@@ -119,8 +119,8 @@ void PageFilesTest::savedPageOpensAgain_data()
     QTest::addColumn<QString>("part");
     QTest::newRow("spline at start") << 0 << QStringList{} << QStringList{} << QStringList{} << QString();
     QTest::newRow("spline rectangular, own allowable")
-        << 0 << QStringList{"Option2", "Option5", "Option6", "Check1"} << QStringList{"Text5", "Text7"} << QStringList{"25", "87.5"}
-        << QStringLiteral("花键轴 HJ-1");
+        << 0 << QStringList{"Option2", "Option5", "Option6", "Check1"} << QStringList{"Text5", "Text7"}
+        << QStringList{"25", "87.5"} << QStringLiteral("花键轴 HJ-1");
     QTest::newRow("key woodruff, shock") << 1 << QStringList{"Option19", "Option15"} << QStringList{"Text14"}
                                          << QStringList{"210.5"} << QStringLiteral("齒輪箱, 鍵 K-2");
     QTest::newRow("key tangential, own allowables")
@@ -197,8 +197,8 @@ void PageFilesTest::opensTheRowPickedFromTheToolsTable()
         return std::optional<int>(1);
     });
     QVERIFY(driver.form().files().openFile(fileName));
-    QCOMPARE(offered, (QStringList{QStringLiteral("第 2 行：名称=A; Position=左"), QStringLiteral("第 3 行：名称=B; Position=右"),
-                                   QStringLiteral("第 4 行")}));
+    QCOMPARE(offered, (QStringList{QStringLiteral("第 2 行：名称=A; Position=左"),
+                                   QStringLiteral("第 3 行：名称=B; Position=右"), QStringLiteral("第 4 行")}));
     QCOMPARE(driver.page(), 1);
     QVERIFY(driver.find<QAbstractButton>("Option19")->isChecked());
     QCOMPARE(driver.text("Text14"), QStringLiteral("150.5"));
