@@ -134,7 +134,8 @@ QString CsvFileName(const QString& chosen)
 std::optional<OutputFailure> WriteFile(const QString& fileName, const std::string& text)
 {
     OutputFile out;
-    if (std::optional<OutputFailure> failure = out.open(QFile::encodeName(fileName).toStdString()))
+    // UTF-8, as the safe output takes a name on every platform.
+    if (std::optional<OutputFailure> failure = out.open(fileName.toUtf8().toStdString()))
         return failure;
     if (!out.write(text))
         return out.failure();

@@ -86,6 +86,7 @@ private slots:
     void theKeysSaveAndOpen();
     void aDroppedFileIsOpened();
     void theTitleBlockGoesThroughTheSheetWindow();
+    void aSaveThatFailsSaysWhy();
 
 private:
     // Answers the file dialogs with a name in the test's folder.
@@ -149,19 +150,19 @@ void PageFilesTest::savedPageOpensAgain()
         driver.prepare(clicks, fields, texts);
         driver.form().files().keepTitleBlock(static_cast<std::size_t>(page), block);
         saved = PageContent(driver, page);
-        answerDialogs(driver, QStringLiteral("page"));
+        answerDialogs(driver, QStringLiteral("花键 页"));
         driver.click("SaveFile");
         QCOMPARE(m_saveAsked, 1);
         QCOMPARE(driver.takeBoxes().size(), 0);
     }
     // ".csv" added to the name the user gave.
-    const QString fileName = m_dir->filePath(QStringLiteral("page.csv"));
+    const QString fileName = m_dir->filePath(QStringLiteral("花键 页.csv"));
     const QByteArray bytes = ReadBytes(fileName);
     QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
     // A new start, on another page: the file's columns choose its page.
     FormDriver driver;
     driver.clickTab(page == 0 ? 1 : 0);
-    answerDialogs(driver, QStringLiteral("page.csv"));
+    answerDialogs(driver, QStringLiteral("花键 页.csv"));
     driver.click("OpenFile");
     QCOMPARE(m_openAsked, 1);
     QCOMPARE(driver.takeBoxes().size(), 0);
@@ -327,6 +328,17 @@ void PageFilesTest::theTitleBlockGoesThroughTheSheetWindow()
     driver.click("SaveFile");
     const QString saved = QString::fromUtf8(ReadBytes(fileName));
     QVERIFY2(saved.contains(QStringLiteral(",K-7,,李工,")), qPrintable(saved));
+}
+
+void PageFilesTest::aSaveThatFailsSaysWhy()
+{
+    FormDriver driver;
+    answerDialogs(driver, QStringLiteral("no such folder/shaft.csv"));
+    driver.click("SaveFile");
+    const auto boxes = driver.takeBoxes();
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY2(boxes[0].Text.contains(QStringLiteral("shaft.csv”不能保存：")), qPrintable(boxes[0].Text));
+    QVERIFY(!QFile::exists(m_dir->filePath(QStringLiteral("no such folder/shaft.csv"))));
 }
 
 KESTROVA_WINDOW_TEST_MAIN(PageFilesTest)
