@@ -1,4 +1,5 @@
 #include "ui/formjian.h"
+#include "ui/pagefiles.h"
 #include "ui/programlaunch.h"
 #include "ui/programoptions.h"
 
@@ -15,5 +16,7 @@ int main(int argc, char* argv[])
     kestrova::StartProgram();
     kestrova::FormJian window;
     window.show();
+    if (const QString file = kestrova::FileToOpen(QCoreApplication::arguments()); !file.isEmpty())
+        window.files().openFile(file);
     return app.exec();
 }

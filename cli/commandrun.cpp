@@ -4,11 +4,12 @@
 #include "platform.h"
 #include "progressline.h"
 #include "sheetpdffile.h"
-#include "sheetstext.h"
 #include "summaryspool.h"
 #include "tabledigest.h"
-#include "textdecoder.h"
-#include "usageerror.h"
+
+#include "jobs/sheetstext.h"
+#include "jobs/textdecoder.h"
+#include "jobs/usageerror.h"
 
 #include "report/documentfont.h"
 #include "report/sheetsummary.h"

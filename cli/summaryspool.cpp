@@ -1,6 +1,6 @@
 #include "summaryspool.h"
 
-#include "usageerror.h"
+#include "jobs/usageerror.h"
 
 #include "report/userfiles.h"
 

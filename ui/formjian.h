@@ -24,6 +24,7 @@ namespace kestrova {
 class CalcError;
 class CalculationPage;
 class FieldGuard;
+class PageFiles;
 class SSTab;
 class ShaftPage;
 
@@ -39,6 +40,8 @@ public:
     void setEndProcess(EndProcess endProcess) { m_endProcess = std::move(endProcess); }
 
     const FormState& state() const { return m_state; }
+    // Saving the page in front, and opening a file into its page.
+    PageFiles& files() { return *m_files; }
 
     // Whether the window has taken its place on the screen: shown, framed by
     // the window manager and centred with its frame. settled() says when.
@@ -51,6 +54,8 @@ public:
     void Command1_Click();
     void Command2_Click();
     void Command3_Click();
+    void Open_Click();
+    void Save_Click();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -89,6 +94,9 @@ private:
     QPushButton* m_command1 = nullptr;
     QPushButton* m_command2 = nullptr;
     QPushButton* m_command3 = nullptr;
+    QPushButton* m_open = nullptr;
+    QPushButton* m_save = nullptr;
+    PageFiles* m_files = nullptr;
     FieldGuard* m_guard = nullptr;
     bool m_centredWithFrame = false;
     bool m_settled = false;

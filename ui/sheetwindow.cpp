@@ -276,6 +276,7 @@ QWidget* SheetWindow::buildTitleBlock()
     for (const Field& field : fields) {
         auto* edit = new QLineEdit;
         edit->setObjectName(QString::fromLatin1(field.Name));
+        edit->setText(QString::fromStdString(m_sheet.Block.*field.Member));
         auto* label = new QLabel(QString::fromUtf8(field.Caption));
         label->setBuddy(edit);
         edit->setAccessibleName(label->text());

@@ -172,6 +172,14 @@ void SplinePage::run()
     }
 }
 
+void SplinePage::clearResult()
+{
+    m_text17->clear();
+    ShowNoVerdict(m_label38);
+    m_lastRun.reset();
+    m_sheetButton->setEnabled(false);
+}
+
 std::optional<Sheet> SplinePage::sheet() const
 {
     if (!m_lastRun)

@@ -4,8 +4,8 @@
 // digits where single rounding alone decides.
 #include "outputtable.h"
 
-#include "cli/jobdefinition.h"
-#include "cli/tablerun.h"
+#include "jobs/jobdefinition.h"
+#include "jobs/tablerun.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 // exit statuses, options, the text sheets and the PDF read back with
 // poppler. The PDF runs have no display, so the program must start Qt's
 // offscreen platform by itself.
-#include "cli/gb18030converter.h"
-#include "cli/jobdefinition.h"
-#include "cli/sheetstext.h"
-#include "cli/tablerun.h"
+#include "jobs/gb18030converter.h"
+#include "jobs/jobdefinition.h"
+#include "jobs/sheetstext.h"
+#include "jobs/tablerun.h"
 
 #include <gtest/gtest.h>
 

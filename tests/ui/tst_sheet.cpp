@@ -362,19 +362,20 @@ void SheetTest::sheetButtonsComeLastInTheKeyboardOrder_data()
                             << QStringList{"Option1", "Option4",  "Option9",  "Option8",
                                            "Text1",   "Text2",    "Text3",    "Text4",
                                            "StandardSpline", "Check1",  "Command1", "Command2", "qt_tabwidget_tabbar",
-                                           "Text17",  "Text28",   "Command3", "SplineSheet", "Option1"};
+                                           "Text17",  "Text28",   "Command3", "SplineSheet", "OpenFile", "SaveFile", "Option1"};
     QTest::newRow("key") << 1
                          << QStringList{"Option20", "Option17", "Option13", "Text14",   "Text13",
                                         "Text12",   "Text11",   "Text10",   "Check2", "StandardKey",   "Command1",
                                         "Command2", "qt_tabwidget_tabbar",  "Text20",   "Text18",
-                                        "Command3", "KeySheet", "Option20"};
+                                        "Command3", "KeySheet", "OpenFile", "SaveFile", "Option20"};
     QTest::newRow("shaft") << 2
                            << QStringList{"Option23", "Text21",   "Text22",   "Option22",
                                           "Option27", "Text27",   "StandardDiameter", "Command1", "Command2",
-                                          "qt_tabwidget_tabbar", "Text26", "Command3", "ShaftSheet", "Option23"};
+                                          "qt_tabwidget_tabbar", "Text26", "Command3", "ShaftSheet", "OpenFile", "SaveFile", "Option23"};
 }
 
-// With every page's button enabled, each page's own comes after 关于... and
+// With every page's button enabled, each page's own comes after 关于..., before
+// 打开... and 保存..., and
 // the order before it is the window's as it always was.
 void SheetTest::sheetButtonsComeLastInTheKeyboardOrder()
 {
@@ -394,10 +395,11 @@ void SheetTest::sheetButtonsComeLastInTheKeyboardOrder()
         visited << d.focusName();
     }
     QCOMPARE(visited, order);
-    d.press(Qt::Key_Backtab);
-    QCOMPARE(d.focusName(), order.at(order.size() - 2));
-    d.press(Qt::Key_Backtab);
-    QCOMPARE(d.focusName(), QStringLiteral("Command3"));
+    // Backwards, the same stops in reverse, the sheet button right after 关于....
+    for (qsizetype i = order.size() - 2; i >= 0; --i) {
+        d.press(Qt::Key_Backtab);
+        QCOMPARE(d.focusName(), order.at(i));
+    }
 }
 
 void SheetTest::rejectedFieldOpensNoSheet_data()

@@ -136,7 +136,8 @@ struct KeyRows {
 
 const JobDefinition& KeyJob()
 {
-    static const JobDefinition job{"key", "key joint check (键)", Columns, Results, RunJobRow<KeyRows>};
+    static const JobDefinition job{"key", "key joint check (键)", Columns, Results, RunJobRow<KeyRows>,
+                                   CheckJobRow<KeyRows>};
     return job;
 }
 

@@ -105,7 +105,8 @@ struct SplineRows {
 
 const JobDefinition& SplineJob()
 {
-    static const JobDefinition job{"spline", "spline joint check (花键)", Columns, Results, RunJobRow<SplineRows>};
+    static const JobDefinition job{"spline", "spline joint check (花键)", Columns, Results, RunJobRow<SplineRows>,
+                                   CheckJobRow<SplineRows>};
     return job;
 }
 
