@@ -11,8 +11,10 @@ int main(int argc, char* argv[])
         return *status;
     kestrova::PrepareProgram();
     QApplication app(argc, argv);
-    if (const std::optional<int> status = kestrova::RefuseLeftArguments(QCoreApplication::arguments()))
+    if (const std::optional<int> status = kestrova::RefuseLeftArguments(QCoreApplication::arguments())) {
+        kestrova::AbandonProgram();
         return *status;
+    }
     kestrova::StartProgram();
     kestrova::FormJian window;
     window.show();
