@@ -328,12 +328,15 @@ check_files "$local_programs"
 check_shortcut "$desktop_link"
 check_start "$menu_link"
 
-# Uninstalling while the program runs: refused when silent; in the box,
-# 重试 once the program has ended goes on to the pages, which uninstall.
+# While the program runs, a repair, a downgrade and an uninstall are refused
+# too when silent; in the uninstaller's box, 重试 once the program has ended
+# goes on to the pages, which uninstall.
 start_program "$local_programs"
 state >"$scratch/running.state"
+expect_status 2 "$setup" /S
+expect_status 2 "$scratch/old/setup.exe" /S /DOWNGRADE
 expect_status 2 "$local_programs/Uninstall.exe" /S "_?=$folder_windows"
-state | diff "$scratch/running.state" - || fail "the uninstall refused while the program runs changed the above"
+state | diff "$scratch/running.state" - || fail "the repair, downgrade or uninstall refused while the program runs changed the above"
 # As the entry starts it: the uninstaller goes on from a copy of itself.
 rm "$local_programs/notes.txt"
 wine_run "$local_programs/Uninstall.exe" >/dev/null 2>&1 &
