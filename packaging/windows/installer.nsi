@@ -389,8 +389,11 @@ Function AddToPath
     StrCpy $9 $R0
     Call PathWithoutFolder
     ${If} $R8 != 1
-        ${If} $R0 == ""
+        StrCpy $1 $9 1 -1
+        ${If} $9 == ""
             StrCpy $R0 "$INSTDIR"
+        ${ElseIf} $1 == ";"
+            StrCpy $R0 "$9$INSTDIR"
         ${Else}
             StrCpy $R0 "$9;$INSTDIR"
         ${EndIf}
