@@ -393,7 +393,8 @@ Function AddToPath
         ${If} $9 == ""
             StrCpy $R0 "$INSTDIR"
         ${ElseIf} $1 == ";"
-            StrCpy $R0 "$9$INSTDIR"
+            ; As the user ends it, and taken off again as it was.
+            StrCpy $R0 "$9$INSTDIR;"
         ${Else}
             StrCpy $R0 "$9;$INSTDIR"
         ${EndIf}

@@ -267,7 +267,7 @@ common_folder=$(wine_unix_path '%ProgramData%')/Microsoft/Windows/Start\ Menu/Pr
 common_link=$common_folder/Kestrova.lnk
 common_console_link="$common_folder/Kestrova 命令行.lnk"
 folder_windows=$(wine_run winepath -w "$local_programs" | tr -d '\r')
-wine_run reg add 'HKCU\Environment' /v Path /t REG_EXPAND_SZ /d 'C:\tools;%USERPROFILE%\bin' /f >/dev/null
+wine_run reg add 'HKCU\Environment' /v Path /t REG_EXPAND_SZ /d 'C:\tools;%USERPROFILE%\bin;' /f >/dev/null
 user_path_before=$(user_path)
 
 # While the older version runs, silent: refused with status 2, nothing
@@ -298,7 +298,7 @@ check_shortcut "$desktop_link"
 check_console "$console_link" "$folder_windows"
 check_open_with HKCU "$folder_windows"
 [ "$(path_count "$folder_windows" "$(user_path)")" = 1 ] || fail "PATH is $(user_path)"
-[ "$(user_path)" = "$user_path_before;$folder_windows" ] || fail "PATH is $(user_path), not the user's with the folder added"
+[ "$(user_path)" = "$user_path_before$folder_windows;" ] || fail "PATH is $(user_path), not the user's with the folder added"
 
 # The same version again, silent and without a choice: a repair that keeps
 # the desktop shortcut and PATH, once, for the current user still (Wine's
@@ -310,10 +310,17 @@ check_files "$local_programs"
 check_shortcut "$desktop_link"
 [ "$(path_count "$folder_windows" "$(user_path)")" = 1 ] || fail "PATH after the repair is $(user_path)"
 
-# An older version over it: refused when silent, done with /DOWNGRADE, and
-# this one back over that.
+# An older version over it: refused when silent, and by the question's
+# default answer (否), done with /DOWNGRADE, and this one back over that.
 state >"$scratch/installed.state"
 expect_status 3 "$scratch/old/setup.exe" /S
+wine_run "$scratch/old/setup.exe" >/dev/null 2>&1 &
+setup_pid=$!
+wait_until has_window '^Kestrova 安装$' || fail "no question before the downgrade"
+close_window "$(visible_window '^Kestrova 安装$')" Return
+setup_status=0
+wait "$setup_pid" || setup_status=$?
+[ "$setup_status" = 3 ] || fail "否 to the downgrade: status $setup_status, not 3"
 state | diff "$scratch/installed.state" - || fail "the refused downgrade changed the above"
 expect_status 0 "$scratch/old/setup.exe" /S /DOWNGRADE
 wine_settle
