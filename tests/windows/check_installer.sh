@@ -191,14 +191,19 @@ check_entry() {
     [ $((16#${size#dword:})) -eq "$staged_kb" ] || fail "$root entry: EstimatedSize $((16#${size#dword:})) KB, staged $staged_kb KB"
 }
 
-# The console entry: cmd.exe started in the program's folder (Windows keeps
-# a shortcut's working folder in UTF-16).
+# The console entry: cmd.exe started in the program's folder. A shortcut
+# keeps its working folder as a string of its own, its length in UTF-16
+# units before it (Wine counts the closing NUL too); the icon's path, which
+# begins with the folder as well, has a greater length.
 check_console() {
     [ -f "$1" ] || fail "no console shortcut $1"
     python3 - "$1" "$2" <<'EOF' || fail "$1: not cmd.exe in $2"
-import sys
+import struct, sys
 data = open(sys.argv[1], 'rb').read().lower()
-sys.exit(0 if 'cmd.exe'.encode('utf-16-le') in data and sys.argv[2].lower().encode('utf-16-le') in data else 1)
+folder = sys.argv[2].lower()
+working = any(struct.pack('<H', len(folder) + nul) + folder.encode('utf-16-le') in data for nul in (0, 1))
+target = b'cmd.exe' in data or 'cmd.exe'.encode('utf-16-le') in data
+sys.exit(0 if target and working else 1)
 EOF
 }
 
