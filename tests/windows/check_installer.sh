@@ -340,6 +340,13 @@ check_files "$local_programs"
 check_shortcut "$desktop_link"
 check_start "$menu_link"
 
+# Left out on purpose, they go: the desktop shortcut and PATH.
+expect_status 0 "$setup" /S /NODESKTOP /NOPATH
+wine_settle
+check_one_installation HKCU "$local_programs" "$version"
+[ ! -e "$desktop_link" ] || fail "/NODESKTOP left the desktop shortcut"
+[ "$(user_path)" = "$user_path_before" ] || fail "/NOPATH left PATH as $(user_path)"
+
 # While the program runs, a repair, a downgrade and an uninstall are refused
 # too when silent; in the uninstaller's box, 重试 once the program has ended
 # goes on to the pages, which uninstall.
