@@ -338,6 +338,43 @@ wine_settle
 check_one_installation HKCU "$local_programs" "$version"
 check_files "$local_programs"
 check_shortcut "$desktop_link"
+# A file the uninstaller cannot delete (held open by another program, not
+# loaded as code): it ends with status 2 and keeps the entry, the shortcut
+# and itself; the setup program run again over what is left makes it whole.
+cat >"$scratch/holder.nsi" <<'EOF'
+Unicode true
+Target amd64-unicode
+RequestExecutionLevel user
+SilentInstall silent
+Caption "holder"
+OutFile holder.exe
+!include FileFunc.nsh
+!include LogicLib.nsh
+Section
+    ${GetParameters} $R0
+    StrCpy $R2 $R0 1
+    ${If} $R2 == '"'
+        StrCpy $R0 $R0 -1 1
+    ${EndIf}
+    System::Call 'kernel32::CreateFileW(w R0, i 0x80000000, i 1, p 0, i 3, i 0, p 0) p .R1'
+    MessageBox MB_OK "$R0"
+    System::Call 'kernel32::CloseHandle(p R1)'
+SectionEnd
+EOF
+(cd "$scratch" && makensis -V1 holder.nsi)
+wine_run "$scratch/holder.exe" "$folder_windows\translations\qtbase_zh_CN.qm" >/dev/null 2>&1 &
+holder_pid=$!
+wait_until has_window '^holder$' || fail "the holder did not start"
+expect_status 2 "$local_programs/Uninstall.exe" /S "_?=$folder_windows"
+[ -f "$local_programs/Uninstall.exe" ] || fail "a failed uninstall took its uninstaller"
+has_entry HKCU || fail "a failed uninstall took the entry"
+[ -e "$menu_link" ] || fail "a failed uninstall took the menu shortcut"
+close_window "$(visible_window '^holder$')" Return
+wait "$holder_pid" || true
+expect_status 0 "$setup" /S
+wine_settle
+check_one_installation HKCU "$local_programs" "$version"
+check_files "$local_programs"
 check_start "$menu_link"
 
 # Left out on purpose, they go: the desktop shortcut and PATH.
@@ -398,6 +435,7 @@ check_open_with HKLM "$all_windows"
 [ "$(user_path)" = "$user_path_before" ] || fail "an all-users install changed the user's PATH"
 [ ! -e "$desktop_link" ] || fail "a desktop shortcut nobody asked for"
 echo 'my own notes' >"$all_programs/notes.txt"
+
 uninstall "$all_programs"
 [ ! -e "$common_link" ] || fail "the menu shortcut is still there"
 [ ! -e "$common_console_link" ] || fail "the console shortcut is still there"
