@@ -51,16 +51,33 @@ windows_path() { printf '%s' "${1//\//\\}"; }
     done
 } >"$work/files.nsh"
 
-# The files, then the folders deepest first: RMDir without /r removes a
-# folder only when it is empty.
+# The files, then apart the folders deepest first: RMDir without /r removes
+# a folder only when it is empty (and a folder that stays is no failure).
+(cd "$stage" && find . -type f | sort) | while read -r file; do
+    printf 'Delete "$INSTDIR\\%s"\n' "$(windows_path "${file#./}")"
+done >"$work/unfiles.nsh"
+(cd "$stage" && find . -mindepth 1 -type d | sort -r) | while read -r folder; do
+    printf 'RMDir "$INSTDIR\\%s"\n' "$(windows_path "${folder#./}")"
+done >"$work/undirs.nsh"
+
+# The files a running program of the folder keeps mapped: whether one of
+# them is in use tells whether Kestrova or kestrova-calc runs from there.
+binaries=$(cd "$stage" && find . -type f \( -iname '*.exe' -o -iname '*.dll' \) | sort \
+    | while read -r file; do windows_path "${file#./}"; printf '|'; done)
+binaries=${binaries%|}
+
+# The licence page: the Chinese translation, marked as one, then the English
+# text that binds; UTF-8 with its mark, which the page needs to read it so.
 {
-    (cd "$stage" && find . -type f | sort) | while read -r file; do
-        printf 'Delete "$INSTDIR\\%s"\n' "$(windows_path "${file#./}")"
-    done
-    (cd "$stage" && find . -mindepth 1 -type d | sort -r) | while read -r folder; do
-        printf 'RMDir "$INSTDIR\\%s"\n' "$(windows_path "${folder#./}")"
-    done
-} >"$work/unfiles.nsh"
+    printf '\xef\xbb\xbf'
+    cat "$here/LICENSE.zh-CN"
+    printf '\n\n'
+    cat "$here/LICENSE"
+} | sed 's/$/\r/' >"$work/licence.txt"
+
+# The project's address, as the package metadata gives it.
+homepage=$(sed -n 's/^set(CPACK_PACKAGE_HOMEPAGE_URL "\(.*\)")$/\1/p' "$here/packaging/CMakeLists.txt")
+[ -n "$homepage" ] || { echo "$0: no CPACK_PACKAGE_HOMEPAGE_URL in packaging/CMakeLists.txt" >&2; exit 1; }
 
 size_kb=$(du -sk --apparent-size "$stage" | cut -f1)
 
@@ -69,9 +86,12 @@ makensis -V2 -INPUTCHARSET UTF8 \
     -DKESTROVA_VERSION="$version" \
     -DKESTROVA_OUTFILE="$outfile" \
     -DKESTROVA_ICON="$icon" \
-    -DKESTROVA_LICENSE="$here/LICENSE" \
+    -DKESTROVA_LICENSE="$work/licence.txt" \
+    -DKESTROVA_HOMEPAGE="$homepage" \
     -DKESTROVA_FILES="$work/files.nsh" \
     -DKESTROVA_UNFILES="$work/unfiles.nsh" \
+    -DKESTROVA_UNDIRS="$work/undirs.nsh" \
+    -DKESTROVA_BINARIES="$binaries" \
     -DKESTROVA_SIZE_KB="$size_kb" \
     "$here/packaging/windows/installer.nsi"
 echo "$outfile"

@@ -41,6 +41,7 @@ cp "$qt/plugins/platforms/qwindows.dll" "$qt/plugins/platforms/qoffscreen.dll" "
 cp "$qt/plugins/styles/qwindowsvistastyle.dll" "$stage/styles/"
 cp "$translations/qtbase_zh_CN.qm" "$stage/translations/"
 cp "$here/LICENSE" "$stage/LICENSE.txt"
+cp "$here/LICENSE.zh-CN" "$stage/LICENSE.zh-CN.txt"
 cp "$here/fonts/LICENSE-OFL.txt" "$stage/fonts-OFL.txt"
 # Relative to the program's folder: plugins beside it, translations below.
 printf '[Paths]\r\nPrefix = .\r\nPlugins = .\r\nTranslations = translations\r\n' >"$stage/qt.conf"
