@@ -2,6 +2,7 @@
 // recorded beside it: a row value stands only where two sources agree on it,
 // and a reading marked as a discrepancy really differs from the row.
 
+#include "core/standards/keyallowables.h"
 #include "core/standards/keytables.h"
 #include "core/standards/preferrednumbers.h"
 #include "core/standards/splinetable.h"
@@ -196,6 +197,45 @@ TEST(PreferredNumbers, R40IsEverySourcesListAndRises)
         EXPECT_EQ(reading.Values, R40) << static_cast<int>(reading.From);
     EXPECT_TRUE(std::is_sorted(R40.begin(), R40.end()));
     EXPECT_EQ(std::adjacent_find(R40.begin(), R40.end()), R40.end());
+}
+
+bool SameLine(const KeyAllowableReading& reading, KeyJoint joint, HubMaterial hub, std::int16_t load)
+{
+    return reading.Joint == joint && reading.Hub == hub && reading.KeyLoadIndex == load;
+}
+
+TEST(KeyAllowables, EveryRangeIsShownByTwoSourcesAndContradictedByNone)
+{
+    for (const KeyAllowableRow& row : KeyAllowableRows) {
+        SCOPED_TRACE("joint " + std::to_string(static_cast<int>(row.Joint)) + ", hub "
+                     + std::to_string(static_cast<int>(row.Hub)) + ", load " + std::to_string(row.KeyLoadIndex));
+        std::set<Source> agreeing;
+        for (const KeyAllowableReading& reading : KeyAllowableReadings) {
+            if (!SameLine(reading, row.Joint, row.Hub, row.KeyLoadIndex))
+                continue;
+            EXPECT_TRUE(reading.Shown == row.Range) << "source " << static_cast<int>(reading.From);
+            agreeing.insert(reading.From);
+        }
+        EXPECT_GE(agreeing.size(), 2u);
+        EXPECT_LE(row.Range.Lowest, row.Range.Highest);
+        EXPECT_EQ(FindKeyAllowable(row.Joint, row.Hub, row.KeyLoadIndex), &row);
+    }
+}
+
+TEST(KeyAllowables, NoLineLeftOutIsShownAlikeByTwoSources)
+{
+    for (const KeyAllowableReading& line : KeyAllowableReadings) {
+        if (FindKeyAllowable(line.Joint, line.Hub, line.KeyLoadIndex) != nullptr)
+            continue;
+        std::set<Source> showingTheSame;
+        for (const KeyAllowableReading& reading : KeyAllowableReadings) {
+            if (SameLine(reading, line.Joint, line.Hub, line.KeyLoadIndex) && reading.Shown == line.Shown)
+                showingTheSame.insert(reading.From);
+        }
+        EXPECT_LT(showingTheSame.size(), 2u) << "two sources agree, yet the row is left out: joint "
+                                             << static_cast<int>(line.Joint) << ", hub "
+                                             << static_cast<int>(line.Hub) << ", load " << line.KeyLoadIndex;
+    }
 }
 
 }  // namespace
