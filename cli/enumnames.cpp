@@ -17,6 +17,7 @@ const char* OutcomeName(KeyOutcome outcome) noexcept
     switch (outcome) {
     case KeyOutcome::Computed: return "Computed";
     case KeyOutcome::FaceWidthNotAboveChamfer: return "FaceWidthNotAboveChamfer";
+    case KeyOutcome::NoHandbookValue: return "NoHandbookValue";
     }
     return "";
 }

@@ -15,7 +15,10 @@ namespace kestrova::cli {
 
 namespace {
 
-constexpr auto Columns = DescribedColumns<KeyChoices.size() + KeyFields.size()>(KeyDescription);
+// The handbook's choice came after the tables written without it; at its
+// start, the built-in table, such a table runs as it always did.
+constexpr auto Columns = WithQuietColumns(DescribedColumns<KeyChoices.size() + KeyFields.size()>(KeyDescription),
+                                          std::array<std::string_view, 2>{"AllowableSource", "HubMaterial"});
 
 constexpr std::size_t UserAllowCrush = ColumnIndex(Columns, "UserAllowCrush");
 constexpr std::size_t UserAllowShear = ColumnIndex(Columns, "UserAllowShear");
@@ -43,6 +46,8 @@ KeyInput GatherInput(RowChecker& check)
     in.UserAllowables = row.flag("UserAllowables");
     in.KeyConnIndex = row.whole("KeyConnIndex");
     in.KeyLoadIndex = row.whole("KeyLoadIndex");
+    in.HandbookAllowables = row.flag("AllowableSource");
+    in.Hub = row.enumeration<standards::HubMaterial>("HubMaterial");
     row.fields(KeyTargets, in);
     return in;
 }
@@ -122,6 +127,15 @@ struct KeyRows {
     static KeyInput Gather(RowChecker& check) { return GatherInput(check); }
     static KeyResult Calculate(const KeyInput& in) { return RunKeyCheck(in); }
     static bool Refused(const KeyResult& r) { return r.Outcome != KeyOutcome::Computed; }
+    // A refusal of the handbook's value says why, as the window's message does.
+    static std::string WriteRefusal(const KeyInput& in, const KeyResult& r, CsvWriter& out)
+    {
+        out.cell(OutcomeName(r.Outcome));
+        out.empties(ResultColumns - 1);
+        if (r.Outcome == KeyOutcome::NoHandbookValue)
+            return std::string(OutcomeName(r.Outcome)) + ": " + KeyHandbookRefusal(in);
+        return OutcomeName(r.Outcome);
+    }
     static Sheet MakeSheet(const KeyInput& in, const KeyResult& r, const InputTexts& typed, SheetExtent extent)
     {
         return KeySheet(in, r, typed, extent);

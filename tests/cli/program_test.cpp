@@ -931,7 +931,8 @@ TEST_F(ProgramRuns, PdfWithoutARuntimeFolderSaysNothingAndLeavesNothing)
     EXPECT_EQ(done.Status, 0) << done.Err;
     EXPECT_EQ(done.Err.find("XDG_RUNTIME_DIR"), std::string::npos) << done.Err;
     EXPECT_EQ(done.Err.find("QStandardPaths"), std::string::npos) << done.Err;
-    EXPECT_EQ(pdfPages(pdf), 2);
+    // The summary, then the sheet: its warning of the built-in [σp] takes it onto a second page.
+    EXPECT_EQ(pdfPages(pdf), 3);
     EXPECT_TRUE(fs::is_empty(temporary));
 }
 

@@ -109,7 +109,8 @@ const ExampleCase ExampleCases[] = {
     {"KeyAtTheAllowables", "key", "Torque", "225",
      {{"CrushStressText", "200.000"}, {"ShearStressText", "100.000"}, {"Verdict", "Sufficient"},
       {"Warnings", "临界：σp 等于 [σp] = 200 MPa，相等按强度足够，没有余量。；"
-                   "临界：τ 等于 [τ] = 100 MPa，相等按强度足够，没有余量。"}}},
+                   "临界：τ 等于 [τ] = 100 MPa，相等按强度足够，没有余量。；"
+                   "[σp] = 200 MPa（内置表）高于机械设计表 6-2 钢制轮毂、静联接、轻微冲击的 100~120 MPa。"}}},
     {"KeyJustAbove", "key", "Torque", "226", {{"Verdict", "Insufficient"}}},
     {"KeyZeroTorque", "key", "Torque", "0", {{"CrushStressText", "0.000"}, {"ShearStressText", "0.000"}}},
     {"KeySlidingShock", "key", "KeyConnIndex,KeyLoadIndex", "3,3",
@@ -389,7 +390,9 @@ TEST(TableShape, ATableTheToolWroteIsCheckedAgain)
 // are: a row that no longer warns has none, and the column stands once.
 TEST(TableShape, TheWarningsOfATableReadAgainAreReplaced)
 {
-    const TableRun first = RunTable(KeyJob(), "Name,Torque\na,225\n", WithDefaults());
+    // The user's allowables: the built-in table's would add a warning of their own.
+    const TableRun first =
+        RunTable(KeyJob(), "Name,Torque,UserAllowables,UserAllowCrush,UserAllowShear\na,225,1,200,100\n", WithDefaults());
     ASSERT_NE(OutputTable(first.Csv).cell(0, "Warnings"), "");
     std::string edited = first.Csv;
     edited.replace(edited.find(",225,"), 5, ",100,");

@@ -364,7 +364,7 @@ void SheetTest::sheetButtonsComeLastInTheKeyboardOrder_data()
                                            "Text17",  "Text28",   "Command3", "SplineSheet", "Option1"};
     QTest::newRow("key") << 1
                          << QStringList{"Option20", "Option17", "Option13", "Text14",   "Text13",
-                                        "Text12",   "Text11",   "Text10",   "Check2", "StandardKey",   "Command1",
+                                        "Text12",   "Text11",   "Text10",   "Check2", "CheckHandbook", "StandardKey",   "Command1",
                                         "Command2", "qt_tabwidget_tabbar",  "Text20",   "Text18",
                                         "Command3", "KeySheet", "Option20"};
     QTest::newRow("shaft") << 2
