@@ -112,6 +112,18 @@ const ExampleCase ExampleCases[] = {
                    "临界：τ 等于 [τ] = 100 MPa，相等按强度足够，没有余量。；"
                    "[σp] = 200 MPa（内置表）高于机械设计表 6-2 钢制轮毂、静联接、轻微冲击的 100~120 MPa。"}}},
     {"KeyJustAbove", "key", "Torque", "226", {{"Verdict", "Insufficient"}}},
+    // [σp] by the hub's material: the numbers the window gives for the same choice.
+    {"KeyHandbookSteel", "key", "AllowableSource,HubMaterial,HandbookAllowCrush", "1,Steel,110",
+     {{"CrushStressText", "179.556"}, {"AllowCrushText", "110"}, {"AllowShearText", "100"},
+      {"AllowFromTable", "1"}, {"VerdictText", "强度不够!"}, {"Warnings", ""}}},
+    {"KeyHandbookByCaptions", "key", "按材料查表,轮毂材料,取值", "1,钢,100",
+     {{"AllowCrushText", "100"}, {"Verdict", "Insufficient"}}},
+    {"KeyHandbookSlidingShock", "key", "KeyConnIndex,KeyLoadIndex,AllowableSource,HandbookAllowCrush", "3,3,1,30",
+     {{"AllowCrushText", "30"}, {"AllowShearText", "60"}, {"Verdict", "Insufficient"}}},
+    {"KeyHandbookCastIron", "key", "AllowableSource,HubMaterial,HandbookAllowCrush", "1,CastIron,50",
+     {{"Outcome", "NoHandbookValue"}, {"CrushStress", ""}, {"VerdictText", ""}}},
+    {"KeyHandbookOutsideTheRange", "key", "AllowableSource,HandbookAllowCrush", "1,130",
+     {{"Outcome", "NoHandbookValue"}, {"AllowCrush", ""}}},
     {"KeyZeroTorque", "key", "Torque", "0", {{"CrushStressText", "0.000"}, {"ShearStressText", "0.000"}}},
     {"KeySlidingShock", "key", "KeyConnIndex,KeyLoadIndex", "3,3",
      {{"AllowCrushText", "30"}, {"AllowShearText", "60"}, {"Verdict", "Insufficient"}}},
