@@ -73,6 +73,9 @@ SourceInfo DescribeSource(Source source) noexcept
         return {"输出轴平键: 许用挤压应力取钢制轮毂静联接 120～150 MPa 的中值", "public repository, Python"};
     case Source::ConnDesignPressure:
         return {"ConnDesignData.AllowPressure: 许用压强 (动连接), 钢 50, 40, 30", "public repository, C#"};
+    case Source::InventorSplinePressure:
+        return {"Autodesk Inventor help: Pression admissible pour les cannelures à flancs en développante (p a, MPa)",
+                "https://help.autodesk.com/cloudhelp/2026/FRA/Inventor-Help/files/GUID-8AAB0A6A-8372-4023-A667-B0DBBAE8B1A5.htm"};
     case Source::ConnSharedKeys:
         return {"ConnShared: 平键动连接 [p] P_DYN; 花键许用应力表 RECT_P_*", "public repository, Java"};
     }

@@ -46,6 +46,7 @@ enum class Source {
     GearboxKeyCheck,      // public repository: output key, steel hub static joint 120 ~ 150 MPa (Python)
     ConnDesignPressure,   // public repository: AllowPressure, sliding joint [p] by load (C#)
     ConnSharedKeys,       // public repository: P_DYN [p] and the spline RECT_P_* tables (Java)
+    InventorSplinePressure,  // Autodesk Inventor help: Pression admissible pour les cannelures à flancs en développante
 };
 
 struct SourceInfo {

@@ -5,7 +5,9 @@
 #include "core/standards/keyallowables.h"
 #include "core/standards/keytables.h"
 #include "core/standards/preferrednumbers.h"
+#include "core/standards/splineallowables.h"
 #include "core/standards/splinetable.h"
+#include "core/spline.h"
 
 #include <gtest/gtest.h>
 
@@ -236,6 +238,42 @@ TEST(KeyAllowables, NoLineLeftOutIsShownAlikeByTwoSources)
                                              << static_cast<int>(line.Joint) << ", hub "
                                              << static_cast<int>(line.Hub) << ", load " << line.KeyLoadIndex;
     }
+}
+
+TEST(SplineAllowables, EveryRangeIsShownByTwoSourcesAndContradictedByNone)
+{
+    for (const SplineAllowableRow& row : SplineAllowableRows) {
+        SCOPED_TRACE("joint " + std::to_string(static_cast<int>(row.Joint)) + ", use " + std::to_string(row.SplineUseIndex)
+                     + (row.HeatTreated ? ", heat-treated" : ""));
+        std::set<Source> agreeing;
+        for (const SplineAllowableReading& reading : SplineAllowableReadings) {
+            if (reading.Joint != row.Joint || reading.SplineUseIndex != row.SplineUseIndex
+                || reading.HeatTreated != row.HeatTreated)
+                continue;
+            EXPECT_TRUE(reading.Shown == row.Range) << "source " << static_cast<int>(reading.From);
+            agreeing.insert(reading.From);
+        }
+        EXPECT_GE(agreeing.size(), 2u);
+        EXPECT_EQ(FindSplineAllowable(row.Joint, row.SplineUseIndex, row.HeatTreated), &row);
+    }
+    EXPECT_EQ(FindSplineAllowable(SplineJoint::SlidingLoaded, 2, false), nullptr);
+}
+
+// The built-in spline table holds the upper end of each line, 0 where the
+// table has none: it is one source's reading of the same table.
+TEST(SplineAllowables, TheBuiltInTableHoldsTheUpperEnds)
+{
+    for (const std::int16_t conn : {0, 6, 12})
+        for (const std::int16_t use : {1, 2, 3})
+            for (const std::int16_t heat : {1, 2}) {
+                const auto joint = conn == 0 ? SplineJoint::StaticJoint : conn == 6 ? SplineJoint::SlidingUnloaded
+                                                                                : SplineJoint::SlidingLoaded;
+                const SplineAllowableRow* row = FindSplineAllowable(joint, use, heat == 2);
+                const int index = conn + 2 * (use - 1) + heat;
+                EXPECT_EQ(static_cast<float>(SplineAllowTable[static_cast<std::size_t>(index)]),
+                          row != nullptr ? row->Range.Highest : 0.0F)
+                    << index;
+            }
 }
 
 }  // namespace
