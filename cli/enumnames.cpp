@@ -8,6 +8,7 @@ const char* OutcomeName(SplineOutcome outcome) noexcept
     case SplineOutcome::Computed: return "Computed";
     case SplineOutcome::MajorNotAboveMinor: return "MajorNotAboveMinor";
     case SplineOutcome::ChamferTooLarge: return "ChamferTooLarge";
+    case SplineOutcome::NoHandbookValue: return "NoHandbookValue";
     }
     return "";
 }

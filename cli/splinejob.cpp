@@ -15,7 +15,11 @@ namespace kestrova::cli {
 
 namespace {
 
-constexpr auto Columns = DescribedColumns<SplineChoices.size() + SplineFields.size()>(SplineDescription);
+// The handbook's choice came after the tables written without it; at its
+// start, the built-in table, such a table runs as it always did.
+constexpr auto Columns =
+    WithQuietColumns(DescribedColumns<SplineChoices.size() + SplineFields.size()>(SplineDescription),
+                     std::array<std::string_view, 1>{"AllowableSource"});
 
 constexpr std::size_t UserAllowCrush = ColumnIndex(Columns, "UserAllowCrush");
 
@@ -39,6 +43,7 @@ SplineInput GatherInput(RowChecker& check)
     in.SplineConnIndex = row.whole("SplineConnIndex");
     in.SplineUseIndex = row.whole("SplineUseIndex");
     in.SplineHeatIndex = row.whole("SplineHeatIndex");
+    in.HandbookAllowable = row.flag("AllowableSource");
     row.fields(SplineTargets, in);
     return in;
 }
@@ -91,6 +96,15 @@ struct SplineRows {
     static SplineInput Gather(RowChecker& check) { return GatherInput(check); }
     static SplineResult Calculate(const SplineInput& in) { return RunSplineCheck(in); }
     static bool Refused(const SplineResult& r) { return r.Outcome != SplineOutcome::Computed; }
+    // A refusal of the handbook's value says why, as the window's message does.
+    static std::string WriteRefusal(const SplineInput& in, const SplineResult& r, CsvWriter& out)
+    {
+        out.cell(OutcomeName(r.Outcome));
+        out.empties(ResultColumns - 1);
+        if (r.Outcome == SplineOutcome::NoHandbookValue)
+            return std::string(OutcomeName(r.Outcome)) + ": " + SplineHandbookRefusal(in);
+        return OutcomeName(r.Outcome);
+    }
     static Sheet MakeSheet(const SplineInput& in, const SplineResult& r, const InputTexts& typed, SheetExtent extent)
     {
         return SplineSheet(in, r, typed, extent);

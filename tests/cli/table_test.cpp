@@ -112,6 +112,12 @@ const ExampleCase ExampleCases[] = {
                    "临界：τ 等于 [τ] = 100 MPa，相等按强度足够，没有余量。；"
                    "[σp] = 200 MPa（内置表）高于机械设计表 6-2 钢制轮毂、静联接、轻微冲击的 100~120 MPa。"}}},
     {"KeyJustAbove", "key", "Torque", "226", {{"Verdict", "Insufficient"}}},
+    {"SplineHandbook", "spline", "AllowableSource,HandbookAllowCrush", "1,100",
+     {{"CrushStressText", "89.957"}, {"AllowCrushText", "100"}, {"Verdict", "Sufficient"}}},
+    {"SplineHandbookRectangularGoodUntreated", "spline", "Form,SplineUseIndex,SplineHeatIndex,按表查取,取值",
+     "Rectangular,3,1,1,80", {{"CrushStressText", "156.880"}, {"AllowCrushText", "80"}, {"Verdict", "Insufficient"}}},
+    {"SplineHandbookLoadedUntreated", "spline", "SplineConnIndex,SplineHeatIndex,AllowableSource", "12,1,1",
+     {{"Outcome", "NoHandbookValue"}, {"CrushStress", ""}}},
     // [σp] by the hub's material: the numbers the window gives for the same choice.
     {"KeyHandbookSteel", "key", "AllowableSource,HubMaterial,HandbookAllowCrush", "1,Steel,110",
      {{"CrushStressText", "179.556"}, {"AllowCrushText", "110"}, {"AllowShearText", "100"},

@@ -74,6 +74,7 @@ private slots:
     void keyRuns();
     void tangentialFaceNotWiderThanChamfer();
     void keyHandbookChoice();
+    void splineHandbookLineMissing();
 
     void shaftJobAndSectionStates();
     void shaftEstimates_data();
@@ -219,6 +220,15 @@ void PagesTest::splineRuns_data()
     QTest::newRow("user allowable kept as typed")
         << QStringList{"Check1", "Option2"} << QStringList{"Text7"} << QStringList{"160.5"} << "156.880" << "160.5"
         << Sufficient;
+    // [σp] from the handbook's line: its lower end unless a value within it is typed.
+    QTest::newRow("handbook, static, medium, heat-treated") << QStringList{"CheckSplineHandbook"} << QStringList{}
+                                                            << QStringList{} << "89.957" << "100" << Sufficient;
+    QTest::newRow("handbook, then rectangular, good, not heat-treated")
+        << QStringList{"CheckSplineHandbook", "Option2", "Option6", "Option10"} << QStringList{} << QStringList{}
+        << "156.880" << "80" << Insufficient;
+    QTest::newRow("handbook, a value within the line")
+        << QStringList{"CheckSplineHandbook", "Option2"} << QStringList{"SplineHandbookAllow"} << QStringList{"140"}
+        << "156.880" << "140" << Insufficient;
 }
 
 void PagesTest::splineRuns()
@@ -437,6 +447,27 @@ void PagesTest::keyHandbookChoice()
     QCOMPARE(d.text("Text18"), QString());
     d.click("CheckHandbook");
     QCOMPARE(EnabledOf(d, controls), QStringList{});
+}
+
+// A sliding joint under load without heat treatment has no line in the
+// handbook's table: the check is refused with a message, nothing written.
+void PagesTest::splineHandbookLineMissing()
+{
+    FormDriver d;
+    d.clickTab(0);
+    QCOMPARE(d.label("LabelSplineHandbookRange")->text(), QStringLiteral("表中 100~140"));
+    QVERIFY(!d.field("SplineHandbookAllow")->isEnabled());
+    d.click("CheckSplineHandbook");
+    QVERIFY(d.field("SplineHandbookAllow")->isEnabled());
+    d.click("Option5");
+    d.click("Option10");
+    QCOMPARE(d.label("LabelSplineHandbookRange")->text(), QStringLiteral("表中无此行"));
+    d.click("Command1");
+    const QVector<SeenBox> boxes = d.takeBoxes();
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].Text, QStringLiteral("花键连接的许用挤压应力、许用压强表中没有这一行，请输入许用挤压应力或改用内置表!"));
+    QCOMPARE(d.focusName(), QStringLiteral("SplineHandbookAllow"));
+    QCOMPARE(d.text("Text17"), QString());
 }
 
 void PagesTest::shaftJobAndSectionStates()

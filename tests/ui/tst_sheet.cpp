@@ -360,7 +360,7 @@ void SheetTest::sheetButtonsComeLastInTheKeyboardOrder_data()
     QTest::newRow("spline") << 0
                             << QStringList{"Option1", "Option4",  "Option9",  "Option8",
                                            "Text1",   "Text2",    "Text3",    "Text4",
-                                           "StandardSpline", "Check1",  "Command1", "Command2", "qt_tabwidget_tabbar",
+                                           "StandardSpline", "Check1", "CheckSplineHandbook", "Command1", "Command2", "qt_tabwidget_tabbar",
                                            "Text17",  "Text28",   "Command3", "SplineSheet", "Option1"};
     QTest::newRow("key") << 1
                          << QStringList{"Option20", "Option17", "Option13", "Text14",   "Text13",

@@ -462,13 +462,18 @@ void WindowTest::keyboardOrderOfEachPage_data()
     QTest::newRow("spline") << 0 << QStringList{}
                             << QStringList{"Option1", "Option4",  "Option9",  "Option8",
                                            "Text1",   "Text2",    "Text3",    "Text4",
-                                           "StandardSpline", "Check1",  "Command1", "Command2", "qt_tabwidget_tabbar",
+                                           "StandardSpline", "Check1", "CheckSplineHandbook", "Command1", "Command2", "qt_tabwidget_tabbar",
                                            "Text17",  "Text28",   "Command3", "Option1"};
     QTest::newRow("spline, rectangular, own allowable")
         << 0 << QStringList{"Option2", "Check1"}
         << QStringList{"Option2", "Text1",  "Text2",    "Text4",    "Text5",
-                       "Text6",   "Text15", "StandardSpline", "Check1",   "Text7",    "Command1",
+                       "Text6",   "Text15", "StandardSpline", "Check1",   "Text7", "CheckSplineHandbook", "Command1",
                        "Command2", "qt_tabwidget_tabbar", "Text17", "Text28", "Command3"};
+    QTest::newRow("spline, handbook")
+        << 0 << QStringList{"CheckSplineHandbook"}
+        << QStringList{"Option1", "Option4", "Option9", "Option8", "Text1", "Text2", "Text3", "Text4",
+                       "StandardSpline", "Check1", "CheckSplineHandbook", "SplineHandbookAllow", "Command1",
+                       "Command2", "qt_tabwidget_tabbar", "Text17", "Text28", "Command3", "Option1"};
     QTest::newRow("key") << 1 << QStringList{}
                          << QStringList{"Option20", "Option17", "Option13", "Text14",   "Text13",
                                         "Text12",   "Text11",   "Text10",   "Check2", "CheckHandbook", "StandardKey",   "Command1",
