@@ -136,6 +136,18 @@ std::string RangeText(const standards::AllowableRange& range)
     return SheetPlainNumber(range.Lowest) + "~" + SheetPlainNumber(range.Highest);
 }
 
+void AddBuiltInSources(Sheet& sheet, const SplineInput& in)
+{
+    sheet.Sources.push_back("[σp]：Kestrova 内置表（花键联接的许用挤压应力），按" + ConditionsText(in) + "取值 "
+                            + sheet.Allowables.front().Value
+                            + " MPa；表中未注明轴与轮毂的材料及齿面硬度，用于轮毂材料较弱（如铸铁、非铁金属）的联接时应另行确定。");
+    // The built-in value is the upper end of the handbook's line: said, so
+    // that the choice of the end is not silent.
+    if (const standards::SplineAllowableRow* line = SplineHandbookLine(in))
+        sheet.Sources.push_back("内置表的 [σp] 为" + std::string(standards::SplineAllowablesName) + "表中" + ConditionsText(in)
+                                + "的 " + RangeText(line->Range) + " MPa 的上限；按表查取可取范围内的其他值。");
+}
+
 void AddAllowableSources(Sheet& sheet, const SplineInput& in, const SplineResult& r)
 {
     if (r.AllowFromTable && in.HandbookAllowable)
@@ -144,9 +156,7 @@ void AddAllowableSources(Sheet& sheet, const SplineInput& in, const SplineResult
                                 + RangeText(SplineHandbookLine(in)->Range) + " MPa，取值 "
                                 + sheet.Allowables.front().Value + " MPa。");
     else if (r.AllowFromTable)
-        sheet.Sources.push_back("[σp]：Kestrova 内置表（花键联接的许用挤压应力），按" + ConditionsText(in)
-                                + "取值 " + sheet.Allowables.front().Value
-                                + " MPa；表中未注明轴与轮毂的材料及齿面硬度，用于轮毂材料较弱（如铸铁、非铁金属）的联接时应另行确定。");
+        AddBuiltInSources(sheet, in);
     else
         sheet.Sources.push_back("[σp]：用户输入，计算书不核对其来源。");
     if (Sliding(in))

@@ -60,6 +60,9 @@ TEST(SplineAllowableSource, TheSheetNamesTheLineAndTheValueTaken)
                         "[σp]：按表查取，花键连接的许用挤压应力、许用压强（机械设计教材的表，版次与表号未经核对）中"
                         "静联接、中等、经热处理的 100~140 MPa，取值 120 MPa。"),
               sheet.Sources.end());
+    EXPECT_TRUE(std::none_of(sheet.Sources.begin(), sheet.Sources.end(), [](const std::string& line) {
+        return line.find("内置表") != std::string::npos || line.find("用户输入") != std::string::npos;
+    }));
     EXPECT_TRUE(std::any_of(sheet.Choices.begin(), sheet.Choices.end(), [](const SheetChoice& c) {
         return c.Group == "许用应力来源" && c.Chosen == "按表查取";
     }));
