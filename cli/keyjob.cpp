@@ -127,15 +127,6 @@ struct KeyRows {
     static KeyInput Gather(RowChecker& check) { return GatherInput(check); }
     static KeyResult Calculate(const KeyInput& in) { return RunKeyCheck(in); }
     static bool Refused(const KeyResult& r) { return r.Outcome != KeyOutcome::Computed; }
-    // A refusal of the handbook's value says why, as the window's message does.
-    static std::string WriteRefusal(const KeyInput& in, const KeyResult& r, CsvWriter& out)
-    {
-        out.cell(OutcomeName(r.Outcome));
-        out.empties(ResultColumns - 1);
-        if (r.Outcome == KeyOutcome::NoHandbookValue)
-            return std::string(OutcomeName(r.Outcome)) + ": " + KeyHandbookRefusal(in);
-        return OutcomeName(r.Outcome);
-    }
     static Sheet MakeSheet(const KeyInput& in, const KeyResult& r, const InputTexts& typed, SheetExtent extent)
     {
         return KeySheet(in, r, typed, extent);

@@ -96,15 +96,6 @@ struct SplineRows {
     static SplineInput Gather(RowChecker& check) { return GatherInput(check); }
     static SplineResult Calculate(const SplineInput& in) { return RunSplineCheck(in); }
     static bool Refused(const SplineResult& r) { return r.Outcome != SplineOutcome::Computed; }
-    // A refusal of the handbook's value says why, as the window's message does.
-    static std::string WriteRefusal(const SplineInput& in, const SplineResult& r, CsvWriter& out)
-    {
-        out.cell(OutcomeName(r.Outcome));
-        out.empties(ResultColumns - 1);
-        if (r.Outcome == SplineOutcome::NoHandbookValue)
-            return std::string(OutcomeName(r.Outcome)) + ": " + SplineHandbookRefusal(in);
-        return OutcomeName(r.Outcome);
-    }
     static Sheet MakeSheet(const SplineInput& in, const SplineResult& r, const InputTexts& typed, SheetExtent extent)
     {
         return SplineSheet(in, r, typed, extent);
