@@ -74,6 +74,13 @@ void ComputeStresses(const KeyInput& in, KeyResult& result)
     result.CrushDenominator = crush.Denominator;
 }
 
+bool WithinLine(const KeyInput& in)
+{
+    const standards::KeyAllowableRow* line = KeyHandbookLine(in);
+    return line != nullptr && in.HandbookAllowCrush >= line->Range.Lowest
+           && in.HandbookAllowCrush <= line->Range.Highest;
+}
+
 void TakeAllowables(const KeyInput& in, KeyResult& result)
 {
     if (in.UserAllowables) {
@@ -86,6 +93,9 @@ void TakeAllowables(const KeyInput& in, KeyResult& result)
         const CalcStep step("AllowCrush");
         result.AllowCrush = TableEntry(KeyAllowTable, AddInt16(in.KeyConnIndex, in.KeyLoadIndex));
     }
+    // The handbook's table has no [τ]: the built-in one stays.
+    if (in.HandbookAllowables)
+        result.AllowCrush = in.HandbookAllowCrush;
     const CalcStep step("AllowShear");
     result.AllowShear = TableEntry(KeyAllowTable, AddInt16(in.KeyLoadIndex, 6));
     result.AllowFromTable = true;
@@ -93,11 +103,29 @@ void TakeAllowables(const KeyInput& in, KeyResult& result)
 
 }  // namespace
 
+const standards::KeyAllowableRow* KeyHandbookLine(const KeyInput& input)
+{
+    const auto joint = input.KeyConnIndex == 0 ? standards::KeyJoint::Static : standards::KeyJoint::Sliding;
+    return standards::FindKeyAllowable(joint, input.Hub, input.KeyLoadIndex);
+}
+
+std::string KeyHandbookRefusal(const KeyInput& input)
+{
+    const standards::KeyAllowableRow* line = KeyHandbookLine(input);
+    if (line == nullptr)
+        return std::string(standards::KeyAllowablesName) + "中没有经两个来源核对的这一行，请输入许用应力或改用内置表!";
+    return "[σp] 取值须在 " + FormatPlain(line->Range.Lowest) + "~" + FormatPlain(line->Range.Highest) + " MPa 之内!";
+}
+
 KeyResult RunKeyCheck(const KeyInput& input)
 {
     KeyResult result;
     if (input.Form == KeyForm::Tangential && !(input.FaceWidth > input.Chamfer)) {
         result.Outcome = KeyOutcome::FaceWidthNotAboveChamfer;
+        return result;
+    }
+    if (!input.UserAllowables && input.HandbookAllowables && !WithinLine(input)) {
+        result.Outcome = KeyOutcome::NoHandbookValue;
         return result;
     }
     ComputeStresses(input, result);

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "numbers.h"
+#include "standards/keyallowables.h"
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 namespace kestrova {
 
@@ -23,9 +25,16 @@ struct KeyInput {
     float UserAllowShear = 0;  // [τ], MPa, read only with UserAllowables
     std::int16_t KeyConnIndex = 0;  // 0 static connection, 3 sliding connection
     std::int16_t KeyLoadIndex = 2;  // 1 static load, 2 light shock, 3 shock
+    // [σp] from the handbook's table by the hub's material instead of the
+    // built-in table; the user's own allowables still come first.
+    bool HandbookAllowables = false;
+    standards::HubMaterial Hub = standards::HubMaterial::Steel;
+    float HandbookAllowCrush = 100;  // the value taken within the line's range, MPa
 };
 
-enum class KeyOutcome { Computed, FaceWidthNotAboveChamfer };
+// NoHandbookValue: the handbook's table holds no line for the joint, hub
+// and load, or the value taken lies outside the line's range.
+enum class KeyOutcome { Computed, FaceWidthNotAboveChamfer, NoHandbookValue };
 
 struct KeyResult {
     KeyOutcome Outcome = KeyOutcome::Computed;
@@ -53,6 +62,13 @@ inline constexpr std::array<std::int16_t, 10> KeyAllowTable{
     50, 40, 30,     // [σp] sliding connection
     125, 100, 60,   // [τ]
 };
+
+// The handbook's line for the input's joint, hub and load; nullptr where the
+// table holds none.
+const standards::KeyAllowableRow* KeyHandbookLine(const KeyInput& input);
+
+// The message of a NoHandbookValue outcome, UTF-8.
+std::string KeyHandbookRefusal(const KeyInput& input);
 
 // Crushing and, for flat and Woodruff keys, shear stress of a key joint,
 // judged against the table's or the user's allowable stresses. Throws

@@ -7,7 +7,7 @@
 
 namespace kestrova {
 
-inline constexpr std::array<FieldDescription, 9> KeyFields{{
+inline constexpr std::array<FieldDescription, 10> KeyFields{{
     // name, member, caption, unit, start text, rule, message, meaning,
     // spoken name, within, caption label, unit label, read with, hint
     {"Text14", "Torque", "扭矩", "N.m", "202", FieldRule::NonNegative, "请输入合适的扭矩!", "transmitted torque T",
@@ -30,9 +30,12 @@ inline constexpr std::array<FieldDescription, 9> KeyFields{{
     {"Text19", "UserAllowShear", "[τ] =", "MPa", "100", FieldRule::Positive, "请输入合适的许用剪切应力!",
      "your allowable shear stress [τ]; read only with UserAllowables 1", "许用剪切应力 [τ] MPa", nullptr, "Label40",
      "Label41", "UserAllowables"},
+    {"HandbookAllow", "HandbookAllowCrush", "取值", "MPa", "100", FieldRule::Positive, "请输入合适的许用挤压应力!",
+     "the [σp] taken within the line's range of 机械设计 表 6-2; read only with AllowableSource 1",
+     "按材料查表的许用挤压应力 [σp] MPa", nullptr, "LabelHandbook", "LabelHandbookUnit", "AllowableSource"},
 }};
 
-inline constexpr std::array<FieldTarget<KeyInput>, 9> KeyTargets{{
+inline constexpr std::array<FieldTarget<KeyInput>, 10> KeyTargets{{
     {"Torque", &KeyInput::Torque},
     {"ShaftDiameter", &KeyInput::ShaftDiameter},
     {"WorkingHeight", &KeyInput::WorkingHeight},
@@ -42,6 +45,7 @@ inline constexpr std::array<FieldTarget<KeyInput>, 9> KeyTargets{{
     {"Chamfer", &KeyInput::Chamfer},
     {"UserAllowCrush", &KeyInput::UserAllowCrush},
     {"UserAllowShear", &KeyInput::UserAllowShear},
+    {"HandbookAllowCrush", &KeyInput::HandbookAllowCrush},
 }};
 static_assert(TargetsMatch(KeyFields, KeyTargets));
 
@@ -74,17 +78,34 @@ inline constexpr std::array<ChoiceOption, 2> KeyAllowableOptions{{
     {nullptr, nullptr, "1", 1, "ticked", "+Text8 +Text19 -Frame10 -Frame11"},
 }};
 
-inline constexpr std::array<ChoiceDescription, 4> KeyChoices{{
+// Where [σp] comes from when the user gives none: the built-in table, or
+// the handbook's by the hub's material, with the value taken within its range.
+inline constexpr std::array<ChoiceOption, 2> KeyAllowableSourceOptions{{
+    {nullptr, nullptr, "0", 0, "the built-in table", "-HubMaterial -HandbookAllow"},
+    {nullptr, nullptr, "1", 1, "机械设计 表 6-2 by HubMaterial, the value HandbookAllowCrush",
+     "+HubMaterial +HandbookAllow"},
+}};
+
+inline constexpr std::array<ChoiceOption, 2> KeyHubOptions{{
+    {"OptionSteel", "钢", "Steel", 0, "steel hub"},
+    {"OptionCastIron", "铸铁", "CastIron", 1, "cast-iron hub"},
+}};
+
+inline constexpr std::array<ChoiceDescription, 6> KeyChoices{{
     {"Form", ChoiceKind::Enumeration, "Frame12", "键的形式", KeyFormOptions, 0, "key form"},
     {"KeyConnIndex", ChoiceKind::Selector, "Frame11", "联接方式", KeyConnectionOptions, 0, "type of connection"},
     {"KeyLoadIndex", ChoiceKind::Selector, "Frame10", "载荷性质", KeyLoadOptions, 1, "nature of the load"},
     {"UserAllowables", ChoiceKind::Flag, "Check2", "输入许用挤压和剪切应力", KeyAllowableOptions, 0,
      "UserAllowCrush and UserAllowShear replace the table"},
+    {"AllowableSource", ChoiceKind::Flag, "CheckHandbook", "按材料查表", KeyAllowableSourceOptions, 0,
+     "[σp] from 机械设计 表 6-2 by the hub's material instead of the built-in table; UserAllowables 1 comes first"},
+    {"HubMaterial", ChoiceKind::Enumeration, "HubMaterial", "轮毂材料", KeyHubOptions, 0,
+     "the hub's material, read with AllowableSource 1"},
 }};
 
 // The key joint check: page 1.
 inline constexpr CalculationDescription KeyDescription{
-    "key", 1, KeyFields, KeyChoices, "-Text9 -Text16 -Text8 -Text19"};
+    "key", 1, KeyFields, KeyChoices, "-Text9 -Text16 -Text8 -Text19 -HubMaterial -HandbookAllow"};
 
 // The input record starts with the page's selections, for code that fills
 // in only what it changes.

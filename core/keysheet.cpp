@@ -63,6 +63,46 @@ SheetChoice LoadChoice(const KeyInput& in)
     return {"载荷性质", LoadCaption(in.KeyLoadIndex)};
 }
 
+const char* HubCaption(standards::HubMaterial hub)
+{
+    return hub == standards::HubMaterial::CastIron ? "铸铁" : "钢";
+}
+
+SheetChoice HubChoice(const KeyInput& in)
+{
+    return {"轮毂材料", HubCaption(in.Hub)};
+}
+
+std::string RangeText(const standards::AllowableRange& range)
+{
+    if (range.Lowest == range.Highest)
+        return SheetPlainNumber(range.Lowest);
+    return SheetPlainNumber(range.Lowest) + "~" + SheetPlainNumber(range.Highest);
+}
+
+// The handbook's line named with its conditions, as the sources and the
+// warnings word it.
+std::string HandbookLineText(const KeyInput& in, standards::HubMaterial hub, const standards::KeyAllowableRow& line)
+{
+    return std::string(standards::KeyAllowablesName) + "（版次未经核对）中" + HubCaption(hub) + "制轮毂、"
+           + ConnectionCaption(in.KeyConnIndex) + "、" + LoadCaption(in.KeyLoadIndex) + "的 " + RangeText(line.Range)
+           + " MPa";
+}
+
+// The built-in [σp] is the program's own; where the handbook's steel hub
+// allows less under the same conditions, the sheet says so.
+void WarnAboveHandbook(Sheet& sheet, const KeyInput& in, const KeyResult& r)
+{
+    KeyInput steel = in;
+    steel.Hub = standards::HubMaterial::Steel;
+    const standards::KeyAllowableRow* line = KeyHandbookLine(steel);
+    if (line == nullptr || !(r.AllowCrush > line->Range.Highest))
+        return;
+    sheet.Warnings.push_back("[σp] = " + SheetPlainNumber(r.AllowCrush) + " MPa（内置表）高于机械设计表 6-2 钢制轮毂、"
+                             + ConnectionCaption(in.KeyConnIndex) + "、" + LoadCaption(in.KeyLoadIndex) + "的 "
+                             + RangeText(line->Range) + " MPa。");
+}
+
 bool HasShear(KeyForm form)
 {
     return form == KeyForm::Flat || form == KeyForm::Woodruff;
@@ -156,8 +196,14 @@ void AddAllowables(Sheet& sheet, const KeyInput& in, const KeyResult& r, const I
         crush.Source = shear.Source = "查表";
         crush.Conditions = {ConnectionChoice(in), LoadChoice(in)};
         shear.Conditions = {LoadChoice(in)};
-        sheet.Sources.push_back("[σp]：Kestrova 内置表（键联接的许用挤压应力），按" + ConnectionCaption(in.KeyConnIndex)
-                                + "、" + LoadCaption(in.KeyLoadIndex) + "取值 " + crush.Value + " MPa。");
+        if (in.HandbookAllowables) {
+            crush.Conditions.push_back(HubChoice(in));
+            sheet.Sources.push_back("[σp]：按材料查表，" + HandbookLineText(in, in.Hub, *KeyHandbookLine(in)) + "，取值 "
+                                    + crush.Value + " MPa。");
+        } else {
+            sheet.Sources.push_back("[σp]：Kestrova 内置表（键联接的许用挤压应力），按" + ConnectionCaption(in.KeyConnIndex)
+                                    + "、" + LoadCaption(in.KeyLoadIndex) + "取值 " + crush.Value + " MPa。");
+        }
         if (r.ShearApplies)
             sheet.Sources.push_back("[τ]：Kestrova 内置表（键的许用剪切应力），只按载荷性质（" + LoadCaption(in.KeyLoadIndex)
                                     + "）取值 " + shear.Value + " MPa。");
@@ -178,7 +224,7 @@ void AddAssumptions(Sheet& sheet, const KeyInput& in)
         sheet.Assumptions.push_back("l 为键的工作长度，由键长 L 得出：圆头平键 l = L − b，平头平键 l = L，单圆头平键 l = L − b / 2。");
     if (in.KeyConnIndex != 0)
         sheet.Assumptions.push_back("动联接的失效形式是工作面磨损，通常以 p ≤ [p] 计算；本计算书沿用 σp、[σp] 的记号，算式相同。");
-    if (!in.UserAllowables)
+    if (!in.UserAllowables && !in.HandbookAllowables)
         sheet.Assumptions.push_back("许用值表未注明材料；本计算假定键、轴与轮毂均为钢制，轮毂材料较弱时需另定许用应力。");
 }
 
@@ -245,9 +291,14 @@ Sheet KeySheet(const KeyInput& input, const KeyResult& result, const InputTexts&
     sheet.Choices.push_back(ConnectionChoice(input));
     if (!input.UserAllowables)
         sheet.Choices.push_back(LoadChoice(input));
+    if (!input.UserAllowables && input.HandbookAllowables) {
+        sheet.Choices.push_back({"许用应力来源", "按材料查表"});
+        sheet.Choices.push_back(HubChoice(input));
+    }
     sheet.Given = Given(input, typed);
-    if (result.Outcome == KeyOutcome::FaceWidthNotAboveChamfer) {
-        sheet.Conclusion = "切向键的工作面宽度不能小于或等于倒角!";
+    if (result.Outcome != KeyOutcome::Computed) {
+        sheet.Conclusion = result.Outcome == KeyOutcome::FaceWidthNotAboveChamfer ? "切向键的工作面宽度不能小于或等于倒角!"
+                                                                                   : KeyHandbookRefusal(input);
         AddTypedWarnings(sheet);
         return sheet;
     }
@@ -261,6 +312,8 @@ Sheet KeySheet(const KeyInput& input, const KeyResult& result, const InputTexts&
         AddAssumptions(sheet, input);
     AddTypedWarnings(sheet);
     AddComparisons(sheet, result);
+    if (result.AllowFromTable && !input.HandbookAllowables)
+        WarnAboveHandbook(sheet, input, result);
     SetVerdict(sheet, result.Verdict);
     // The margins hold no warning.
     if (whole)

@@ -45,7 +45,31 @@ std::int16_t TableIndex(const SplineInput& in)
     return AddInt16(AddInt16(in.SplineConnIndex, useOffset), in.SplineHeatIndex);
 }
 
+bool WithinLine(const SplineInput& in)
+{
+    const standards::SplineAllowableRow* line = SplineHandbookLine(in);
+    return line != nullptr && in.HandbookAllowCrush >= line->Range.Lowest
+           && in.HandbookAllowCrush <= line->Range.Highest;
+}
+
 }  // namespace
+
+const standards::SplineAllowableRow* SplineHandbookLine(const SplineInput& input)
+{
+    using standards::SplineJoint;
+    const SplineJoint joint = input.SplineConnIndex == 0   ? SplineJoint::StaticJoint
+                              : input.SplineConnIndex == 6 ? SplineJoint::SlidingUnloaded
+                                                           : SplineJoint::SlidingLoaded;
+    return standards::FindSplineAllowable(joint, input.SplineUseIndex, input.SplineHeatIndex == 2);
+}
+
+std::string SplineHandbookRefusal(const SplineInput& input)
+{
+    const standards::SplineAllowableRow* line = SplineHandbookLine(input);
+    if (line == nullptr)
+        return std::string(standards::SplineAllowablesName) + "表中没有这一行，请输入许用挤压应力或改用内置表!";
+    return "[σp] 取值须在 " + FormatPlain(line->Range.Lowest) + "~" + FormatPlain(line->Range.Highest) + " MPa 之内!";
+}
 
 SplineResult RunSplineCheck(const SplineInput& input)
 {
@@ -66,6 +90,10 @@ SplineResult RunSplineCheck(const SplineInput& input)
         }
     }
 
+    if (!input.UserAllowable && input.HandbookAllowable && !WithinLine(input)) {
+        result.Outcome = SplineOutcome::NoHandbookValue;
+        return result;
+    }
     result.MeanDiameter = geometry.MeanDiameter;
     result.WorkingHeight = geometry.WorkingHeight;
     CrushStress(input, geometry, result);
@@ -75,6 +103,8 @@ SplineResult RunSplineCheck(const SplineInput& input)
     } else {
         const CalcStep step("AllowCrush");
         result.AllowCrush = TableEntry(SplineAllowTable, TableIndex(input));
+        if (input.HandbookAllowable)
+            result.AllowCrush = input.HandbookAllowCrush;
         result.AllowFromTable = true;
     }
     result.Verdict = JudgeStress(result.CrushStress, result.AllowCrush);

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "numbers.h"
+#include "standards/splineallowables.h"
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 namespace kestrova {
 
@@ -24,9 +26,15 @@ struct SplineInput {
     std::int16_t SplineHeatIndex = 2;  // 1 not heat-treated, 2 heat-treated
     bool UserAllowable = false;
     float UserAllowCrush = 0;    // MPa, read only with UserAllowable
+    // [σp] from the handbook's table, with the value taken within the line's
+    // range, instead of the built-in one; the user's own value comes first.
+    bool HandbookAllowable = false;
+    float HandbookAllowCrush = 100;  // MPa
 };
 
-enum class SplineOutcome { Computed, MajorNotAboveMinor, ChamferTooLarge };
+// NoHandbookValue: the handbook's table holds no line for the conditions, or
+// the value taken lies outside the line's range.
+enum class SplineOutcome { Computed, MajorNotAboveMinor, ChamferTooLarge, NoHandbookValue };
 
 struct SplineResult {
     SplineOutcome Outcome = SplineOutcome::Computed;
@@ -58,5 +66,12 @@ inline constexpr std::array<std::int16_t, 19> SplineAllowTable{
 // the table's or the user's allowable stress. Throws CalcError on a
 // floating-point fault or a table index outside the table.
 SplineResult RunSplineCheck(const SplineInput& input);
+
+// The handbook's line for the input's joint, conditions and flanks; nullptr
+// where the table holds none.
+const standards::SplineAllowableRow* SplineHandbookLine(const SplineInput& input);
+
+// The message of a NoHandbookValue outcome, UTF-8.
+std::string SplineHandbookRefusal(const SplineInput& input);
 
 }  // namespace kestrova

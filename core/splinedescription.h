@@ -7,7 +7,7 @@
 
 namespace kestrova {
 
-inline constexpr std::array<FieldDescription, 9> SplineFields{{
+inline constexpr std::array<FieldDescription, 10> SplineFields{{
     // name, member, caption, unit, start text, rule, message, meaning,
     // spoken name, within, caption label, unit label
     {"Text1", "Torque", "扭矩", "N.m", "446.3", FieldRule::NonNegative, "请输入合适的扭矩!", "transmitted torque T",
@@ -29,9 +29,12 @@ inline constexpr std::array<FieldDescription, 9> SplineFields{{
     {"Text7", "UserAllowCrush", nullptr, "MPa", "100", FieldRule::Positive, "请输入合适的许用挤压应力!",
      "your allowable crushing stress [σp]; read only with UserAllowable 1", "许用挤压应力 [σp] MPa", nullptr, nullptr,
      "Label13", "UserAllowable"},
+    {"SplineHandbookAllow", "HandbookAllowCrush", "取值", "MPa", "100", FieldRule::Positive, "请输入合适的许用挤压应力!",
+     "the [σp] taken within the line's range of the table 花键连接的许用挤压应力、许用压强; read only with AllowableSource 1",
+     "按表查取的许用挤压应力 [σp] MPa", nullptr, "LabelSplineHandbook", "LabelSplineHandbookUnit", "AllowableSource"},
 }};
 
-inline constexpr std::array<FieldTarget<SplineInput>, 9> SplineTargets{{
+inline constexpr std::array<FieldTarget<SplineInput>, 10> SplineTargets{{
     {"Torque", &SplineInput::Torque},
     {"TeethCount", nullptr, &SplineInput::TeethCount},
     {"Module", &SplineInput::Module},
@@ -41,6 +44,7 @@ inline constexpr std::array<FieldTarget<SplineInput>, 9> SplineTargets{{
     {"Chamfer", &SplineInput::Chamfer},
     {"LoadFactor", &SplineInput::LoadFactor},
     {"UserAllowCrush", &SplineInput::UserAllowCrush},
+    {"HandbookAllowCrush", &SplineInput::HandbookAllowCrush},
 }};
 static_assert(TargetsMatch(SplineFields, SplineTargets));
 
@@ -75,7 +79,15 @@ inline constexpr std::array<ChoiceOption, 2> SplineAllowableOptions{{
     {nullptr, nullptr, "1", 1, "ticked", "+Text7 -Frame3 -Frame4 -Frame5"},
 }};
 
-inline constexpr std::array<ChoiceDescription, 5> SplineChoices{{
+// Where [σp] comes from when the user gives none: the built-in table, or the
+// handbook's line for the page's conditions, with the value taken within it.
+inline constexpr std::array<ChoiceOption, 2> SplineAllowableSourceOptions{{
+    {nullptr, nullptr, "0", 0, "the built-in table", "-SplineHandbookAllow"},
+    {nullptr, nullptr, "1", 1, "the table 花键连接的许用挤压应力、许用压强, the value HandbookAllowCrush",
+     "+SplineHandbookAllow"},
+}};
+
+inline constexpr std::array<ChoiceDescription, 6> SplineChoices{{
     {"Form", ChoiceKind::Enumeration, "Frame2", "花键的形式", SplineFormOptions, 0, "spline form"},
     {"SplineConnIndex", ChoiceKind::Selector, "Frame3", "联接方式", SplineConnectionOptions, 0, "connection type"},
     {"SplineUseIndex", ChoiceKind::Selector, "Frame4", "使用和制造情况", SplineUseOptions, 1,
@@ -84,11 +96,13 @@ inline constexpr std::array<ChoiceDescription, 5> SplineChoices{{
      "heat treatment of the tooth flanks"},
     {"UserAllowable", ChoiceKind::Flag, "Check1", "输入许用挤压应力   [σp]=", SplineAllowableOptions, 0,
      "UserAllowCrush replaces the table"},
+    {"AllowableSource", ChoiceKind::Flag, "CheckSplineHandbook", "按表查取", SplineAllowableSourceOptions, 0,
+     "[σp] from the table 花键连接的许用挤压应力、许用压强 instead of the built-in one; UserAllowable 1 comes first"},
 }};
 
 // The spline joint check: page 0.
 inline constexpr CalculationDescription SplineDescription{
-    "spline", 0, SplineFields, SplineChoices, "-Text5 -Text6 -Text15 -Text7"};
+    "spline", 0, SplineFields, SplineChoices, "-Text5 -Text6 -Text15 -Text7 -SplineHandbookAllow"};
 
 // The input record starts with the page's selections, for code that fills
 // in only what it changes.

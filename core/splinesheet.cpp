@@ -131,12 +131,32 @@ std::string ConditionsText(const SplineInput& in)
     return conditions[0].Chosen + "、" + conditions[1].Chosen + "、" + conditions[2].Chosen;
 }
 
+std::string RangeText(const standards::AllowableRange& range)
+{
+    return SheetPlainNumber(range.Lowest) + "~" + SheetPlainNumber(range.Highest);
+}
+
+void AddBuiltInSources(Sheet& sheet, const SplineInput& in)
+{
+    sheet.Sources.push_back("[σp]：Kestrova 内置表（花键联接的许用挤压应力），按" + ConditionsText(in) + "取值 "
+                            + sheet.Allowables.front().Value
+                            + " MPa；表中未注明轴与轮毂的材料及齿面硬度，用于轮毂材料较弱（如铸铁、非铁金属）的联接时应另行确定。");
+    // The built-in value is the upper end of the handbook's line: said, so
+    // that the choice of the end is not silent.
+    if (const standards::SplineAllowableRow* line = SplineHandbookLine(in))
+        sheet.Sources.push_back("内置表的 [σp] 为" + std::string(standards::SplineAllowablesName) + "表中" + ConditionsText(in)
+                                + "的 " + RangeText(line->Range) + " MPa 的上限；按表查取可取范围内的其他值。");
+}
+
 void AddAllowableSources(Sheet& sheet, const SplineInput& in, const SplineResult& r)
 {
-    if (r.AllowFromTable)
-        sheet.Sources.push_back("[σp]：Kestrova 内置表（花键联接的许用挤压应力），按" + ConditionsText(in)
-                                + "取值 " + sheet.Allowables.front().Value
-                                + " MPa；表中未注明轴与轮毂的材料及齿面硬度，用于轮毂材料较弱（如铸铁、非铁金属）的联接时应另行确定。");
+    if (r.AllowFromTable && in.HandbookAllowable)
+        sheet.Sources.push_back("[σp]：按表查取，" + std::string(standards::SplineAllowablesName)
+                                + "（机械设计教材的表，版次与表号未经核对）中" + ConditionsText(in) + "的 "
+                                + RangeText(SplineHandbookLine(in)->Range) + " MPa，取值 "
+                                + sheet.Allowables.front().Value + " MPa。");
+    else if (r.AllowFromTable)
+        AddBuiltInSources(sheet, in);
     else
         sheet.Sources.push_back("[σp]：用户输入，计算书不核对其来源。");
     if (Sliding(in))
@@ -149,7 +169,7 @@ void AddAssumptions(Sheet& sheet, const SplineInput& in)
     sheet.Assumptions.push_back("挤压应力沿工作长度 l 和工作高度 h 均匀分布，作用在平均直径 dm 处。");
     if (in.Form == SplineForm::Involute)
         sheet.Assumptions.push_back("渐开线花键的压力角为 30°，故工作高度 h 取模数 m。");
-    if (!in.UserAllowable)
+    if (!in.UserAllowable && !in.HandbookAllowable)
         sheet.Assumptions.push_back("许用值表未注明材料及硬度条件；本计算假定花键轴与轮毂均为钢制，轮毂材料较弱时需另定 [σp]。");
 }
 
@@ -202,6 +222,8 @@ Sheet SplineSheet(const SplineInput& input, const SplineResult& result, const In
     } else {
         for (const SheetChoice& c : TableConditions(input))
             sheet.Choices.push_back(c);
+        if (input.HandbookAllowable)
+            sheet.Choices.push_back({"许用应力来源", "按表查取"});
     }
     sheet.Given = Given(input, typed);
 
@@ -212,6 +234,10 @@ Sheet SplineSheet(const SplineInput& input, const SplineResult& result, const In
         return sheet;
     case SplineOutcome::ChamferTooLarge:
         sheet.Conclusion = "倒角过大!";
+        AddTypedWarnings(sheet);
+        return sheet;
+    case SplineOutcome::NoHandbookValue:
+        sheet.Conclusion = SplineHandbookRefusal(input);
         AddTypedWarnings(sheet);
         return sheet;
     case SplineOutcome::Computed:

@@ -8,6 +8,7 @@ const char* OutcomeName(SplineOutcome outcome) noexcept
     case SplineOutcome::Computed: return "Computed";
     case SplineOutcome::MajorNotAboveMinor: return "MajorNotAboveMinor";
     case SplineOutcome::ChamferTooLarge: return "ChamferTooLarge";
+    case SplineOutcome::NoHandbookValue: return "NoHandbookValue";
     }
     return "";
 }
@@ -17,6 +18,7 @@ const char* OutcomeName(KeyOutcome outcome) noexcept
     switch (outcome) {
     case KeyOutcome::Computed: return "Computed";
     case KeyOutcome::FaceWidthNotAboveChamfer: return "FaceWidthNotAboveChamfer";
+    case KeyOutcome::NoHandbookValue: return "NoHandbookValue";
     }
     return "";
 }

@@ -37,6 +37,10 @@ struct InputColumn {
     // asks nothing of the calculation (a hub length's 0: no limit).
     bool MayBeLeftOut = false;
     const ChoiceDescription* Choice = nullptr;  // choices of the window's pages
+    // A choice whose start value leaves the calculation as it was before the
+    // choice existed: a table without it is told that it took its start only
+    // where the run takes every start value (--defaults).
+    bool QuietWhenLeftOut = false;
 };
 
 // The column of a number the user types, as its field describes it.
@@ -97,6 +101,23 @@ consteval std::array<InputColumn, Size> DescribedColumns(const CalculationDescri
         columns[at++] = ChoiceColumn(choice);
     for (const FieldDescription& field : calculation.Fields)
         columns[at++] = FieldColumn(field);
+    return columns;
+}
+
+// The columns with the named ones marked QuietWhenLeftOut.
+template <std::size_t Size, std::size_t Quiet>
+consteval std::array<InputColumn, Size> WithQuietColumns(std::array<InputColumn, Size> columns,
+                                                         const std::array<std::string_view, Quiet>& names)
+{
+    for (const std::string_view name : names) {
+        bool found = false;
+        for (InputColumn& column : columns)
+            if (column.Name == name) {
+                column.QuietWhenLeftOut = found = true;
+            }
+        if (!found)
+            throw std::logic_error("no such column");
+    }
     return columns;
 }
 

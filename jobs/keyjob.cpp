@@ -15,7 +15,10 @@ namespace kestrova::cli {
 
 namespace {
 
-constexpr auto Columns = DescribedColumns<KeyChoices.size() + KeyFields.size()>(KeyDescription);
+// The handbook's choice came after the tables written without it; at its
+// start, the built-in table, such a table runs as it always did.
+constexpr auto Columns = WithQuietColumns(DescribedColumns<KeyChoices.size() + KeyFields.size()>(KeyDescription),
+                                          std::array<std::string_view, 2>{"AllowableSource", "HubMaterial"});
 
 constexpr std::size_t UserAllowCrush = ColumnIndex(Columns, "UserAllowCrush");
 constexpr std::size_t UserAllowShear = ColumnIndex(Columns, "UserAllowShear");
@@ -43,6 +46,8 @@ KeyInput GatherInput(RowChecker& check)
     in.UserAllowables = row.flag("UserAllowables");
     in.KeyConnIndex = row.whole("KeyConnIndex");
     in.KeyLoadIndex = row.whole("KeyLoadIndex");
+    in.HandbookAllowables = row.flag("AllowableSource");
+    in.Hub = row.enumeration<standards::HubMaterial>("HubMaterial");
     row.fields(KeyTargets, in);
     return in;
 }

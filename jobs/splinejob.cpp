@@ -15,7 +15,11 @@ namespace kestrova::cli {
 
 namespace {
 
-constexpr auto Columns = DescribedColumns<SplineChoices.size() + SplineFields.size()>(SplineDescription);
+// The handbook's choice came after the tables written without it; at its
+// start, the built-in table, such a table runs as it always did.
+constexpr auto Columns =
+    WithQuietColumns(DescribedColumns<SplineChoices.size() + SplineFields.size()>(SplineDescription),
+                     std::array<std::string_view, 1>{"AllowableSource"});
 
 constexpr std::size_t UserAllowCrush = ColumnIndex(Columns, "UserAllowCrush");
 
@@ -39,6 +43,7 @@ SplineInput GatherInput(RowChecker& check)
     in.SplineConnIndex = row.whole("SplineConnIndex");
     in.SplineUseIndex = row.whole("SplineUseIndex");
     in.SplineHeatIndex = row.whole("SplineHeatIndex");
+    in.HandbookAllowable = row.flag("AllowableSource");
     row.fields(SplineTargets, in);
     return in;
 }

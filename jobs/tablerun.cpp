@@ -81,13 +81,13 @@ ColumnPlan PlanColumns(const JobDefinition& job, const CsvRecord& header)
 }
 
 // The columns the table leaves out that take their start values. Said once,
-// not for every row.
+// not for every row; with --defaults, every one of them.
 std::string LeftOutNote(const JobDefinition& job, const ColumnPlan& plan, bool defaults)
 {
     std::string list;
     for (std::size_t i = 0; i < job.Inputs.size(); ++i) {
         const InputColumn& input = job.Inputs[i];
-        if (plan.Given[i] || !TakesStartValueWhenLeftOut(input, defaults))
+        if (plan.Given[i] || (input.QuietWhenLeftOut && !defaults) || !TakesStartValueWhenLeftOut(input, defaults))
             continue;
         list += list.empty() ? "" : ", ";
         list += std::string(input.Name) + " " + std::string(input.Default);

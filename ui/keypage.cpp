@@ -56,6 +56,10 @@ KeyPage::KeyPage(FormState& state, QWidget* parent) : CalculationPage(parent), m
     KeepDisabledTextReadable(field("UserAllowCrush"));
     KeepDisabledTextReadable(field("UserAllowShear"));
     RunSteps(this, KeyDescription.Start);
+    // The connection and the load choose the handbook's line as well.
+    for (QRadioButton* option : m_options)
+        connect(option, &QRadioButton::toggled, this, &KeyPage::showHandbookLine);
+    showHandbookLine();
 }
 
 QGroupBox* KeyPage::buildFormGroup()
@@ -102,7 +106,62 @@ QVBoxLayout* KeyPage::buildAllowables()
     auto* column = new QVBoxLayout;
     column->addWidget(m_check2);
     column->addLayout(grid);
+    column->addWidget(buildHandbookChoice());
     return column;
+}
+
+// The handbook's [σp] in one compact group: the box that chooses it, the
+// hub's material, and the value taken within the line's range.
+QGroupBox* KeyPage::buildHandbookChoice()
+{
+    auto* group = new QGroupBox(QStringLiteral("许用应力来源"));
+    group->setObjectName(QStringLiteral("FrameAllowSource"));
+    const ChoiceDescription& source = Choice("AllowableSource");
+    m_checkHandbook = MakeFlagBox(source);
+    m_checkHandbook->setAccessibleName(QStringLiteral("许用应力来源：按材料查表"));
+    RunStepsOnToggle(this, source, m_checkHandbook);
+    QGroupBox* hub = MakeChoiceGroup(Choice("HubMaterial"), Qt::Horizontal, m_hubOptions);
+    hub->setFlat(true);
+    auto* grid = new QGridLayout;
+    const FieldDescription& value = *KeyDescription.fieldOfMember("HandbookAllowCrush");
+    AddDescribedRow(grid, 0, field("HandbookAllowCrush"), value);
+    m_handbookRange = MakeLabel("LabelHandbookRange", QString());
+    m_handbookRange->setAccessibleName(QStringLiteral("表中范围"));
+    grid->addWidget(m_handbookRange, 0, 3);
+    grid->setColumnStretch(3, 1);
+    grid->setHorizontalSpacing(6);
+    auto* layout = new QGridLayout(group);
+    layout->addWidget(m_checkHandbook, 0, 0);
+    layout->addWidget(hub, 0, 1);
+    layout->addLayout(grid, 1, 0, 1, 2);
+    layout->setContentsMargins(6, 2, 6, 2);
+    layout->setVerticalSpacing(0);
+    for (QRadioButton* option : m_hubOptions)
+        connect(option, &QRadioButton::toggled, this, &KeyPage::showHandbookLine);
+    connect(m_checkHandbook, &QCheckBox::toggled, this, &KeyPage::showHandbookLine);
+    return group;
+}
+
+// The range of the handbook's line for the chosen joint, hub and load, and
+// its lower end as the value taken while the handbook is chosen; a line the
+// sources did not settle is said to be missing.
+void KeyPage::showHandbookLine()
+{
+    KeyInput conditions;
+    conditions.KeyConnIndex = m_state.KeyConnIndex;
+    conditions.KeyLoadIndex = m_state.KeyLoadIndex;
+    conditions.Hub = static_cast<standards::HubMaterial>(SelectedOption(m_hubOptions));
+    const standards::KeyAllowableRow* line = KeyHandbookLine(conditions);
+    if (line == nullptr) {
+        m_handbookRange->setText(QStringLiteral("表中无此行"));
+        return;
+    }
+    const QString lowest = PlainText(line->Range.Lowest);
+    m_handbookRange->setText(line->Range.Lowest == line->Range.Highest
+                                 ? QStringLiteral("表中 %1").arg(lowest)
+                                 : QStringLiteral("表中 %1~%2").arg(lowest, PlainText(line->Range.Highest)));
+    if (m_checkHandbook->isChecked())
+        field("HandbookAllowCrush")->setText(lowest);
 }
 
 QGroupBox* KeyPage::buildResults()
@@ -133,6 +192,11 @@ QList<QWidget*> KeyPage::inputStops() const
     for (FieldEdit* edit : m_fields) {
         if (edit == field("UserAllowCrush"))
             order << m_check2;
+        if (edit == field("HandbookAllowCrush")) {
+            order << m_checkHandbook;
+            for (QRadioButton* option : m_hubOptions)
+                order << option;
+        }
         order << edit;
     }
     order << findChild<QWidget*>(QStringLiteral("StandardKey"));
@@ -154,6 +218,8 @@ KeyInput KeyPage::gatherInput() const
     in.UserAllowables = m_check2->isChecked();
     in.KeyConnIndex = m_state.KeyConnIndex;
     in.KeyLoadIndex = m_state.KeyLoadIndex;
+    in.HandbookAllowables = m_checkHandbook->isChecked();
+    in.Hub = static_cast<standards::HubMaterial>(SelectedOption(m_hubOptions));
     return in;
 }
 
@@ -162,7 +228,7 @@ void KeyPage::run()
     const KeyInput input = gatherInput();
     const InputTexts typed = DescribedTypedTexts(this, KeyDescription);
     const KeyResult result = RunKeyCheck(input);
-    showResult(result);
+    showResult(input, result);
     if (result.Outcome == KeyOutcome::Computed) {
         m_lastRun = {input, result, typed};
         m_sheetButton->setEnabled(true);
@@ -185,10 +251,14 @@ std::optional<Sheet> KeyPage::sheet() const
     return KeySheet(m_lastRun->Input, m_lastRun->Result, m_lastRun->Typed);
 }
 
-void KeyPage::showResult(const KeyResult& result)
+void KeyPage::showResult(const KeyInput& input, const KeyResult& result)
 {
     if (result.Outcome == KeyOutcome::FaceWidthNotAboveChamfer) {
         WarnAndFocus(field("Chamfer"), QStringLiteral("切向键的工作面宽度不能小于或等于倒角!"));
+        return;
+    }
+    if (result.Outcome == KeyOutcome::NoHandbookValue) {
+        WarnAndFocus(field("HandbookAllowCrush"), QString::fromStdString(KeyHandbookRefusal(input)));
         return;
     }
     WriteResult(m_text18, ResultText(result.CrushStress));

@@ -41,17 +41,22 @@ private:
     QGroupBox* buildSelectorGroup(const char* member, std::int16_t& selector);
     QGroupBox* buildParameters();
     QVBoxLayout* buildAllowables();
+    QGroupBox* buildHandbookChoice();
+    void showHandbookLine();
     QGroupBox* buildResults();
 
     FieldEdit* field(const char* member) const;
     KeyInput gatherInput() const;
-    void showResult(const KeyResult& result);
+    void showResult(const KeyInput& input, const KeyResult& result);
 
     FormState& m_state;
     QList<FieldEdit*> m_fields;  // in the description's order
     QList<QRadioButton*> m_formOptions;
     QList<QRadioButton*> m_options;  // in keyboard order
     QCheckBox* m_check2 = nullptr;
+    QCheckBox* m_checkHandbook = nullptr;
+    QList<QRadioButton*> m_hubOptions;
+    QLabel* m_handbookRange = nullptr;
     QLineEdit* m_text18 = nullptr;
     QLineEdit* m_text20 = nullptr;
     QLabel* m_label39 = nullptr;

@@ -53,10 +53,59 @@ SplinePage::SplinePage(FormState& state, QWidget* parent) : CalculationPage(pare
     auto* page = new QVBoxLayout(this);
     page->addLayout(columns);
     page->addLayout(buildAllowableRow());
+    page->addLayout(buildHandbookRow());
     page->addWidget(buildResults());
     // The table's allowable stress is shown in the field while it is disabled.
     KeepDisabledTextReadable(field("UserAllowCrush"));
     RunSteps(this, SplineDescription.Start);
+    // The three selections choose the handbook's line as well.
+    for (QRadioButton* option : m_selectionOptions)
+        connect(option, &QRadioButton::toggled, this, &SplinePage::showHandbookLine);
+    showHandbookLine();
+}
+
+// One row under the user's own value: the box that takes [σp] from the
+// handbook's table, the value taken and the line's range.
+QHBoxLayout* SplinePage::buildHandbookRow()
+{
+    const ChoiceDescription& source = Choice("AllowableSource");
+    const FieldDescription& described = *SplineDescription.fieldOfMember("HandbookAllowCrush");
+    m_checkHandbook = MakeFlagBox(source);
+    m_checkHandbook->setAccessibleName(QStringLiteral("许用应力来源：按表查取"));
+    RunStepsOnToggle(this, source, m_checkHandbook);
+    connect(m_checkHandbook, &QCheckBox::toggled, this, &SplinePage::showHandbookLine);
+    FieldEdit* value = field(described.Member);
+    value->setAccessibleName(QString::fromUtf8(described.SpokenName));
+    m_handbookRange = MakeLabel("LabelSplineHandbookRange", QString());
+    m_handbookRange->setAccessibleName(QStringLiteral("表中范围"));
+
+    auto* row = new QHBoxLayout;
+    row->addWidget(m_checkHandbook);
+    row->addWidget(MakeLabel(described.CaptionLabel, QString::fromUtf8(described.Caption)));
+    row->addWidget(value);
+    row->addWidget(MakeLabel(described.UnitLabel, QString::fromUtf8(described.Unit)));
+    row->addWidget(m_handbookRange);
+    row->addStretch();
+    return row;
+}
+
+// The range of the handbook's line for the chosen selections, and its lower
+// end as the value taken while the handbook is chosen.
+void SplinePage::showHandbookLine()
+{
+    SplineInput conditions;
+    conditions.SplineConnIndex = m_state.SplineConnIndex;
+    conditions.SplineUseIndex = m_state.SplineUseIndex;
+    conditions.SplineHeatIndex = m_state.SplineHeatIndex;
+    const standards::SplineAllowableRow* line = SplineHandbookLine(conditions);
+    if (line == nullptr) {
+        m_handbookRange->setText(QStringLiteral("表中无此行"));
+        return;
+    }
+    const QString lowest = PlainText(line->Range.Lowest);
+    m_handbookRange->setText(QStringLiteral("表中 %1~%2").arg(lowest, PlainText(line->Range.Highest)));
+    if (m_checkHandbook->isChecked())
+        field("HandbookAllowCrush")->setText(lowest);
 }
 
 QGroupBox* SplinePage::buildFormGroup()
@@ -131,6 +180,8 @@ QList<QWidget*> SplinePage::inputStops() const
             continue;
         if (edit == field("UserAllowCrush"))
             order << findChild<QWidget*>(QStringLiteral("StandardSpline")) << m_check1;
+        if (edit == field("HandbookAllowCrush"))
+            order << m_checkHandbook;
         order << edit;
     }
     return order;
@@ -157,6 +208,7 @@ SplineInput SplinePage::gatherInput() const
     in.SplineConnIndex = m_state.SplineConnIndex;
     in.SplineUseIndex = m_state.SplineUseIndex;
     in.SplineHeatIndex = m_state.SplineHeatIndex;
+    in.HandbookAllowable = m_checkHandbook->isChecked();
     return in;
 }
 
@@ -165,7 +217,7 @@ void SplinePage::run()
     const SplineInput input = gatherInput();
     const InputTexts typed = DescribedTypedTexts(this, SplineDescription);
     const SplineResult result = RunSplineCheck(input);
-    showResult(result);
+    showResult(input, result);
     if (result.Outcome == SplineOutcome::Computed) {
         m_lastRun = {input, result, typed};
         m_sheetButton->setEnabled(true);
@@ -187,7 +239,7 @@ std::optional<Sheet> SplinePage::sheet() const
     return SplineSheet(m_lastRun->Input, m_lastRun->Result, m_lastRun->Typed);
 }
 
-void SplinePage::showResult(const SplineResult& result)
+void SplinePage::showResult(const SplineInput& input, const SplineResult& result)
 {
     switch (result.Outcome) {
     case SplineOutcome::Computed:
@@ -201,6 +253,9 @@ void SplinePage::showResult(const SplineResult& result)
         break;
     case SplineOutcome::ChamferTooLarge:
         WarnAndFocus(field("Chamfer"), QStringLiteral("倒角过大!"));
+        break;
+    case SplineOutcome::NoHandbookValue:
+        WarnAndFocus(field("HandbookAllowCrush"), QString::fromStdString(SplineHandbookRefusal(input)));
         break;
     }
 }

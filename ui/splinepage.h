@@ -43,17 +43,21 @@ private:
     QGroupBox* buildSelectorGroup(const char* member, Qt::Orientation orientation, std::int16_t& selector);
     QGroupBox* buildParameters();
     QHBoxLayout* buildAllowableRow();
+    QHBoxLayout* buildHandbookRow();
+    void showHandbookLine();
     QGroupBox* buildResults();
 
     FieldEdit* field(const char* member) const;
     SplineInput gatherInput() const;
-    void showResult(const SplineResult& result);
+    void showResult(const SplineInput& input, const SplineResult& result);
 
     FormState& m_state;
     QList<FieldEdit*> m_fields;  // in the description's order
     QList<QRadioButton*> m_formOptions;
     QList<QRadioButton*> m_selectionOptions;  // in keyboard order
     QCheckBox* m_check1 = nullptr;
+    QCheckBox* m_checkHandbook = nullptr;
+    QLabel* m_handbookRange = nullptr;
     QLineEdit* m_text17 = nullptr;
     QLabel* m_label38 = nullptr;
     QPushButton* m_sheetButton = nullptr;

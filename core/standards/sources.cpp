@@ -61,6 +61,23 @@ SourceInfo DescribeSource(Source source) noexcept
         return {"GB/T 3478.1-2008 表 2 模数系列 GB_MODULES; 分度圆 d = mz", "public repository, Rust"};
     case Source::InvoluteCheckTool:
         return {"渐开线花键连接强度校核 (GB/T 3478.1-2008): 模数 m options; d = m·z", "public repository, JavaScript"};
+    case Source::KeyAllowablesTable:
+        return {"普通平键 许用挤压应力[σp] 静连接 钢/铸铁, 许用压强[p] 动连接 钢, with its note",
+                "http://rqyongchun.com/97ptjksk.html"};
+    case Source::KeyCheckWorkbook:
+        return {"键的强度计算: 查表 6-2, 钢材料在轻微冲击下的许用挤压应力为 100~120 MPa",
+                "https://taowenge.com/d-34258048.html"};
+    case Source::DesignSolverKeys:
+        return {"十、键的选择及强度校核: 表6-2 [σ_p] = 100MPa ~ 120MPa (键、轴、轮毂都是钢)", "public repository, Python"};
+    case Source::GearboxKeyCheck:
+        return {"输出轴平键: 许用挤压应力取钢制轮毂静联接 120～150 MPa 的中值", "public repository, Python"};
+    case Source::ConnDesignPressure:
+        return {"ConnDesignData.AllowPressure: 许用压强 (动连接), 钢 50, 40, 30", "public repository, C#"};
+    case Source::InventorSplinePressure:
+        return {"Autodesk Inventor help: Pression admissible pour les cannelures à flancs en développante (p a, MPa)",
+                "https://help.autodesk.com/cloudhelp/2026/FRA/Inventor-Help/files/GUID-8AAB0A6A-8372-4023-A667-B0DBBAE8B1A5.htm"};
+    case Source::ConnSharedKeys:
+        return {"ConnShared: 平键动连接 [p] P_DYN; 花键许用应力表 RECT_P_*", "public repository, Java"};
     }
     return {"", ""};
 }

@@ -39,6 +39,14 @@ enum class Source {
     PacificCertIso4156,   // ISO 4156-1:2005 summary with its module increments, pacificcert.com
     InvoluteDrawingModule,  // public repository: GB/T 3478.1-2008 表 2 GB_MODULES, d = mz (Rust)
     InvoluteCheckTool,    // public repository: 渐开线花键连接强度校核 module options, d = m·z (JavaScript)
+    // Allowable stresses of key joints, 机械设计 表 6-2
+    KeyAllowablesTable,   // 普通平键 [σp] / [p] table with its note, rqyongchun.com
+    KeyCheckWorkbook,     // 键的强度计算 (course design): 表 6-2, steel, light shock, taowenge.com
+    DesignSolverKeys,     // public repository: 键的选择及强度校核, 表 6-2 steel 100 ~ 120 MPa (Python)
+    GearboxKeyCheck,      // public repository: output key, steel hub static joint 120 ~ 150 MPa (Python)
+    ConnDesignPressure,   // public repository: AllowPressure, sliding joint [p] by load (C#)
+    ConnSharedKeys,       // public repository: P_DYN [p] and the spline RECT_P_* tables (Java)
+    InventorSplinePressure,  // Autodesk Inventor help: Pression admissible pour les cannelures à flancs en développante
 };
 
 struct SourceInfo {

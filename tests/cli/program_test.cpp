@@ -515,9 +515,15 @@ TEST_F(ProgramRuns, PdfSummaryListsEveryRowBeforeTheSheets)
             }
             at = summary.find(start + "σp = ", at);
             ASSERT_NE(at, std::string::npos) << label << " missing or out of order in\n" << summary;
-            const std::string line = summary.substr(at + 1, summary.find('\n', at + 1) - at - 1);
+            // The row's lines, up to the next row: a long warning may wrap,
+            // and the page stands at the end of one of them.
+            const std::size_t next = summary.find("\n" + std::to_string(row + 2) + " K", at + 1);
+            const std::string rowText = summary.substr(at + 1, next == std::string::npos ? next : next - at - 1);
             const int page = starts[std::size_t(sheet - 1)];
-            EXPECT_TRUE(line.ends_with(" " + std::to_string(page))) << line;
+            const std::string pageEnd = std::to_string(page) + "\n";
+            const std::string padded = "\n" + rowText + "\n";
+            EXPECT_TRUE(padded.find(" " + pageEnd) != std::string::npos || padded.find("\n" + pageEnd) != std::string::npos)
+                << rowText;
             EXPECT_NE(lines(pdf, page).find("Name: " + label + "\n"), std::string::npos) << page;
             ++sheet;
         }

@@ -109,8 +109,27 @@ const ExampleCase ExampleCases[] = {
     {"KeyAtTheAllowables", "key", "Torque", "225",
      {{"CrushStressText", "200.000"}, {"ShearStressText", "100.000"}, {"Verdict", "Sufficient"},
       {"Warnings", "临界：σp 等于 [σp] = 200 MPa，相等按强度足够，没有余量。；"
-                   "临界：τ 等于 [τ] = 100 MPa，相等按强度足够，没有余量。"}}},
+                   "临界：τ 等于 [τ] = 100 MPa，相等按强度足够，没有余量。；"
+                   "[σp] = 200 MPa（内置表）高于机械设计表 6-2 钢制轮毂、静联接、轻微冲击的 100~120 MPa。"}}},
     {"KeyJustAbove", "key", "Torque", "226", {{"Verdict", "Insufficient"}}},
+    {"SplineHandbook", "spline", "AllowableSource,HandbookAllowCrush", "1,100",
+     {{"CrushStressText", "89.957"}, {"AllowCrushText", "100"}, {"Verdict", "Sufficient"}}},
+    {"SplineHandbookRectangularGoodUntreated", "spline", "Form,SplineUseIndex,SplineHeatIndex,按表查取,取值",
+     "Rectangular,3,1,1,80", {{"CrushStressText", "156.880"}, {"AllowCrushText", "80"}, {"Verdict", "Insufficient"}}},
+    {"SplineHandbookLoadedUntreated", "spline", "SplineConnIndex,SplineHeatIndex,AllowableSource", "12,1,1",
+     {{"Outcome", "NoHandbookValue"}, {"CrushStress", ""}}},
+    // [σp] by the hub's material: the numbers the window gives for the same choice.
+    {"KeyHandbookSteel", "key", "AllowableSource,HubMaterial,HandbookAllowCrush", "1,Steel,110",
+     {{"CrushStressText", "179.556"}, {"AllowCrushText", "110"}, {"AllowShearText", "100"},
+      {"AllowFromTable", "1"}, {"VerdictText", "强度不够!"}, {"Warnings", ""}}},
+    {"KeyHandbookByCaptions", "key", "按材料查表,轮毂材料,取值", "1,钢,100",
+     {{"AllowCrushText", "100"}, {"Verdict", "Insufficient"}}},
+    {"KeyHandbookSlidingShock", "key", "KeyConnIndex,KeyLoadIndex,AllowableSource,HandbookAllowCrush", "3,3,1,30",
+     {{"AllowCrushText", "30"}, {"AllowShearText", "60"}, {"Verdict", "Insufficient"}}},
+    {"KeyHandbookCastIron", "key", "AllowableSource,HubMaterial,HandbookAllowCrush", "1,CastIron,50",
+     {{"Outcome", "NoHandbookValue"}, {"CrushStress", ""}, {"VerdictText", ""}}},
+    {"KeyHandbookOutsideTheRange", "key", "AllowableSource,HandbookAllowCrush", "1,130",
+     {{"Outcome", "NoHandbookValue"}, {"AllowCrush", ""}}},
     {"KeyZeroTorque", "key", "Torque", "0", {{"CrushStressText", "0.000"}, {"ShearStressText", "0.000"}}},
     {"KeySlidingShock", "key", "KeyConnIndex,KeyLoadIndex", "3,3",
      {{"AllowCrushText", "30"}, {"AllowShearText", "60"}, {"Verdict", "Insufficient"}}},
@@ -389,7 +408,9 @@ TEST(TableShape, ATableTheToolWroteIsCheckedAgain)
 // are: a row that no longer warns has none, and the column stands once.
 TEST(TableShape, TheWarningsOfATableReadAgainAreReplaced)
 {
-    const TableRun first = RunTable(KeyJob(), "Name,Torque\na,225\n", WithDefaults());
+    // The user's allowables: the built-in table's would add a warning of their own.
+    const TableRun first =
+        RunTable(KeyJob(), "Name,Torque,UserAllowables,UserAllowCrush,UserAllowShear\na,225,1,200,100\n", WithDefaults());
     ASSERT_NE(OutputTable(first.Csv).cell(0, "Warnings"), "");
     std::string edited = first.Csv;
     edited.replace(edited.find(",225,"), 5, ",100,");

@@ -119,13 +119,17 @@ TEST_P(FieldUse, FollowsTheChosenOptions)
 INSTANTIATE_TEST_SUITE_P(
     Cases, FieldUse,
     ::testing::Values(
-        // spline: form, connection, use, heat, own allowable
-        UseCase{&SplineDescription, {0, 0, 1, 1, 0}, {"Text1", "Text2", "Text3", "Text28"}, {"Text5", "Text15", "Text7"}},
-        UseCase{&SplineDescription, {1, 0, 1, 1, 1}, {"Text5", "Text6", "Text15", "Text7"}, {"Text3"}},
-        // key: form, connection, load, own allowables
-        UseCase{&KeyDescription, {1, 0, 1, 0}, {"Text12", "Text10"}, {"Text9", "Text16", "Text8", "Text19"}},
-        UseCase{&KeyDescription, {2, 0, 1, 1}, {"Text10", "Text8", "Text19"}, {"Text12", "Text9"}},
-        UseCase{&KeyDescription, {3, 0, 1, 0}, {"Text9", "Text16"}, {"Text10", "Text12", "Text19"}},
+        // spline: form, connection, use, heat, own allowable, handbook
+        UseCase{&SplineDescription, {0, 0, 1, 1, 0, 0}, {"Text1", "Text2", "Text3", "Text28"},
+                {"Text5", "Text15", "Text7", "SplineHandbookAllow"}},
+        UseCase{&SplineDescription, {1, 0, 1, 1, 1, 0}, {"Text5", "Text6", "Text15", "Text7"}, {"Text3"}},
+        UseCase{&SplineDescription, {0, 0, 1, 1, 0, 1}, {"SplineHandbookAllow"}, {"Text7"}},
+        // key: form, connection, load, own allowables, handbook, hub
+        UseCase{&KeyDescription, {1, 0, 1, 0, 0, 0}, {"Text12", "Text10"},
+                {"Text9", "Text16", "Text8", "Text19", "HandbookAllow"}},
+        UseCase{&KeyDescription, {2, 0, 1, 1, 0, 0}, {"Text10", "Text8", "Text19"}, {"Text12", "Text9"}},
+        UseCase{&KeyDescription, {3, 0, 1, 0, 0, 0}, {"Text9", "Text16"}, {"Text10", "Text12", "Text19"}},
+        UseCase{&KeyDescription, {0, 0, 1, 0, 1, 1}, {"HandbookAllow"}, {"Text8", "Text19"}},
         // shaft: job, basis, section, variation
         UseCase{&ShaftDescription, {0, 0, 1, 1}, {"Text21", "Text22", "Text27"}, {"Text24", "Text23", "Text25"}},
         UseCase{&ShaftDescription, {1, 1, 0, 1}, {"Text24", "Text25"}, {"Text23", "Text27"}},

@@ -2,9 +2,12 @@
 // recorded beside it: a row value stands only where two sources agree on it,
 // and a reading marked as a discrepancy really differs from the row.
 
+#include "core/standards/keyallowables.h"
 #include "core/standards/keytables.h"
 #include "core/standards/preferrednumbers.h"
+#include "core/standards/splineallowables.h"
 #include "core/standards/splinetable.h"
+#include "core/spline.h"
 
 #include <gtest/gtest.h>
 
@@ -196,6 +199,81 @@ TEST(PreferredNumbers, R40IsEverySourcesListAndRises)
         EXPECT_EQ(reading.Values, R40) << static_cast<int>(reading.From);
     EXPECT_TRUE(std::is_sorted(R40.begin(), R40.end()));
     EXPECT_EQ(std::adjacent_find(R40.begin(), R40.end()), R40.end());
+}
+
+bool SameLine(const KeyAllowableReading& reading, KeyJoint joint, HubMaterial hub, std::int16_t load)
+{
+    return reading.Joint == joint && reading.Hub == hub && reading.KeyLoadIndex == load;
+}
+
+TEST(KeyAllowables, EveryRangeIsShownByTwoSourcesAndContradictedByNone)
+{
+    for (const KeyAllowableRow& row : KeyAllowableRows) {
+        SCOPED_TRACE("joint " + std::to_string(static_cast<int>(row.Joint)) + ", hub "
+                     + std::to_string(static_cast<int>(row.Hub)) + ", load " + std::to_string(row.KeyLoadIndex));
+        std::set<Source> agreeing;
+        for (const KeyAllowableReading& reading : KeyAllowableReadings) {
+            if (!SameLine(reading, row.Joint, row.Hub, row.KeyLoadIndex))
+                continue;
+            EXPECT_TRUE(reading.Shown == row.Range) << "source " << static_cast<int>(reading.From);
+            agreeing.insert(reading.From);
+        }
+        EXPECT_GE(agreeing.size(), 2u);
+        EXPECT_LE(row.Range.Lowest, row.Range.Highest);
+        EXPECT_EQ(FindKeyAllowable(row.Joint, row.Hub, row.KeyLoadIndex), &row);
+    }
+}
+
+TEST(KeyAllowables, NoLineLeftOutIsShownAlikeByTwoSources)
+{
+    for (const KeyAllowableReading& line : KeyAllowableReadings) {
+        if (FindKeyAllowable(line.Joint, line.Hub, line.KeyLoadIndex) != nullptr)
+            continue;
+        std::set<Source> showingTheSame;
+        for (const KeyAllowableReading& reading : KeyAllowableReadings) {
+            if (SameLine(reading, line.Joint, line.Hub, line.KeyLoadIndex) && reading.Shown == line.Shown)
+                showingTheSame.insert(reading.From);
+        }
+        EXPECT_LT(showingTheSame.size(), 2u) << "two sources agree, yet the row is left out: joint "
+                                             << static_cast<int>(line.Joint) << ", hub "
+                                             << static_cast<int>(line.Hub) << ", load " << line.KeyLoadIndex;
+    }
+}
+
+TEST(SplineAllowables, EveryRangeIsShownByTwoSourcesAndContradictedByNone)
+{
+    for (const SplineAllowableRow& row : SplineAllowableRows) {
+        SCOPED_TRACE("joint " + std::to_string(static_cast<int>(row.Joint)) + ", use " + std::to_string(row.SplineUseIndex)
+                     + (row.HeatTreated ? ", heat-treated" : ""));
+        std::set<Source> agreeing;
+        for (const SplineAllowableReading& reading : SplineAllowableReadings) {
+            if (reading.Joint != row.Joint || reading.SplineUseIndex != row.SplineUseIndex
+                || reading.HeatTreated != row.HeatTreated)
+                continue;
+            EXPECT_TRUE(reading.Shown == row.Range) << "source " << static_cast<int>(reading.From);
+            agreeing.insert(reading.From);
+        }
+        EXPECT_GE(agreeing.size(), 2u);
+        EXPECT_EQ(FindSplineAllowable(row.Joint, row.SplineUseIndex, row.HeatTreated), &row);
+    }
+    EXPECT_EQ(FindSplineAllowable(SplineJoint::SlidingLoaded, 2, false), nullptr);
+}
+
+// The built-in spline table holds the upper end of each line, 0 where the
+// table has none: it is one source's reading of the same table.
+TEST(SplineAllowables, TheBuiltInTableHoldsTheUpperEnds)
+{
+    for (const std::int16_t conn : {0, 6, 12})
+        for (const std::int16_t use : {1, 2, 3})
+            for (const std::int16_t heat : {1, 2}) {
+                const auto joint = conn == 0 ? SplineJoint::StaticJoint : conn == 6 ? SplineJoint::SlidingUnloaded
+                                                                                : SplineJoint::SlidingLoaded;
+                const SplineAllowableRow* row = FindSplineAllowable(joint, use, heat == 2);
+                const int index = conn + 2 * (use - 1) + heat;
+                EXPECT_EQ(static_cast<float>(SplineAllowTable[static_cast<std::size_t>(index)]),
+                          row != nullptr ? row->Range.Highest : 0.0F)
+                    << index;
+            }
 }
 
 }  // namespace

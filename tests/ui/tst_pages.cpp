@@ -4,6 +4,7 @@
 #include "programstart.h"
 
 #include "core/calculations.h"
+#include "core/key.h"
 #include "ui/sstab.h"
 
 #include <QAbstractButton>
@@ -72,6 +73,8 @@ private slots:
     void keyRuns_data();
     void keyRuns();
     void tangentialFaceNotWiderThanChamfer();
+    void keyHandbookChoice();
+    void splineHandbookLineMissing();
 
     void shaftJobAndSectionStates();
     void shaftEstimates_data();
@@ -217,6 +220,15 @@ void PagesTest::splineRuns_data()
     QTest::newRow("user allowable kept as typed")
         << QStringList{"Check1", "Option2"} << QStringList{"Text7"} << QStringList{"160.5"} << "156.880" << "160.5"
         << Sufficient;
+    // [σp] from the handbook's line: its lower end unless a value within it is typed.
+    QTest::newRow("handbook, static, medium, heat-treated") << QStringList{"CheckSplineHandbook"} << QStringList{}
+                                                            << QStringList{} << "89.957" << "100" << Sufficient;
+    QTest::newRow("handbook, then rectangular, good, not heat-treated")
+        << QStringList{"CheckSplineHandbook", "Option2", "Option6", "Option10"} << QStringList{} << QStringList{}
+        << "156.880" << "80" << Insufficient;
+    QTest::newRow("handbook, a value within the line")
+        << QStringList{"CheckSplineHandbook", "Option2"} << QStringList{"SplineHandbookAllow"} << QStringList{"140"}
+        << "156.880" << "140" << Insufficient;
 }
 
 void PagesTest::splineRuns()
@@ -358,6 +370,16 @@ void PagesTest::keyRuns_data()
                               << QStringList{"0.000", "0.000", "200", "100"} << Sufficient;
     QTest::newRow("sliding, shock") << QStringList{"Option16", "Option15"} << QStringList{} << QStringList{}
                                     << QStringList{"179.556", "89.778", "30", "60"} << Insufficient;
+    // [σp] by the hub's material: the lower end of the line unless another
+    // value within it is typed; [τ] stays the built-in one.
+    QTest::newRow("handbook, steel, light shock") << QStringList{"CheckHandbook"} << QStringList{} << QStringList{}
+                                                  << QStringList{"179.556", "89.778", "100", "100"} << Insufficient;
+    QTest::newRow("handbook, a value within the line")
+        << QStringList{"CheckHandbook"} << QStringList{"HandbookAllow"} << QStringList{"110"}
+        << QStringList{"179.556", "89.778", "110", "100"} << Insufficient;
+    QTest::newRow("handbook, then sliding, shock") << QStringList{"CheckHandbook", "Option16", "Option15"}
+                                                   << QStringList{} << QStringList{}
+                                                   << QStringList{"179.556", "89.778", "30", "60"} << Insufficient;
 }
 
 void PagesTest::keyRuns()
@@ -392,6 +414,60 @@ void PagesTest::tangentialFaceNotWiderThanChamfer()
     QCOMPARE((QStringList{d.text("Text18"), d.text("Text20"), d.text("Text8"), d.text("Text19")}),
              (QStringList{"179.556", "89.778", "200", "100"}));
     CompareVerdict(d, "Label39", Sufficient);
+}
+
+// The handbook's controls follow its box; the range shown follows the
+// joint, the load and the hub; a line the table lacks is refused with a
+// message and nothing written.
+void PagesTest::keyHandbookChoice()
+{
+    FormDriver d;
+    d.clickTab(1);
+    const QStringList controls{"HubMaterial", "HandbookAllow"};
+    QCOMPARE(EnabledOf(d, controls), QStringList{});
+    QCOMPARE(d.label("LabelHandbookRange")->text(), QStringLiteral("表中 100~120"));
+    d.click("CheckHandbook");
+    QCOMPARE(EnabledOf(d, controls), controls);
+    d.click("Option16");
+    QCOMPARE(d.label("LabelHandbookRange")->text(), QStringLiteral("表中 40"));
+    QCOMPARE(d.text("HandbookAllow"), QStringLiteral("40"));
+    d.click("Option17");
+    d.click("OptionCastIron");
+    QCOMPARE(d.label("LabelHandbookRange")->text(), QStringLiteral("表中无此行"));
+    d.click("Command1");
+    const QVector<SeenBox> boxes = d.takeBoxes();
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].Text, QString::fromStdString(kestrova::KeyHandbookRefusal([] {
+                 kestrova::KeyInput in;
+                 in.HandbookAllowables = true;
+                 in.Hub = kestrova::standards::HubMaterial::CastIron;
+                 return in;
+             }())));
+    QCOMPARE(d.focusName(), QStringLiteral("HandbookAllow"));
+    QCOMPARE(d.text("Text18"), QString());
+    d.click("CheckHandbook");
+    QCOMPARE(EnabledOf(d, controls), QStringList{});
+}
+
+// A sliding joint under load without heat treatment has no line in the
+// handbook's table: the check is refused with a message, nothing written.
+void PagesTest::splineHandbookLineMissing()
+{
+    FormDriver d;
+    d.clickTab(0);
+    QCOMPARE(d.label("LabelSplineHandbookRange")->text(), QStringLiteral("表中 100~140"));
+    QVERIFY(!d.field("SplineHandbookAllow")->isEnabled());
+    d.click("CheckSplineHandbook");
+    QVERIFY(d.field("SplineHandbookAllow")->isEnabled());
+    d.click("Option5");
+    d.click("Option10");
+    QCOMPARE(d.label("LabelSplineHandbookRange")->text(), QStringLiteral("表中无此行"));
+    d.click("Command1");
+    const QVector<SeenBox> boxes = d.takeBoxes();
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].Text, QStringLiteral("花键连接的许用挤压应力、许用压强表中没有这一行，请输入许用挤压应力或改用内置表!"));
+    QCOMPARE(d.focusName(), QStringLiteral("SplineHandbookAllow"));
+    QCOMPARE(d.text("Text17"), QString());
 }
 
 void PagesTest::shaftJobAndSectionStates()

@@ -361,11 +361,11 @@ void SheetTest::sheetButtonsComeLastInTheKeyboardOrder_data()
     QTest::newRow("spline") << 0
                             << QStringList{"Option1", "Option4",  "Option9",  "Option8",
                                            "Text1",   "Text2",    "Text3",    "Text4",
-                                           "StandardSpline", "Check1",  "Command1", "Command2", "qt_tabwidget_tabbar",
+                                           "StandardSpline", "Check1", "CheckSplineHandbook", "Command1", "Command2", "qt_tabwidget_tabbar",
                                            "Text17",  "Text28",   "Command3", "SplineSheet", "OpenFile", "SaveFile", "Option1"};
     QTest::newRow("key") << 1
                          << QStringList{"Option20", "Option17", "Option13", "Text14",   "Text13",
-                                        "Text12",   "Text11",   "Text10",   "Check2", "StandardKey",   "Command1",
+                                        "Text12",   "Text11",   "Text10",   "Check2", "CheckHandbook", "StandardKey",   "Command1",
                                         "Command2", "qt_tabwidget_tabbar",  "Text20",   "Text18",
                                         "Command3", "KeySheet", "OpenFile", "SaveFile", "Option20"};
     QTest::newRow("shaft") << 2

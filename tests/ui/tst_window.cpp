@@ -462,23 +462,35 @@ void WindowTest::keyboardOrderOfEachPage_data()
     QTest::newRow("spline") << 0 << QStringList{}
                             << QStringList{"Option1", "Option4",  "Option9",  "Option8",
                                            "Text1",   "Text2",    "Text3",    "Text4",
-                                           "StandardSpline", "Check1",  "Command1", "Command2", "qt_tabwidget_tabbar",
+                                           "StandardSpline", "Check1", "CheckSplineHandbook", "Command1", "Command2", "qt_tabwidget_tabbar",
                                            "Text17",  "Text28",   "Command3", "OpenFile", "SaveFile", "Option1"};
     QTest::newRow("spline, rectangular, own allowable")
         << 0 << QStringList{"Option2", "Check1"}
         << QStringList{"Option2", "Text1",  "Text2",    "Text4",    "Text5",
-                       "Text6",   "Text15", "StandardSpline", "Check1",   "Text7",    "Command1",
+                       "Text6",   "Text15", "StandardSpline", "Check1",   "Text7", "CheckSplineHandbook", "Command1",
                        "Command2", "qt_tabwidget_tabbar", "Text17", "Text28", "Command3"};
+    QTest::newRow("spline, handbook")
+        << 0 << QStringList{"CheckSplineHandbook"}
+        << QStringList{"Option1", "Option4", "Option9", "Option8", "Text1", "Text2", "Text3", "Text4",
+                       "StandardSpline", "Check1", "CheckSplineHandbook", "SplineHandbookAllow", "Command1",
+                       "Command2", "qt_tabwidget_tabbar", "Text17", "Text28", "Command3", "OpenFile", "SaveFile", "Option1"};
     QTest::newRow("key") << 1 << QStringList{}
                          << QStringList{"Option20", "Option17", "Option13", "Text14",   "Text13",
-                                        "Text12",   "Text11",   "Text10",   "Check2", "StandardKey",   "Command1",
+                                        "Text12",   "Text11",   "Text10",   "Check2", "CheckHandbook", "StandardKey",   "Command1",
                                         "Command2", "qt_tabwidget_tabbar",  "Text20",   "Text18",
                                         "Command3", "OpenFile", "SaveFile", "Option20"};
     QTest::newRow("key, tangential, own allowables")
         << 1 << QStringList{"Option12", "Check2"}
         << QStringList{"Option12", "Text14", "Text13",   "Text11",   "Text9",
-                       "Text16",   "Check2", "Text8",    "Text19", "StandardKey",   "Command1",
+                       "Text16",   "Check2", "Text8",    "Text19", "CheckHandbook", "StandardKey",   "Command1",
                        "Command2", "qt_tabwidget_tabbar", "Text18", "Command3"};
+    // The handbook's choice: its box, the hub's selected material, the value.
+    QTest::newRow("key, handbook")
+        << 1 << QStringList{"CheckHandbook"}
+        << QStringList{"Option20", "Option17", "Option13", "Text14", "Text13", "Text12", "Text11", "Text10",
+                       "Check2", "CheckHandbook", "OptionSteel", "HandbookAllow", "StandardKey", "Command1",
+                       "Command2", "qt_tabwidget_tabbar", "Text20", "Text18", "Command3", "OpenFile", "SaveFile",
+                       "Option20"};
     QTest::newRow("shaft estimate") << 2 << QStringList{}
                                     << QStringList{"Option23", "Text21",   "Text22",   "Option22",
                                                    "Option27", "Text27",   "StandardDiameter", "Command1", "Command2",
