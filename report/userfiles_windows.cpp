@@ -17,8 +17,9 @@ namespace kestrova {
 
 namespace {
 
-// File names come as UTF-8 (the programs' manifest makes it the process's
-// code page); the wide calls take them as Windows stores them.
+// File names come as UTF-8 (kestrova-calc makes its arguments so from the
+// wide command line, the window from Qt's strings); the wide calls take them
+// as Windows stores them.
 std::wstring WideName(const std::string& path)
 {
     if (path.empty() || path.size() > static_cast<std::size_t>(INT_MAX))
