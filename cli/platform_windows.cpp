@@ -72,6 +72,15 @@ void PrepareStandardStreams()
     _setmode(_fileno(stdout), _O_BINARY);
 }
 
+// Not asked of the console: Windows 10's classic console refuses
+// ENABLE_VIRTUAL_TERMINAL_PROCESSING, and Wine's takes the mode and prints
+// the codes all the same, so a console's taking the mode tells nothing.
+// Blanks wipe a line in every console.
+bool StandardErrorTakesEscapes()
+{
+    return false;
+}
+
 std::vector<std::string> ProgramArguments(int argc, char* argv[])
 {
     // "/?" is how Windows programs are asked for their help.
