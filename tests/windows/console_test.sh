@@ -11,13 +11,16 @@
 #   is never its own output; a device (NUL) is written, not created as a
 #   file; a folder is refused; a PDF on standard output keeps its bytes.
 #
-#   console_test.sh EXAMPLES_DIR COMMAND...
-# COMMAND starts kestrova-calc.exe (scripts/windows/wine-run.sh and its
-# options, then the program).
+#   a file another program holds unshared is named as in use by it;
+#
+#   console_test.sh EXAMPLES_DIR HOLD_FILE COMMAND...
+# HOLD_FILE is kestrova_hold_file.exe; COMMAND starts kestrova-calc.exe
+# (scripts/windows/wine-run.sh and its options, then the program).
 set -euo pipefail
 
 examples=$1
-shift
+hold_file=$2
+shift 2
 command=("$@")
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -101,6 +104,34 @@ output_case device 0 NUL
 [ "$(ls -A "$scratch/out-device")" = 键表.csv ] || fail "device: NUL became a file: $(ls -A "$scratch/out-device")"
 output_case folder 2 folder 'mkdir folder'
 grep -q 'Is a directory' "$scratch/out-folder.stderr" || fail "folder: $(cat "$scratch/out-folder.stderr")"
+
+# A file open in another program that shares it with no one (a PDF viewer,
+# a spreadsheet) cannot be replaced: the message says why. The holder runs
+# until its standard input ends.
+mkdir "$scratch/held"
+echo old >"$scratch/held/结果.csv"
+mkfifo "$scratch/held.fifo"
+runner=("${command[@]}")
+unset 'runner[${#runner[@]}-1]'
+"${runner[@]}" "$hold_file" "Z:${scratch//\//\\}\\held\\结果.csv" "Z:${scratch//\//\\}\\held\\ready" <"$scratch/held.fifo" &
+holder=$!
+exec 8>"$scratch/held.fifo"
+for _ in $(seq 600); do
+    [ -e "$scratch/held/ready" ] && break
+    kill -0 "$holder" 2>/dev/null || break
+    sleep 0.1
+done
+if [ -e "$scratch/held/ready" ]; then
+    status=0
+    (cd "$scratch/held" && calc key "$examples/keys.csv" -o 结果.csv >/dev/null 2>"$scratch/held.stderr") || status=$?
+    [ "$status" -eq 2 ] || fail "held: exit status $status, not 2"
+    grep -q '结果.csv: the file is in use by another program' "$scratch/held.stderr" \
+        || fail "held: $(cat "$scratch/held.stderr")"
+else
+    fail "held: the holder did not take the file"
+fi
+exec 8>&-
+wait "$holder" || true
 
 calc key "$examples/keys.csv" --pdf - >"$scratch/stdout.pdf" 2>/dev/null || true
 head -c 5 "$scratch/stdout.pdf" | grep -q '^%PDF-' || fail "no PDF on standard output"
