@@ -104,7 +104,12 @@ private:
 // The progress line on standard error, when that is a terminal.
 class Progress {
 public:
-    Progress(bool shown, std::uint64_t totalBytes) : m_line(totalBytes), m_shown(shown) {}
+    Progress(bool shown, std::uint64_t totalBytes)
+        : m_line(totalBytes, ProgressLine::Clock::now(),
+                 shown && !StandardErrorTakesEscapes() ? ProgressLine::Erase::Blanks : ProgressLine::Erase::Escape),
+          m_shown(shown)
+    {
+    }
     ~Progress() { show(m_line.clear()); }
 
     void update(long rows, std::uint64_t bytesRead, long pages = 0, long pagesDue = 0)

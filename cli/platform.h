@@ -15,6 +15,10 @@ namespace kestrova::cli {
 // is read or written.
 void PrepareStandardStreams();
 
+// Whether the terminal on standard error acts on escape codes (the one
+// that erases the rest of a line) rather than printing them.
+bool StandardErrorTakesEscapes();
+
 // The program's arguments, as the command-line parser takes them.
 std::vector<std::string> ProgramArguments(int argc, char* argv[]);
 

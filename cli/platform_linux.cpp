@@ -35,6 +35,12 @@ void PrepareStandardStreams()
     KeepClosedStreamsClosed();
 }
 
+// Every terminal here does.
+bool StandardErrorTakesEscapes()
+{
+    return true;
+}
+
 std::vector<std::string> ProgramArguments(int argc, char* argv[])
 {
     return std::vector<std::string>(argv + 1, argv + argc);

@@ -1,11 +1,14 @@
 #include "platform.h"
 
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <cwchar>
 
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
+#include <shellapi.h>
 
 namespace kestrova::cli {
 
@@ -16,6 +19,38 @@ UINT ConsoleCodePageBefore = 0;
 void RestoreConsoleCodePage()
 {
     SetConsoleOutputCP(ConsoleCodePageBefore);
+}
+
+std::string Utf8(const wchar_t* text)
+{
+    const std::size_t size = std::wcslen(text);
+    if (size == 0 || size > static_cast<std::size_t>(INT_MAX / 3))
+        return {};
+    const int wideSize = static_cast<int>(size);
+    const int length = WideCharToMultiByte(CP_UTF8, 0, text, wideSize, nullptr, 0, nullptr, nullptr);
+    if (length <= 0)
+        return {};
+    std::string result(static_cast<std::size_t>(length), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text, wideSize, result.data(), length, nullptr, nullptr);
+    return result;
+}
+
+// The arguments as Windows keeps them, in UTF-16. The narrow argv is made in
+// the process's code page, UTF-8 only where the system honours the
+// manifest's activeCodePage (Windows 10 1903 and later): elsewhere a Chinese
+// file name arrives as question marks. The narrow ones only when the wide
+// cannot be had (no memory for them).
+std::vector<std::string> WideArguments(int argc, char* argv[])
+{
+    int count = 0;
+    wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
+    if (wide == nullptr)
+        return std::vector<std::string>(argv + 1, argv + argc);
+    std::vector<std::string> arguments;
+    for (int index = 1; index < count; ++index)
+        arguments.push_back(Utf8(wide[index]));
+    LocalFree(wide);
+    return arguments;
 }
 
 }  // namespace
@@ -37,11 +72,19 @@ void PrepareStandardStreams()
     _setmode(_fileno(stdout), _O_BINARY);
 }
 
+// Not asked of the console: Windows 10's classic console refuses
+// ENABLE_VIRTUAL_TERMINAL_PROCESSING, and Wine's takes the mode and prints
+// the codes all the same, so a console's taking the mode tells nothing.
+// Blanks wipe a line in every console.
+bool StandardErrorTakesEscapes()
+{
+    return false;
+}
+
 std::vector<std::string> ProgramArguments(int argc, char* argv[])
 {
-    // With the manifest's UTF-8 code page argv is UTF-8 already. "/?" is
-    // how Windows programs are asked for their help.
-    std::vector<std::string> arguments(argv + 1, argv + argc);
+    // "/?" is how Windows programs are asked for their help.
+    std::vector<std::string> arguments = WideArguments(argc, argv);
     for (std::string& argument : arguments) {
         if (argument == "/?")
             argument = "--help";

@@ -24,8 +24,21 @@ std::string Duration(ProgressLine::Clock::duration span)
 
 }  // namespace
 
-ProgressLine::ProgressLine(std::uint64_t totalBytes, Clock::time_point start) : m_totalBytes(totalBytes), m_start(start)
+ProgressLine::ProgressLine(std::uint64_t totalBytes, Clock::time_point start, Erase erase)
+    : m_totalBytes(totalBytes), m_start(start), m_erase(erase)
 {
+}
+
+// Texts here are ASCII: a byte is a column.
+std::string ProgressLine::erased(std::string text)
+{
+    if (m_erase == Erase::Escape)
+        return "\r" + text + "\x1b[K";
+    const std::size_t length = text.size();
+    if (length < m_shownLength)
+        text.append(m_shownLength - length, ' ');
+    m_shownLength = length;
+    return "\r" + text;
 }
 
 std::string ProgressLine::update(long rows, std::uint64_t bytesRead, long pages, long pagesDue, Clock::time_point now)
@@ -37,7 +50,7 @@ std::string ProgressLine::update(long rows, std::uint64_t bytesRead, long pages,
     m_shown = now;
     m_anyShown = true;
     const double seconds = std::chrono::duration<double>(now - m_start).count();
-    std::string line = "\r" + std::to_string(rows) + " rows";
+    std::string line = std::to_string(rows) + " rows";
     const double share = m_totalBytes > 0 ? static_cast<double>(bytesRead) / static_cast<double>(m_totalBytes) : 0;
     if (share > 0 && share < 1)
         line += " of about " + std::to_string(std::lround(rows / share));
@@ -51,13 +64,22 @@ std::string ProgressLine::update(long rows, std::uint64_t bytesRead, long pages,
     } else if (share > 0 && share < 1) {
         line += ", " + Duration(seconds * (1 - share) / share) + " left";
     }
-    line += "\x1b[K";  // the rest of a longer line before
-    return line;
+    return erased(line);
 }
 
-std::string ProgressLine::clear() const
+std::string ProgressLine::clear()
 {
-    return m_anyShown ? "\r\x1b[K" : "";
+    if (!m_anyShown)
+        return {};
+    if (m_erase == Erase::Escape)
+        return "\r\x1b[K";
+    if (m_shownLength == 0)
+        return {};
+    std::string blanks(1, '\r');
+    blanks.append(m_shownLength, ' ');
+    blanks += '\r';
+    m_shownLength = 0;
+    return blanks;
 }
 
 }  // namespace kestrova::cli

@@ -1,8 +1,8 @@
 #pragma once
 
-// GB18030 to UTF-8, through what the platform offers (glibc's iconv, the
-// Windows code page 54936); one file per platform, the rest of the tool
-// the same everywhere.
+// GB18030 to UTF-8 by the standard's mapping (gb18030mapping.h), the same
+// on every platform: Windows' code page 54936 is not there everywhere (Wine
+// has none), and the same table must read the same wherever it is read.
 
 #include <cstddef>
 #include <string>
@@ -12,27 +12,14 @@ namespace kestrova::cli {
 
 class Gb18030Converter {
 public:
-    Gb18030Converter() = default;
-    ~Gb18030Converter();
-    Gb18030Converter(const Gb18030Converter&) = delete;
-    Gb18030Converter& operator=(const Gb18030Converter&) = delete;
-
-    // Whether the system can read GB18030 at all (Wine 8.0, for one, has no
-    // code page 54936; Windows itself always has).
-    static bool Available();
-
     struct Result {
         std::size_t Used = 0;  // bytes turned into text
         bool Invalid = false;  // the byte at Used is not GB18030
     };
 
     // Appends the text of the whole characters at the bytes' start to out; a
-    // character the bytes' end cuts is left, unused. Throws UsageError when
-    // the system cannot read GB18030 at all.
-    Result convert(std::string_view bytes, std::string& out);
-
-private:
-    void* m_converter = nullptr;  // the platform's, opened when first needed
+    // character the bytes' end cuts is left, unused.
+    Result convert(std::string_view bytes, std::string& out) const;
 };
 
 }  // namespace kestrova::cli

@@ -228,7 +228,7 @@ bool TextDecoder::startUtf16(bool forced)
 void TextDecoder::chooseUtf8OrGb18030(std::size_t utf8Extent)
 {
     m_mode = Mode::Utf8;
-    if (m_encoding != TextEncoding::Detect || !Gb18030Converter::Available())
+    if (m_encoding != TextEncoding::Detect)
         return;
     const std::string_view text = std::string_view(m_pending).substr(0, utf8Extent);
     Gb18030Converter trial;

@@ -659,11 +659,13 @@ std::optional<QString> WriteSheetsPdf(const QString& fileName, std::span<const S
     if (QFileInfo(fileName).isDir())
         return OpenFailure(fileName);
     OutputFile file;
+    const QString inUse = QStringLiteral("文件正被其他程序使用。");
     // The file calls take names as UTF-8, on every platform.
-    if (file.open(fileName.toUtf8().toStdString()))
-        return OpenFailure(fileName);
-    if (!WriteSheetsPdf(file, sheets, withSummary) || file.finish())
-        return SaveError(fileName, QStringLiteral("写入失败（磁盘可能已满）。"));
+    if (const auto failure = file.open(fileName.toUtf8().toStdString()))
+        return failure->inUse() ? SaveError(fileName, inUse) : OpenFailure(fileName);
+    const bool written = WriteSheetsPdf(file, sheets, withSummary);
+    if (const auto failure = written ? file.finish() : file.failure(); !written || failure)
+        return SaveError(fileName, failure && failure->inUse() ? inUse : QStringLiteral("写入失败（磁盘可能已满）。"));
     return std::nullopt;
 }
 

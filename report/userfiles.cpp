@@ -25,7 +25,7 @@ void InputFile::openStandardInput()
 
 std::string OutputFailure::reason() const
 {
-    return std::strerror(Errno);
+    return inUse() ? "the file is in use by another program" : std::strerror(Errno);
 }
 
 OutputFile::~OutputFile()

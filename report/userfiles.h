@@ -5,6 +5,7 @@
 // place that knows the operating system's file calls (userfiles_linux.cpp,
 // userfiles_windows.cpp), so that the rest is the same everywhere.
 
+#include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -82,7 +83,13 @@ bool StandardErrorIsTerminal();
 struct OutputFailure {
     enum class Step { Open, Write, Finish } At = Step::Open;
     int Errno = 0;
-    std::string reason() const;  // the system's wording of Errno
+    // Another program holds the file: on Windows one that opened it without
+    // sharing it (a PDF viewer, a spreadsheet), or locked a part of it; on
+    // Linux a program running from it (ETXTBSY). Linux's file locks bind
+    // only programs that ask for them, and a file replaced there leaves its
+    // readers the old one: nothing else stops a write.
+    bool inUse() const { return Errno == ETXTBSY; }
+    std::string reason() const;  // the system's wording of Errno, or that
 };
 
 // A file written the way a careful shell user expects:

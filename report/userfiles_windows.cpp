@@ -17,8 +17,9 @@ namespace kestrova {
 
 namespace {
 
-// File names come as UTF-8 (the programs' manifest makes it the process's
-// code page); the wide calls take them as Windows stores them.
+// File names come as UTF-8 (kestrova-calc makes its arguments so from the
+// wide command line, the window from Qt's strings); the wide calls take them
+// as Windows stores them.
 std::wstring WideName(const std::string& path)
 {
     if (path.empty() || path.size() > static_cast<std::size_t>(INT_MAX))
@@ -42,9 +43,10 @@ int ErrnoOf(DWORD error)
     case ERROR_INVALID_DRIVE:
     case ERROR_BAD_NETPATH:
         return ENOENT;
-    case ERROR_ACCESS_DENIED:
     case ERROR_SHARING_VIOLATION:
     case ERROR_LOCK_VIOLATION:
+        return ETXTBSY;  // what OutputFailure::inUse() tells
+    case ERROR_ACCESS_DENIED:
     case ERROR_WRITE_PROTECT:
         return EACCES;
     case ERROR_FILE_EXISTS:
@@ -70,6 +72,18 @@ int ErrnoOf(DWORD error)
 int LastErrno()
 {
     return ErrnoOf(GetLastError());
+}
+
+// Whether another program has the file open without sharing it: a file
+// open in Excel cannot be replaced, and Windows says only "access denied".
+bool HeldByAnother(const std::wstring& name)
+{
+    const HANDLE handle = CreateFileW(name.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (handle != INVALID_HANDLE_VALUE) {
+        CloseHandle(handle);
+        return false;
+    }
+    return GetLastError() == ERROR_SHARING_VIOLATION;
 }
 
 // The file a handle is open on, when it is a file on a disk (not a folder,
@@ -430,8 +444,10 @@ bool OutputFile::putInPlace()
     if (closed != 0)
         return false;
     const std::wstring temporary = WideName(m_temporary);
-    if (!MoveFileExW(temporary.c_str(), WideName(m_path).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-        errno = LastErrno();
+    const std::wstring target = WideName(m_path);
+    if (!MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        const DWORD error = GetLastError();
+        errno = error == ERROR_ACCESS_DENIED && HeldByAnother(target) ? ETXTBSY : ErrnoOf(error);
         return false;
     }
     ForgetTemporary(temporary);

@@ -4,6 +4,7 @@
 
 #include "messages.h"
 #include "printerchoice.h"
+#include "qtsettingsaside.h"
 #include "readablecolour.h"
 #include "sheetaccessible.h"
 
@@ -39,6 +40,7 @@
 #include <QVBoxLayout>
 
 #include <cstddef>
+#include <memory>
 #include <span>
 #include <utility>
 
@@ -56,22 +58,30 @@ constexpr int RoundingSlack = 4;
 
 QString ChooseFileInDialog(QWidget* parent, const QString& suggested)
 {
-    QFileDialog dialog(parent, QStringLiteral("导出 PDF"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(QStringLiteral("PDF 文件 (*.pdf)"));
-    dialog.setDefaultSuffix(PdfSuffix);
+    // The dialog reads its settings as it is made and saves them as it goes.
+    std::unique_ptr<QFileDialog> dialog;
+    {
+        const QtSettingsAside aside;
+        dialog = std::make_unique<QFileDialog>(parent, QStringLiteral("导出 PDF"));
+    }
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    dialog->setNameFilter(QStringLiteral("PDF 文件 (*.pdf)"));
+    dialog->setDefaultSuffix(PdfSuffix);
     // The sheet window asks before replacing a file, whichever dialog was
     // used; a second question from the dialog would only repeat it.
-    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog->setOption(QFileDialog::DontConfirmOverwrite);
     // The folder and the name apart: a whole path given as the name is shown
     // relative to the dialog's current folder.
     const QFileInfo place(suggested);
-    dialog.setDirectory(place.absolutePath());
-    dialog.selectFile(place.fileName());
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().constFirst();
+    dialog->setDirectory(place.absolutePath());
+    dialog->selectFile(place.fileName());
+    QString chosen;
+    if (dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty())
+        chosen = dialog->selectedFiles().constFirst();
+    const QtSettingsAside aside;
+    dialog.reset();
+    return chosen;
 }
 
 // The name as the file is written: ".pdf" added where the user left it out.

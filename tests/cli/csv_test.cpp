@@ -1,6 +1,5 @@
 #include "jobs/csvreader.h"
 #include "jobs/csvwriter.h"
-#include "jobs/gb18030converter.h"
 #include "jobs/textdecoder.h"
 #include "jobs/usageerror.h"
 
@@ -196,8 +195,6 @@ TEST(CsvReaderLimit, AnEndlessRecordIsRefused)
 
 TEST(TextDecoding, Utf8OrElseGb18030WithTheLineOfABadByte)
 {
-    if (!Gb18030Converter::Available())
-        GTEST_SKIP() << "this system cannot read GB18030";
     struct Case {
         std::string Text;
         std::string Decoded;  // empty: refused
@@ -300,20 +297,17 @@ TEST(TextDecoding, TheUsersEncodingIsRead)
         TextEncoding Encoding;
         std::string Bytes;
         std::string Decoded;  // empty: refused
-        bool NeedsGb18030;
     };
     const Case cases[] = {
-        {TextEncoding::Utf16, std::string("T\0a\0b\0\n\0", 8), "Tab\n", false},
-        {TextEncoding::Utf16, std::string("\xFE\xFF\0T", 4), "T", false},
-        {TextEncoding::Utf8, "\xD7\xA2,1\n", "\xD7\xA2,1\n", false},
-        {TextEncoding::Utf8, "\xD6\xD0\n", "", false},
-        {TextEncoding::Gb18030, "\xD7\xA2,1\n", "注,1\n", true},
-        {TextEncoding::Gb18030, "花", "", true},
+        {TextEncoding::Utf16, std::string("T\0a\0b\0\n\0", 8), "Tab\n"},
+        {TextEncoding::Utf16, std::string("\xFE\xFF\0T", 4), "T"},
+        {TextEncoding::Utf8, "\xD7\xA2,1\n", "\xD7\xA2,1\n"},
+        {TextEncoding::Utf8, "\xD6\xD0\n", ""},
+        {TextEncoding::Gb18030, "\xD7\xA2,1\n", "注,1\n"},
+        {TextEncoding::Gb18030, "花", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Bytes);
-        if (c.NeedsGb18030 && !Gb18030Converter::Available())
-            continue;
         TextDecoder decoder(c.Encoding);
         std::string out;
         try {

@@ -1,7 +1,6 @@
 // A page of the window as one row of its job's table: saved as kestrova-calc
 // writes the row, and read back from the tool's, the window's or a
 // spreadsheet's file, each cell checked as its field is.
-#include "jobs/gb18030converter.h"
 #include "jobs/jobdefinition.h"
 #include "jobs/pagerow.h"
 #include "jobs/tablerun.h"
@@ -165,8 +164,6 @@ class SpreadsheetFile : public ::testing::TestWithParam<SpreadsheetCase> {};
 TEST_P(SpreadsheetFile, FillsTheKeyPage)
 {
     const SpreadsheetCase& c = GetParam();
-    if (std::string_view(c.Title) == "Gb18030" && !kestrova::cli::Gb18030Converter::Available())
-        GTEST_SKIP() << "this system cannot read GB18030";
     const PageTable table = ReadPageTable(c.Bytes);
     const JobDefinition& key = kestrova::cli::KeyJob();
     ASSERT_EQ(JobOfTable(table, PageJobs, &kestrova::cli::SplineJob()), &key);

@@ -2,7 +2,6 @@
 // exit statuses, options, the text sheets and the PDF read back with
 // poppler. The PDF runs have no display, so the program must start Qt's
 // offscreen platform by itself.
-#include "jobs/gb18030converter.h"
 #include "jobs/jobdefinition.h"
 #include "jobs/sheetstext.h"
 #include "jobs/tablerun.h"
@@ -299,18 +298,15 @@ TEST_F(ProgramRuns, TheTablesEncodingIsSaidOrNamed)
         std::string Input;
         std::string Said;  // empty: no word on the encoding
         std::string Label;
-        bool NeedsGb18030;
     };
     const Case cases[] = {
-        {{"key", "--defaults"}, utf16, Utf16Note, "a", false},
-        {{"key", "--defaults", "--encoding", "utf-16"}, utf16, "", "a", false},
-        {{"key", "--defaults"}, gb18030, Gb18030PreferredNote, "前一", true},
-        {{"key", "--defaults", "--encoding=utf-8"}, gb18030, "", "\xC7\xB0\xD2\xBB", false},
+        {{"key", "--defaults"}, utf16, Utf16Note, "a"},
+        {{"key", "--defaults", "--encoding", "utf-16"}, utf16, "", "a"},
+        {{"key", "--defaults"}, gb18030, Gb18030PreferredNote, "前一"},
+        {{"key", "--defaults", "--encoding=utf-8"}, gb18030, "", "\xC7\xB0\xD2\xBB"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Arguments.back());
-        if (c.NeedsGb18030 && !Gb18030Converter::Available())
-            continue;
         const Finished done = calc(c.Arguments, c.Input);
         EXPECT_EQ(done.Status, 0) << done.Err;
         EXPECT_EQ(done.Err.find("kestrova-calc: the table"), c.Said.empty() ? std::string::npos : 0) << done.Err;

@@ -33,5 +33,19 @@ TEST(ProgressLine, AnInputOfUnknownSizeAndThePdfsSheets)
               "\r3000 rows, PDF sheet 2900 of 3000, 2 s left\x1b[K");
 }
 
+// For a console that prints escape codes as they are: no escape code, a
+// shorter line covers the longer one before with blanks, and the end leaves
+// the line empty.
+TEST(ProgressLine, BlanksWhereTheConsoleTakesNoEscapes)
+{
+    const Clock::time_point start{};
+    ProgressLine line(1000, start, ProgressLine::Erase::Blanks);
+    EXPECT_EQ(line.update(5000, 250, 0, 0, start + 2s), "\r5000 rows of about 20000, 2500 rows/s, 6 s left");
+    EXPECT_EQ(line.update(20000, 1000, 0, 0, start + 8s), "\r20000 rows, 2500 rows/s" + std::string(24, ' '));
+    EXPECT_EQ(line.clear(), "\r" + std::string(23, ' ') + "\r");
+    EXPECT_EQ(line.clear(), "") << "nothing left to clear";
+    EXPECT_EQ(line.update(20001, 1000, 0, 0, start + 9s), "\r20001 rows, 2222 rows/s") << "after a note, a line of its own";
+}
+
 }  // namespace
 }  // namespace kestrova::cli

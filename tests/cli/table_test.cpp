@@ -4,7 +4,6 @@
 // stops the run with the line it fails on.
 #include "outputtable.h"
 
-#include "jobs/gb18030converter.h"
 #include "jobs/jobdefinition.h"
 #include "jobs/tablerun.h"
 #include "jobs/textdecoder.h"
@@ -340,8 +339,6 @@ class UsageErrors : public ::testing::TestWithParam<UsageCase> {};
 TEST_P(UsageErrors, StopTheRunWithTheLine)
 {
     const UsageCase& c = GetParam();
-    if (std::string_view(c.Says).find("GB18030") != std::string_view::npos && !Gb18030Converter::Available())
-        GTEST_SKIP() << "this system cannot read GB18030";
     try {
         RunTable(Job(c.Job), c.Table, WithDefaults());
         FAIL() << "no usage error";
@@ -732,8 +729,6 @@ TEST(TableShape, AStrayQuoteSpoilsOnlyItsRow)
 
 TEST(TableShape, AGb18030TableFromAChineseSpreadsheet)
 {
-    if (!Gb18030Converter::Available())
-        GTEST_SKIP() << "this system cannot read GB18030";
     // 名称 (name) and 键1 in GB18030, a CRLF table as such a spreadsheet saves it.
     const std::string table = "\xC3\xFB\xB3\xC6,Torque,ShaftDiameter\r\n\xBC\xFC" "1,202,30\r\n";
     const TableRun run = RunTable(KeyJob(), table, WithDefaults());

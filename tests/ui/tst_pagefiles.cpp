@@ -9,7 +9,6 @@
 #include "core/keydescription.h"
 #include "core/shaftdescription.h"
 #include "core/splinedescription.h"
-#include "jobs/gb18030converter.h"
 #include "jobs/jobdefinition.h"
 #include "jobs/tablerun.h"
 #include "ui/pagefields.h"
@@ -230,8 +229,6 @@ void PageFilesTest::opensWhatASpreadsheetSaved_data()
 void PageFilesTest::opensWhatASpreadsheetSaved()
 {
     QFETCH(QByteArray, bytes);
-    if (QByteArrayView(QTest::currentDataTag()) == "GB18030" && !kestrova::cli::Gb18030Converter::Available())
-        QSKIP("this system cannot read GB18030");
     const QString fileName = m_dir->filePath(QStringLiteral("sheet.csv"));
     WriteBytes(fileName, bytes);
     FormDriver driver;

@@ -46,6 +46,10 @@
 #include <memory>
 #include <optional>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 using kestrova::Sheet;
 using kestrova::SheetWindow;
 using kestrova::testing::FormDriver;
@@ -174,6 +178,7 @@ private slots:
     void pdfExportThatFailsWarnsAndLeavesNoFile();
     void pdfExportReplacesOnlyWhenConfirmed_data();
     void pdfExportReplacesOnlyWhenConfirmed();
+    void pdfExportOntoAFileInUseSaysSo();
     void escClosesTheSheetWindow();
     void enterInTheTitleBlockGoesToTheNextField_data();
     void enterInTheTitleBlockGoesToTheNextField();
@@ -746,6 +751,40 @@ void SheetTest::pdfExportReplacesOnlyWhenConfirmed()
     QVERIFY(old.open(QIODevice::ReadOnly));
     QCOMPARE(old.readAll().startsWith("%PDF"), replaced);
     QCOMPARE(Entries(folder.path()), QStringList{QStringLiteral("sheet.pdf")});
+}
+
+// A PDF open in a viewer that shares it with no one cannot be replaced on
+// Windows: the warning names that cause, not a full disk. (Linux's writers
+// heed no other program's hold on a file.)
+void SheetTest::pdfExportOntoAFileInUseSaysSo()
+{
+#ifdef Q_OS_WIN
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("sheet.pdf"));
+    QFile old(path);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("an older file");
+    old.close();
+    const QString native = QDir::toNativeSeparators(path);
+    const HANDLE held = CreateFileW(reinterpret_cast<const wchar_t*>(native.utf16()), GENERIC_READ, 0, nullptr,
+                                    OPEN_EXISTING, 0, nullptr);
+    QVERIFY(held != INVALID_HANDLE_VALUE);
+
+    SheetWindow window(SplineDefaults());
+    window.setChooseFile([&](QWidget*, const QString&) { return path; });
+    window.show();
+    BoxAnswer boxes(QMessageBox::Ok);  // replace it, then the warning
+    QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("SheetPdf")), Qt::LeftButton);
+    CloseHandle(held);
+
+    QCOMPARE(boxes.Boxes.size(), 2);
+    QVERIFY2(boxes.Boxes[1].Text.contains(QStringLiteral("文件正被其他程序使用")), qPrintable(boxes.Boxes[1].Text));
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), QByteArray("an older file"));
+#else
+    QSKIP("a Windows matter: Linux's writers heed no other program's hold on a file");
+#endif
 }
 
 void SheetTest::escClosesTheSheetWindow()
