@@ -9,6 +9,9 @@
 #include "keypage.h"
 #include "messages.h"
 #include "qttranslation.h"
+#include "sessionsheets.h"
+#include "sessionsheetsdialog.h"
+#include "sessiontitleblock.h"
 #include "shaftpage.h"
 #include "sheetwindow.h"
 #include "splinepage.h"
@@ -25,6 +28,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QStringList>
 #include <QTabBar>
 #include <QTimer>
@@ -46,6 +50,10 @@ const QString AboutTitle = QStringLiteral("关于 Kestrova");
 // while the window manager reports its frame: 20 steps of 50 ms.
 constexpr int FrameWaitSteps = 20;
 constexpr int FrameWaitStepMs = 50;
+
+// How far each sheet window opens from the one opened before it, down and
+// to the right, so that none hides another exactly.
+constexpr int CascadeStep = 32;
 
 QString AboutText()
 {
@@ -99,6 +107,8 @@ FormJian::FormJian(QWidget* parent) : QDialog(parent), m_endProcess(EndProcessNo
     // Qt's own texts are taken when the widgets that show them are made (the
     // tab bar's scroll buttons) or the boxes open, so the translation comes first.
     InstallQtTranslation();
+    m_sessionSheets = new SessionSheets(this);
+    m_sessionTitleBlock = new SessionTitleBlock(this);
     buildWindow();
     watchFields();
     connectSheetButtons();
@@ -181,8 +191,19 @@ void FormJian::watchFields()
 
 void FormJian::connectSheetButtons()
 {
-    for (const CalculationPage* page : m_pages)
+    for (const CalculationPage* page : m_pages) {
         connect(page->sheetButton(), &QPushButton::clicked, this, [this, page] { SheetButton_Click(page); });
+        connect(page, &CalculationPage::computed, this, [this, page] { keepComputedSheet(page); });
+    }
+    // The session's list is a key away, without a control of its own on the window.
+    auto* list = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), this);
+    connect(list, &QShortcut::activated, this, [this] { ShowSessionSheets(this); });
+}
+
+void FormJian::keepComputedSheet(const CalculationPage* page)
+{
+    if (const std::optional<Sheet> sheet = page->sheet())
+        m_lastRuns[page] = m_sessionSheets->add(*sheet);
 }
 
 void FormJian::setKeyboardOrder()
@@ -284,14 +305,57 @@ void FormJian::SheetButton_Click(const CalculationPage* page)
         // a rejected one opens no sheet.
         if (!fieldLeftFor(page->sheetButton()))
             return;
+        // A run has one window: pressed again, the button brings it back
+        // to the front; a newer run opens a window of its own beside it.
+        const auto run = m_lastRuns.find(page);
+        if (run != m_lastRuns.end())
+            if (const auto open = m_sheetWindows.find(run->second); open != m_sheetWindows.end() && open->second) {
+                open->second->showNormal();
+                open->second->raise();
+                open->second->activateWindow();
+                return;
+            }
         const std::optional<Sheet> sheet = page->sheet();
         if (!sheet)
             return;
-        SheetWindow window(*sheet, this);
-        window.exec();
+        auto* window = new SheetWindow(*sheet, this);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        std::erase_if(m_sheetWindows, [](const auto& open) { return open.second.isNull(); });
+        if (run != m_lastRuns.end())
+            m_sheetWindows[run->second] = window;
+        placeSheetWindow(window);
+        window->show();
+        m_lastSheetWindow = window;
     } catch (const CalcError& error) {
         ReportFatalError(error);
     }
+}
+
+void FormJian::placeSheetWindow(SheetWindow* window) const
+{
+    // The first opens where a dialog opens, over this window.
+    if (!m_lastSheetWindow || !m_lastSheetWindow->isVisible())
+        return;
+    const QRect previous = m_lastSheetWindow->frameGeometry();
+    const QRect screen = m_lastSheetWindow->screen()->availableGeometry();
+    const QSize frame = window->size() + (previous.size() - m_lastSheetWindow->size());
+    QPoint at = previous.topLeft() + QPoint(CascadeStep, CascadeStep);
+    // Where the next step would leave the screen, the cascade starts again
+    // from that edge, still a step along the other way.
+    if (at.x() + frame.width() > screen.right() + 1)
+        at.setX(screen.left());
+    if (at.y() + frame.height() > screen.bottom() + 1)
+        at.setY(screen.top());
+    window->move(at);
+}
+
+void FormJian::closeSessionWindows()
+{
+    // The sheet windows and the session's list go with the window they
+    // were opened from.
+    for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (child->isWindow() && child->isVisible())
+            child->close();
 }
 
 void FormJian::reject()
@@ -357,6 +421,7 @@ void FormJian::closeEvent(QCloseEvent* event)
 void FormJian::Form_Unload()
 {
     m_guard->setActive(false);
+    closeSessionWindows();
     m_endProcess(EXIT_SUCCESS);
 }
 

@@ -1,0 +1,361 @@
+// The sheets of a session: sheet windows that stay open beside the program's
+// window, each on its own run; the title block typed in one offered in the
+// next, and kept nowhere but in memory; the list of the session's sheets and
+// the one PDF made of some of them.
+#include "formdriver.h"
+#include "pdftext.h"
+#include "plaintext.h"
+#include "programstart.h"
+
+#include "report/sheetsummary.h"
+#include "ui/sessionsheets.h"
+#include "ui/sessionsheetsdialog.h"
+#include "ui/sessiontitleblock.h"
+#include "ui/sheetwindow.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTreeWidget>
+
+#include <algorithm>
+#include <memory>
+
+using kestrova::SessionSheets;
+using kestrova::SessionSheetsDialog;
+using kestrova::Sheet;
+using kestrova::SheetWindow;
+using kestrova::testing::FormDriver;
+using kestrova::testing::PdfText;
+using kestrova::testing::WithoutWhiteSpace;
+
+namespace {
+
+// The sheet windows on screen, in the order they were opened.
+QList<SheetWindow*> OpenSheets(FormDriver& d)
+{
+    QList<SheetWindow*> open;
+    for (SheetWindow* window : d.form().findChildren<SheetWindow*>(QString(), Qt::FindDirectChildrenOnly))
+        if (window->isVisible())
+            open << window;
+    return open;
+}
+
+QString SheetText(const SheetWindow* window)
+{
+    return WithoutWhiteSpace(window->findChild<QTextBrowser*>(QStringLiteral("SheetText"))->toPlainText());
+}
+
+QLineEdit* BlockField(const SheetWindow* window, const char* name)
+{
+    return window->findChild<QLineEdit*>(QString::fromLatin1(name));
+}
+
+// Types into a title block field as a user does: key by key.
+void TypeInto(QLineEdit* field, const QString& text)
+{
+    field->setFocus();
+    field->selectAll();
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(field, &press);
+    }
+}
+
+SessionSheetsDialog* SessionList(FormDriver& d)
+{
+    return d.form().findChild<SessionSheetsDialog*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+// Every file and folder under the folder, with its size and its time.
+QStringList Contents(const QString& folder)
+{
+    QStringList entries;
+    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo info(it.next());
+        entries << QStringLiteral("%1 %2 %3").arg(info.filePath()).arg(info.size()).arg(info.lastModified().toMSecsSinceEpoch());
+    }
+    entries.sort();
+    return entries;
+}
+
+}  // namespace
+
+class SessionSheetsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void twoSheetWindowsEachKeepTheirRun();
+    void theSameRunsWindowIsRaised();
+    void closingTheWindowClosesTheSheets();
+    void titleBlockIsOfferedInTheNextWindowAndKeptNowhere();
+    void listShowsEverySheetComputed();
+    void listKeepsTheLatestSheetsOnly();
+    void onePdfOfThreeSheets();
+
+private:
+    QTemporaryDir m_home;
+};
+
+void SessionSheetsTest::initTestCase()
+{
+    // The session's home is a folder of its own, so that a test can tell
+    // that nothing was written there.
+    QVERIFY(m_home.isValid());
+    qputenv("HOME", QFile::encodeName(m_home.path()));
+    for (const char* variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
+        qunsetenv(variable);
+}
+
+void SessionSheetsTest::twoSheetWindowsEachKeepTheirRun()
+{
+    FormDriver d;
+    d.clickTab(0);
+    d.click("Command1");
+    d.click("SplineSheet");
+    QTRY_COMPARE(OpenSheets(d).size(), 1);
+    // Not modal: the program's window goes on taking the user's work.
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    d.enter("Text1", QStringLiteral("500"));
+    d.click("Command1");
+    QCOMPARE(d.text("Text17"), QStringLiteral("100.781"));
+    d.click("SplineSheet");
+    QTRY_COMPARE(OpenSheets(d).size(), 2);
+    QVERIFY(d.takeBoxes().isEmpty());
+
+    const QList<SheetWindow*> open = OpenSheets(d);
+    QVERIFY(SheetText(open[0]).contains(QStringLiteral("89.957")));
+    QVERIFY(!SheetText(open[0]).contains(QStringLiteral("100.781")));
+    QVERIFY(SheetText(open[1]).contains(QStringLiteral("100.781")));
+    // Cascaded: the later one does not hide the earlier one exactly.
+    const QPoint step = open[1]->frameGeometry().topLeft() - open[0]->frameGeometry().topLeft();
+    QVERIFY2(step.x() != 0 || step.y() != 0, qPrintable(QStringLiteral("%1,%2").arg(step.x()).arg(step.y())));
+}
+
+void SessionSheetsTest::theSameRunsWindowIsRaised()
+{
+    FormDriver d;
+    d.clickTab(1);
+    d.click("Command1");
+    d.click("KeySheet");
+    QTRY_COMPARE(OpenSheets(d).size(), 1);
+    SheetWindow* first = OpenSheets(d).front();
+    // Pressed again on the same run: no second window of it.
+    d.click("KeySheet");
+    QCOMPARE(OpenSheets(d), QList<SheetWindow*>{first});
+    // Closed, it opens again.
+    first->close();
+    QTRY_VERIFY(OpenSheets(d).isEmpty());
+    d.click("KeySheet");
+    QTRY_COMPARE(OpenSheets(d).size(), 1);
+    // A new run of the same figures is another run: a window of its own.
+    d.click("Command1");
+    d.click("KeySheet");
+    QTRY_COMPARE(OpenSheets(d).size(), 2);
+}
+
+void SessionSheetsTest::closingTheWindowClosesTheSheets()
+{
+    FormDriver d;
+    d.click("Command1");
+    d.click("ShaftSheet");
+    QTRY_COMPARE(OpenSheets(d).size(), 1);
+    d.press(Qt::Key_L, Qt::ControlModifier);
+    QTRY_VERIFY(SessionList(d) && SessionList(d)->isVisible());
+    d.form().close();
+    QCOMPARE(d.EndCalls, 1);
+    QTRY_VERIFY(OpenSheets(d).isEmpty());
+    QTRY_VERIFY(!SessionList(d));
+}
+
+void SessionSheetsTest::titleBlockIsOfferedInTheNextWindowAndKeptNowhere()
+{
+    const QStringList before = Contents(m_home.path());
+    {
+        FormDriver d;
+        d.clickTab(0);
+        d.click("Command1");
+        d.click("SplineSheet");
+        QTRY_COMPARE(OpenSheets(d).size(), 1);
+        SheetWindow* first = OpenSheets(d).front();
+        QCOMPARE(BlockField(first, "SheetProject")->text(), QString());
+        TypeInto(BlockField(first, "SheetProject"), QStringLiteral("减速器 KX-7"));
+        TypeInto(BlockField(first, "SheetDesignedBy"), QStringLiteral("王工"));
+        QCOMPARE(d.form().sessionTitleBlock().entries().Project, std::string("减速器 KX-7"));
+
+        // The next sheet, of another page, while the first is still open.
+        d.clickTab(1);
+        d.click("Command1");
+        d.click("KeySheet");
+        QTRY_COMPARE(OpenSheets(d).size(), 2);
+        SheetWindow* second = OpenSheets(d).back();
+        QCOMPARE(BlockField(second, "SheetProject")->text(), QStringLiteral("减速器 KX-7"));
+        QCOMPARE(BlockField(second, "SheetDesignedBy")->text(), QStringLiteral("王工"));
+        QCOMPARE(BlockField(second, "SheetPart")->text(), QString());
+        QCOMPARE(QString::fromStdString(second->titleBlock().Project), QStringLiteral("减速器 KX-7"));
+
+        // Changed in the second, it is offered so in the third; the first
+        // keeps what its user typed there.
+        TypeInto(BlockField(second, "SheetDesignedBy"), QStringLiteral("李工"));
+        QCOMPARE(BlockField(first, "SheetDesignedBy")->text(), QStringLiteral("王工"));
+        d.clickTab(2);
+        d.click("Command1");
+        d.click("ShaftSheet");
+        QTRY_COMPARE(OpenSheets(d).size(), 3);
+        QCOMPARE(BlockField(OpenSheets(d).back(), "SheetDesignedBy")->text(), QStringLiteral("李工"));
+        d.form().close();
+        QTRY_VERIFY(OpenSheets(d).isEmpty());
+    }
+    // Nothing of it was written into the home folder.
+    QCOMPARE(Contents(m_home.path()), before);
+
+    // A new session starts with an empty title block.
+    FormDriver d;
+    d.click("Command1");
+    d.click("ShaftSheet");
+    QTRY_COMPARE(OpenSheets(d).size(), 1);
+    QCOMPARE(BlockField(OpenSheets(d).front(), "SheetProject")->text(), QString());
+}
+
+void SessionSheetsTest::listShowsEverySheetComputed()
+{
+    FormDriver d;
+    d.clickTab(0);
+    d.click("Command1");
+    // A run that only warns makes no sheet.
+    d.click("Option2");
+    d.enter("Text5", QStringLiteral("20"));
+    d.click("Command1");
+    QCOMPARE(d.takeBoxes().size(), 1);
+    d.clickTab(1);
+    d.click("Command1");
+    d.clickTab(2);
+    d.click("Command1");
+    QCOMPARE(d.form().sessionSheets().sheets().size(), std::size_t(3));
+
+    d.click("ShaftSheet");
+    QTRY_COMPARE(OpenSheets(d).size(), 1);
+    QTest::mouseClick(OpenSheets(d).front()->findChild<QPushButton*>(QStringLiteral("SheetSessionList")),
+                      Qt::LeftButton);
+    QTRY_VERIFY(SessionList(d) && SessionList(d)->isVisible());
+    auto* list = SessionList(d)->findChild<QTreeWidget*>(QStringLiteral("SessionSheetList"));
+    QCOMPARE(list->topLevelItemCount(), 3);
+    const auto line = [list](int row) {
+        QStringList cells;
+        for (int column = 0; column < list->columnCount(); ++column)
+            if (column != 1)  // the time of day
+                cells << list->topLevelItem(row)->text(column);
+        return cells;
+    };
+    QCOMPARE(line(0), (QStringList{"1", "花键联接强度校核计算书", "σp = 89.957 MPa ≤ [σp] = 140 MPa", "强度足够!"}));
+    QCOMPARE(line(1), (QStringList{"2", "键联接强度校核计算书", "σp = 179.556 MPa ≤ [σp] = 200 MPa", "强度足够!"}));
+    QCOMPARE(line(2).mid(0, 2), (QStringList{"3", "轴径估算计算书"}));
+    QVERIFY2(line(2).at(2).contains(QStringLiteral("36.731")), qPrintable(line(2).join(QLatin1Char('|'))));
+    // It follows the session: a later run adds its line to the open list.
+    d.click("Command1");
+    QCOMPARE(list->topLevelItemCount(), 4);
+    QVERIFY(!SessionList(d)->findChild<QPushButton*>(QStringLiteral("SessionSheetsPdf"))->isEnabled());
+    list->topLevelItem(3)->setCheckState(0, Qt::Checked);
+    QVERIFY(SessionList(d)->findChild<QPushButton*>(QStringLiteral("SessionSheetsPdf"))->isEnabled());
+    // Asked for again, the same list comes to the front.
+    SessionSheetsDialog* shown = SessionList(d);
+    d.press(Qt::Key_L, Qt::ControlModifier);
+    QCOMPARE(d.form().findChildren<SessionSheetsDialog*>().size(), 1);
+    QCOMPARE(SessionList(d), shown);
+}
+
+void SessionSheetsTest::listKeepsTheLatestSheetsOnly()
+{
+    SessionSheets sheets;
+    SessionSheetsDialog dialog(sheets);
+    auto* list = dialog.findChild<QTreeWidget*>(QStringLiteral("SessionSheetList"));
+    const std::size_t made = SessionSheets::Capacity + 5;
+    for (std::size_t i = 1; i <= made; ++i) {
+        Sheet sheet;
+        sheet.Title = "第 " + std::to_string(i) + " 份";
+        QCOMPARE(sheets.add(sheet), std::uint64_t(i));
+    }
+    QCOMPARE(sheets.sheets().size(), SessionSheets::Capacity);
+    QCOMPARE(sheets.sheets().front().Id, std::uint64_t(6));
+    QVERIFY(sheets.find(5) == nullptr);
+    QCOMPARE(sheets.find(6)->Content.Title, std::string("第 6 份"));
+    QCOMPARE(sheets.find(made)->Content.Title, "第 " + std::to_string(made) + " 份");
+    // Dated the day they were made.
+    QCOMPARE(QString::fromStdString(sheets.find(made)->Content.Block.Date), QDate::currentDate().toString(Qt::ISODate));
+    QCOMPARE(std::size_t(list->topLevelItemCount()), SessionSheets::Capacity);
+    QCOMPARE(list->topLevelItem(0)->text(0), QStringLiteral("6"));
+}
+
+void SessionSheetsTest::onePdfOfThreeSheets()
+{
+    FormDriver d;
+    for (const int page : {0, 1, 2}) {
+        d.clickTab(page);
+        d.click("Command1");
+    }
+    // A fourth run, not chosen.
+    d.click("Option24");
+    d.click("Command1");
+    QVERIFY(d.takeBoxes().isEmpty());
+    d.click("ShaftSheet");
+    QTRY_COMPARE(OpenSheets(d).size(), 1);
+    TypeInto(BlockField(OpenSheets(d).front(), "SheetProject"), QStringLiteral("减速器KX7"));
+    TypeInto(BlockField(OpenSheets(d).front(), "SheetCheckedBy"), QStringLiteral("赵工"));
+
+    d.press(Qt::Key_L, Qt::ControlModifier);
+    QTRY_VERIFY(SessionList(d) && SessionList(d)->isVisible());
+    SessionSheetsDialog* dialog = SessionList(d);
+    auto* list = dialog->findChild<QTreeWidget*>(QStringLiteral("SessionSheetList"));
+    QCOMPARE(list->topLevelItemCount(), 4);
+    for (const int row : {0, 1, 2})
+        list->topLevelItem(row)->setCheckState(0, Qt::Checked);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QString suggested;
+    dialog->setChooseFile([&](QWidget*, const QString& name) {
+        suggested = name;
+        return folder.filePath(QStringLiteral("本次"));
+    });
+    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("SessionSheetsPdf")), Qt::LeftButton);
+    QCOMPARE(QFileInfo(suggested).fileName(), QStringLiteral("计算书汇总.pdf"));
+    const QString file = folder.filePath(QStringLiteral("本次.pdf"));
+    QVERIFY(QFileInfo(file).isFile());
+    QVERIFY(dialog->findChild<QLabel*>(QStringLiteral("SessionSheetsStatus"))->text().contains(QStringLiteral("本次.pdf")));
+
+    const QString whole = PdfText(file);
+    const int pages = int(whole.count(QLatin1Char('\f')));
+    QVERIFY2(pages >= 4, qPrintable(whole));
+    // The summary first, one line a chosen sheet, then the sheets in the
+    // order they were made; the fourth run is not in it.
+    const QString first = WithoutWhiteSpace(PdfText(file, {QStringLiteral("-raw")}, 1, 1));
+    QVERIFY2(first.contains(WithoutWhiteSpace(kestrova::SummaryTitle())), qPrintable(first));
+    QVERIFY(first.contains(WithoutWhiteSpace(QStringLiteral("σp = 89.957 MPa ≤ [σp] = 140 MPa"))));
+    QVERIFY(first.contains(WithoutWhiteSpace(QStringLiteral("σp = 179.556 MPa ≤ [σp] = 200 MPa"))));
+    QVERIFY(first.contains(QStringLiteral("轴径估算计算书")));
+    QVERIFY(!whole.contains(QStringLiteral("轴的工作应力计算书")));
+    const QString flat = WithoutWhiteSpace(whole);
+    const qsizetype spline = flat.indexOf(QStringLiteral("花键联接强度校核计算书"), first.size());
+    const qsizetype key = flat.indexOf(QStringLiteral("键联接强度校核计算书"), spline + 2);
+    const qsizetype shaft = flat.indexOf(QStringLiteral("轴径估算计算书"), first.size());
+    QVERIFY2(spline > 0 && spline < key && key < shaft, qPrintable(QStringLiteral("%1 %2 %3").arg(spline).arg(key).arg(shaft)));
+    // The session's title block on every page of the sheets.
+    for (int page = 1; page <= pages; ++page) {
+        const QString text = WithoutWhiteSpace(PdfText(file, {QStringLiteral("-raw")}, page, page));
+        if (page > 1) {
+            QVERIFY2(text.contains(QStringLiteral("减速器KX7")), qPrintable(text));
+            QVERIFY2(text.contains(QStringLiteral("赵工")), qPrintable(text));
+        }
+    }
+}
+
+KESTROVA_WINDOW_TEST_MAIN(SessionSheetsTest)
+#include "tst_sessionsheets.moc"

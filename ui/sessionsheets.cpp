@@ -1,0 +1,43 @@
+#include "sessionsheets.h"
+
+#include <QDate>
+
+#include <algorithm>
+#include <utility>
+
+namespace kestrova {
+
+SessionSheets::SessionSheets(QObject* parent) : QObject(parent)
+{
+    setObjectName(QStringLiteral("SessionSheets"));
+}
+
+std::uint64_t SessionSheets::add(Sheet sheet)
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    if (sheet.Block.Date.empty())
+        sheet.Block.Date = now.date().toString(Qt::ISODate).toStdString();
+    if (m_sheets.size() == Capacity)
+        m_sheets.pop_front();
+    m_sheets.push_back({++m_lastId, now, std::move(sheet)});
+    emit added(m_lastId);
+    return m_lastId;
+}
+
+const SessionSheet* SessionSheets::find(std::uint64_t id) const
+{
+    // Ids rise along the list, so the search can halve it.
+    const auto at = std::lower_bound(m_sheets.begin(), m_sheets.end(), id,
+                                     [](const SessionSheet& kept, std::uint64_t wanted) { return kept.Id < wanted; });
+    return at != m_sheets.end() && at->Id == id ? &*at : nullptr;
+}
+
+SessionSheets* SessionSheets::of(const QObject* widget)
+{
+    for (const QObject* at = widget; at != nullptr; at = at->parent())
+        if (auto* sheets = at->findChild<SessionSheets*>(QString(), Qt::FindDirectChildrenOnly))
+            return sheets;
+    return nullptr;
+}
+
+}  // namespace kestrova

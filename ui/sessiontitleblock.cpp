@@ -1,0 +1,26 @@
+#include "sessiontitleblock.h"
+
+namespace kestrova {
+
+SessionTitleBlock::SessionTitleBlock(QObject* parent) : QObject(parent)
+{
+    setObjectName(QStringLiteral("SessionTitleBlock"));
+}
+
+void SessionTitleBlock::setEntry(std::string TitleBlock::*member, const std::string& value)
+{
+    if (m_entries.*member == value)
+        return;
+    m_entries.*member = value;
+    emit changed();
+}
+
+SessionTitleBlock* SessionTitleBlock::of(const QObject* widget)
+{
+    for (const QObject* at = widget; at != nullptr; at = at->parent())
+        if (auto* block = at->findChild<SessionTitleBlock*>(QString(), Qt::FindDirectChildrenOnly))
+            return block;
+    return nullptr;
+}
+
+}  // namespace kestrova
