@@ -40,4 +40,10 @@ SessionSheets* SessionSheets::of(const QObject* widget)
     return nullptr;
 }
 
+void KeepInSession(const QObject* widget, const std::optional<Sheet>& sheet)
+{
+    if (SessionSheets* sheets = SessionSheets::of(widget); sheets && sheet)
+        sheets->add(*sheet);
+}
+
 }  // namespace kestrova

@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <optional>
 
 namespace kestrova {
 
@@ -48,5 +49,9 @@ private:
     std::deque<SessionSheet> m_sheets;
     std::uint64_t m_lastId = 0;
 };
+
+// Keeps the sheet in the session of the window that widget belongs to,
+// where there is one and a sheet.
+void KeepInSession(const QObject* widget, const std::optional<Sheet>& sheet);
 
 }  // namespace kestrova

@@ -18,6 +18,7 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QLabel>
+#include <QPointer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -88,6 +89,46 @@ QStringList Contents(const QString& folder)
     return entries;
 }
 
+// Presses a button of the named dialog once it has opened, from inside the
+// dialog's own event loop.
+class PressWhenOpen : public QObject {
+public:
+    PressWhenOpen(const QString& dialogName, const QString& buttonName) : m_dialog(dialogName), m_button(buttonName)
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    bool Pressed = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && watched->objectName() == m_dialog)
+            QMetaObject::invokeMethod(
+                this,
+                [this, dialog = QPointer<QObject>(watched)] {
+                    auto* button = dialog ? dialog->findChild<QPushButton*>(m_button) : nullptr;
+                    if (!button || !button->isEnabled())
+                        return;
+                    Pressed = true;
+                    QTest::mouseClick(button, Qt::LeftButton);
+                },
+                Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    QString m_dialog;
+    QString m_button;
+};
+
+QStringList KeptTitles(FormDriver& d)
+{
+    QStringList titles;
+    for (const kestrova::SessionSheet& kept : d.form().sessionSheets().sheets())
+        titles << QString::fromStdString(kept.Content.Title);
+    return titles;
+}
+
 }  // namespace
 
 class SessionSheetsTest : public QObject {
@@ -100,6 +141,8 @@ private slots:
     void titleBlockIsOfferedInTheNextWindowAndKeptNowhere();
     void listShowsEverySheetComputed();
     void listKeepsTheLatestSheetsOnly();
+    void acceptedProposalJoinsTheSession_data();
+    void acceptedProposalJoinsTheSession();
     void onePdfOfThreeSheets();
 
 private:
@@ -293,6 +336,41 @@ void SessionSheetsTest::listKeepsTheLatestSheetsOnly()
     QCOMPARE(QString::fromStdString(sheets.find(made)->Content.Block.Date), QDate::currentDate().toString(Qt::ISODate));
     QCOMPARE(std::size_t(list->topLevelItemCount()), SessionSheets::Capacity);
     QCOMPARE(list->topLevelItem(0)->text(0), QStringLiteral("6"));
+}
+
+void SessionSheetsTest::acceptedProposalJoinsTheSession_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("dialogName");
+    QTest::addColumn<QString>("press");
+    QTest::addColumn<QStringList>("kept");
+    QTest::newRow("key") << 1 << "StandardKey" << "StandardKeyDialog" << "StandardKeyAccept"
+                         << QStringList{"标准平键选用计算书", "键联接强度校核计算书"};
+    QTest::newRow("spline") << 0 << "StandardSpline" << "StandardSplineDialog" << "StandardSplineAccept"
+                            << QStringList{"标准花键选用计算书", "花键联接强度校核计算书"};
+    QTest::newRow("diameter") << 2 << "StandardDiameter" << "StandardDiameterDialog" << "StandardDiameterAccept"
+                              << QStringList{"标准轴径选用计算书", "轴的工作应力计算书"};
+    QTest::newRow("key, cancelled") << 1 << "StandardKey" << "StandardKeyDialog" << "StandardKeyCancel"
+                                    << QStringList{};
+}
+
+// The proposal the user takes is a sheet of the session, before the check
+// it leads to.
+void SessionSheetsTest::acceptedProposalJoinsTheSession()
+{
+    QFETCH(int, tab);
+    QFETCH(QString, button);
+    QFETCH(QString, dialogName);
+    QFETCH(QString, press);
+    QFETCH(QStringList, kept);
+    FormDriver d;
+    d.clickTab(tab);
+    PressWhenOpen answer(dialogName, press);
+    d.click(button.toLatin1());
+    QVERIFY(answer.Pressed);
+    QTRY_COMPARE(KeptTitles(d), kept);
+    QVERIFY(d.takeBoxes().isEmpty());
 }
 
 void SessionSheetsTest::onePdfOfThreeSheets()
