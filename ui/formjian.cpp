@@ -321,8 +321,13 @@ void FormJian::SheetButton_Click(const CalculationPage* page)
         auto* window = new SheetWindow(*sheet, this);
         window->setAttribute(Qt::WA_DeleteOnClose);
         std::erase_if(m_sheetWindows, [](const auto& open) { return open.second.isNull(); });
-        if (run != m_lastRuns.end())
-            m_sheetWindows[run->second] = window;
+        if (run != m_lastRuns.end()) {
+            const std::uint64_t id = run->second;
+            m_sheetWindows[id] = window;
+            // Edited in its window, the title block is the sheet's own.
+            connect(window, &SheetWindow::titleBlockEdited, this,
+                    [this, id, window] { m_sessionSheets->setTitleBlock(id, window->titleBlock()); });
+        }
         placeSheetWindow(window);
         window->show();
         m_lastSheetWindow = window;

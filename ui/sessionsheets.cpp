@@ -7,6 +7,19 @@
 
 namespace kestrova {
 
+namespace {
+
+// The kept sheet of that id: ids rise along the list, so the search can halve it.
+template <typename Sheets>
+auto* Find(Sheets& sheets, std::uint64_t id)
+{
+    const auto at = std::lower_bound(sheets.begin(), sheets.end(), id,
+                                     [](const SessionSheet& kept, std::uint64_t wanted) { return kept.Id < wanted; });
+    return at != sheets.end() && at->Id == id ? &*at : nullptr;
+}
+
+}  // namespace
+
 SessionSheets::SessionSheets(QObject* parent) : QObject(parent)
 {
     setObjectName(QStringLiteral("SessionSheets"));
@@ -26,10 +39,19 @@ std::uint64_t SessionSheets::add(Sheet sheet)
 
 const SessionSheet* SessionSheets::find(std::uint64_t id) const
 {
-    // Ids rise along the list, so the search can halve it.
-    const auto at = std::lower_bound(m_sheets.begin(), m_sheets.end(), id,
-                                     [](const SessionSheet& kept, std::uint64_t wanted) { return kept.Id < wanted; });
-    return at != m_sheets.end() && at->Id == id ? &*at : nullptr;
+    return Find(m_sheets, id);
+}
+
+void SessionSheets::setTitleBlock(std::uint64_t id, const TitleBlock& block)
+{
+    SessionSheet* kept = Find(m_sheets, id);
+    if (!kept)
+        return;
+    const std::string date = kept->Content.Block.Date;
+    kept->Content.Block = block;
+    kept->Content.Block.Date = date;
+    kept->OwnBlock = true;
+    emit changed(id);
 }
 
 SessionSheets* SessionSheets::of(const QObject* widget)

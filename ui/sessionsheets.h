@@ -22,6 +22,9 @@ struct SessionSheet {
     std::uint64_t Id = 0;  // counted from 1 through the session, never reused
     QDateTime Made;
     Sheet Content;
+    // Whether the sheet's title block is its own, as the user edited it in
+    // the sheet's window; any other sheet takes the session's.
+    bool OwnBlock = false;
 };
 
 class SessionSheets : public QObject {
@@ -37,6 +40,9 @@ public:
     const std::deque<SessionSheet>& sheets() const { return m_sheets; }
     // The kept sheet of that id; null once it has been dropped.
     const SessionSheet* find(std::uint64_t id) const;
+    // The title block as the user edited it in the sheet's window; the sheet
+    // keeps its date.
+    void setTitleBlock(std::uint64_t id, const TitleBlock& block);
 
     // The session's sheets of the window that widget belongs to (its own or
     // one it was opened from); null outside a session's window.
@@ -44,6 +50,7 @@ public:
 
 signals:
     void added(std::uint64_t id);
+    void changed(std::uint64_t id);
 
 private:
     std::deque<SessionSheet> m_sheets;

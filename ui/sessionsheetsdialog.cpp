@@ -21,7 +21,7 @@ namespace kestrova {
 
 namespace {
 
-enum Column { NumberColumn, TimeColumn, JobColumn, GoverningColumn, VerdictColumn };
+enum Column { NumberColumn, TimeColumn, LabelColumn, JobColumn, GoverningColumn, VerdictColumn };
 
 constexpr int IdRole = Qt::UserRole;
 
@@ -49,7 +49,7 @@ SessionSheetsDialog::SessionSheetsDialog(SessionSheets& sheets, QWidget* parent)
     setSizeGripEnabled(true);
 
     auto* note = new QLabel(QStringLiteral("本次运行中算出的计算书（最近 %1 份）。勾选要汇编的计算书，"
-                                           "导出为一个 PDF：先是汇总页，页码贯穿全文，标题栏取本次最后填写的内容。")
+                                           "导出为一个 PDF：先是汇总页，页码贯穿全文；在计算书窗口中改过标题栏的，用其标题栏，其余用本次最后填写的标题栏。")
                                 .arg(SessionSheets::Capacity));
     note->setWordWrap(true);
 
@@ -57,8 +57,8 @@ SessionSheetsDialog::SessionSheetsDialog(SessionSheets& sheets, QWidget* parent)
     m_list->setObjectName(QStringLiteral("SessionSheetList"));
     m_list->setRootIsDecorated(false);
     m_list->setAlternatingRowColors(true);
-    m_list->setHeaderLabels({QStringLiteral("序号"), QStringLiteral("时间"), QStringLiteral("计算"),
-                             QStringLiteral("控制值"), QStringLiteral("结论")});
+    m_list->setHeaderLabels({QStringLiteral("序号"), QStringLiteral("时间"), QStringLiteral("标签"),
+                             QStringLiteral("计算"), QStringLiteral("控制值"), QStringLiteral("结论")});
     m_list->header()->setStretchLastSection(false);
     m_list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_list->header()->setSectionResizeMode(GoverningColumn, QHeaderView::Stretch);
@@ -68,6 +68,11 @@ SessionSheetsDialog::SessionSheetsDialog(SessionSheets& sheets, QWidget* parent)
         dropLinesOfDroppedSheets();
         if (const SessionSheet* kept = m_sheets.find(id))
             addLine(*kept);
+    });
+    connect(&m_sheets, &SessionSheets::changed, this, [this](std::uint64_t id) {
+        const SessionSheet* kept = m_sheets.find(id);
+        if (QTreeWidgetItem* line = lineOf(id); line && kept)
+            showLabel(line, *kept);
     });
     connect(m_list, &QTreeWidget::itemChanged, this, &SessionSheetsDialog::updateExport);
 
@@ -107,12 +112,32 @@ void SessionSheetsDialog::addLine(const SessionSheet& kept)
     line->setData(NumberColumn, IdRole, QVariant::fromValue<qulonglong>(kept.Id));
     line->setCheckState(NumberColumn, Qt::Unchecked);
     line->setText(TimeColumn, kept.Made.toString(QStringLiteral("HH:mm:ss")));
+    showLabel(line, kept);
     line->setText(JobColumn, QString::fromStdString(kept.Content.Title));
     line->setText(GoverningColumn, summary.Governing);
     line->setText(VerdictColumn, summary.Verdict);
     if (!summary.Warnings.isEmpty())
         line->setToolTip(VerdictColumn, summary.Warnings);
     m_list->addTopLevelItem(line);
+}
+
+// A sheet is told apart by the part and the place its window's title
+// block names.
+void SessionSheetsDialog::showLabel(QTreeWidgetItem* line, const SessionSheet& kept) const
+{
+    QStringList label;
+    for (const std::string* entry : {&kept.Content.Block.Part, &kept.Content.Block.Position})
+        if (!entry->empty())
+            label << QString::fromStdString(*entry);
+    line->setText(LabelColumn, kept.OwnBlock ? label.join(QLatin1Char(' ')) : QString());
+}
+
+QTreeWidgetItem* SessionSheetsDialog::lineOf(std::uint64_t id) const
+{
+    for (int i = 0; i < m_list->topLevelItemCount(); ++i)
+        if (IdOf(m_list->topLevelItem(i)) == id)
+            return m_list->topLevelItem(i);
+    return nullptr;
 }
 
 void SessionSheetsDialog::dropLinesOfDroppedSheets()
@@ -151,7 +176,8 @@ void SessionSheetsDialog::exportPdf()
     for (const std::uint64_t id : chosen())
         if (const SessionSheet* kept = m_sheets.find(id)) {
             Sheet sheet = kept->Content;
-            if (block) {
+            // A sheet whose title block was not edited in its window is under the session's.
+            if (block && !kept->OwnBlock) {
                 const std::string date = sheet.Block.Date;
                 sheet.Block = block->entries();
                 sheet.Block.Date = date;

@@ -4,7 +4,8 @@
 // its job, the figure that governs it and its verdict, from which the user
 // ticks sheets and exports them as one PDF: the summary of the ticked
 // sheets first, then each sheet, numbered through the document and under
-// the session's title block, as the command-line tool writes a batch. Not
+// its title block (the one edited in its window, else the session's), as
+// the command-line tool writes a batch. Not
 // modal, and one for the session: it follows the sheets as they are made.
 
 #include "pdfexport.h"
@@ -17,6 +18,7 @@
 class QLabel;
 class QPushButton;
 class QTreeWidget;
+class QTreeWidgetItem;
 
 namespace kestrova {
 
@@ -36,6 +38,8 @@ public:
 
 private:
     void addLine(const SessionSheet& kept);
+    void showLabel(QTreeWidgetItem* line, const SessionSheet& kept) const;
+    QTreeWidgetItem* lineOf(std::uint64_t id) const;
     void dropLinesOfDroppedSheets();
     void chooseAll();
     void updateExport();

@@ -128,6 +128,11 @@ SheetWindow::SheetWindow(Sheet sheet, QWidget* parent)
     setObjectName(QStringLiteral("CalculationSheet"));
     setWindowTitle(QString::fromStdString(m_sheet.Title) + QStringLiteral(" - Kestrova"));
     setSizeGripEnabled(true);
+    // A window of its own, not a dialog held above the program's window:
+    // several are read beside it and behind it, each can be minimised and
+    // maximised, and the program's window comes to the front when clicked.
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
+                   | Qt::WindowCloseButtonHint);
 
     m_text = new QTextBrowser;
     ExposeSheetToScreenReaders(m_text, m_sheet);
@@ -215,6 +220,8 @@ QWidget* SheetWindow::buildTitleBlock()
         ++index;
     }
     offerSessionEntries();
+    for (const auto& [member, edit] : m_blockFields)
+        connect(edit, &QLineEdit::textEdited, this, &SheetWindow::titleBlockEdited);
     for (std::size_t i = 0; i < m_blockFields.size(); ++i)
         new EnterToNextField(m_blockFields[i].second,
                              i + 1 < m_blockFields.size() ? m_blockFields[i + 1].second : nullptr);

@@ -48,6 +48,10 @@ public:
     // (the day of the run); what the printout and the PDF carry on every page.
     TitleBlock titleBlock() const;
 
+signals:
+    // The user changed an entry of the title block.
+    void titleBlockEdited();
+
 protected:
     void changeEvent(QEvent* event) override;
 

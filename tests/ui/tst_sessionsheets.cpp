@@ -299,10 +299,15 @@ void SessionSheetsTest::listShowsEverySheetComputed()
                 cells << list->topLevelItem(row)->text(column);
         return cells;
     };
-    QCOMPARE(line(0), (QStringList{"1", "花键联接强度校核计算书", "σp = 89.957 MPa ≤ [σp] = 140 MPa", "强度足够!"}));
-    QCOMPARE(line(1), (QStringList{"2", "键联接强度校核计算书", "σp = 179.556 MPa ≤ [σp] = 200 MPa", "强度足够!"}));
-    QCOMPARE(line(2).mid(0, 2), (QStringList{"3", "轴径估算计算书"}));
-    QVERIFY2(line(2).at(2).contains(QStringLiteral("36.731")), qPrintable(line(2).join(QLatin1Char('|'))));
+    QCOMPARE(line(0), (QStringList{"1", "", "花键联接强度校核计算书", "σp = 89.957 MPa ≤ [σp] = 140 MPa", "强度足够!"}));
+    QCOMPARE(line(1), (QStringList{"2", "", "键联接强度校核计算书", "σp = 179.556 MPa ≤ [σp] = 200 MPa", "强度足够!"}));
+    QCOMPARE(line(2).mid(0, 3), (QStringList{"3", "", "轴径估算计算书"}));
+    QVERIFY2(line(2).at(3).contains(QStringLiteral("36.731")), qPrintable(line(2).join(QLatin1Char('|'))));
+    // A sheet is labelled by the part and the place typed in its window.
+    TypeInto(BlockField(OpenSheets(d).front(), "SheetPart"), QStringLiteral("A-12"));
+    TypeInto(BlockField(OpenSheets(d).front(), "SheetPosition"), QStringLiteral("输出轴"));
+    QCOMPARE(list->topLevelItem(2)->text(2), QStringLiteral("A-12 输出轴"));
+    QCOMPARE(list->topLevelItem(0)->text(2), QString());
     // It follows the session: a later run adds its line to the open list.
     d.click("Command1");
     QCOMPARE(list->topLevelItemCount(), 4);
@@ -380,22 +385,36 @@ void SessionSheetsTest::onePdfOfThreeSheets()
         d.clickTab(page);
         d.click("Command1");
     }
-    // A fourth run, not chosen.
+    // The shaft's check after its estimate; the estimate is not chosen.
     d.click("Option24");
     d.click("Command1");
     QVERIFY(d.takeBoxes().isEmpty());
-    d.click("ShaftSheet");
+    // The spline's title block edited in its window: its own. The key's
+    // window never opens: the session's. The shaft check's window opens
+    // with the session's entries, then they are edited.
+    d.clickTab(0);
+    d.click("SplineSheet");
     QTRY_COMPARE(OpenSheets(d).size(), 1);
-    TypeInto(BlockField(OpenSheets(d).front(), "SheetProject"), QStringLiteral("减速器KX7"));
-    TypeInto(BlockField(OpenSheets(d).front(), "SheetCheckedBy"), QStringLiteral("赵工"));
+    TypeInto(BlockField(OpenSheets(d).front(), "SheetPart"), QStringLiteral("S-1"));
+    d.clickTab(2);
+    d.click("ShaftSheet");
+    QTRY_COMPARE(OpenSheets(d).size(), 2);
+    SheetWindow* shaft = OpenSheets(d).back();
+    QCOMPARE(BlockField(shaft, "SheetPart")->text(), QStringLiteral("S-1"));
+    TypeInto(BlockField(shaft, "SheetPart"), QStringLiteral("A-12"));
+    TypeInto(BlockField(shaft, "SheetProject"), QStringLiteral("减速器KX7"));
+    TypeInto(BlockField(shaft, "SheetCheckedBy"), QStringLiteral("赵工"));
 
     d.press(Qt::Key_L, Qt::ControlModifier);
     QTRY_VERIFY(SessionList(d) && SessionList(d)->isVisible());
     SessionSheetsDialog* dialog = SessionList(d);
     auto* list = dialog->findChild<QTreeWidget*>(QStringLiteral("SessionSheetList"));
     QCOMPARE(list->topLevelItemCount(), 4);
-    for (const int row : {0, 1, 2})
-        list->topLevelItem(row)->setCheckState(0, Qt::Checked);
+    QCOMPARE(list->topLevelItem(0)->text(2), QStringLiteral("S-1"));
+    QCOMPARE(list->topLevelItem(1)->text(2), QString());
+    QCOMPARE(list->topLevelItem(3)->text(2), QStringLiteral("A-12"));
+    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("SessionSheetsAll")), Qt::LeftButton);
+    list->topLevelItem(2)->setCheckState(0, Qt::Unchecked);
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     QString suggested;
@@ -412,27 +431,28 @@ void SessionSheetsTest::onePdfOfThreeSheets()
     const QString whole = PdfText(file);
     const int pages = int(whole.count(QLatin1Char('\f')));
     QVERIFY2(pages >= 4, qPrintable(whole));
-    // The summary first, one line a chosen sheet, then the sheets in the
-    // order they were made; the fourth run is not in it.
-    const QString first = WithoutWhiteSpace(PdfText(file, {QStringLiteral("-raw")}, 1, 1));
-    QVERIFY2(first.contains(WithoutWhiteSpace(kestrova::SummaryTitle())), qPrintable(first));
-    QVERIFY(first.contains(WithoutWhiteSpace(QStringLiteral("σp = 89.957 MPa ≤ [σp] = 140 MPa"))));
-    QVERIFY(first.contains(WithoutWhiteSpace(QStringLiteral("σp = 179.556 MPa ≤ [σp] = 200 MPa"))));
-    QVERIFY(first.contains(QStringLiteral("轴径估算计算书")));
-    QVERIFY(!whole.contains(QStringLiteral("轴的工作应力计算书")));
-    const QString flat = WithoutWhiteSpace(whole);
-    const qsizetype spline = flat.indexOf(QStringLiteral("花键联接强度校核计算书"), first.size());
-    const qsizetype key = flat.indexOf(QStringLiteral("键联接强度校核计算书"), spline + 2);
-    const qsizetype shaft = flat.indexOf(QStringLiteral("轴径估算计算书"), first.size());
-    QVERIFY2(spline > 0 && spline < key && key < shaft, qPrintable(QStringLiteral("%1 %2 %3").arg(spline).arg(key).arg(shaft)));
-    // The session's title block on every page of the sheets.
-    for (int page = 1; page <= pages; ++page) {
+    // The summary first, one line a chosen sheet; the estimate is not in it.
+    const QString summary = WithoutWhiteSpace(PdfText(file, {QStringLiteral("-raw")}, 1, 1));
+    QVERIFY2(summary.contains(WithoutWhiteSpace(kestrova::SummaryTitle())), qPrintable(summary));
+    QVERIFY(summary.contains(WithoutWhiteSpace(QStringLiteral("σp = 89.957 MPa ≤ [σp] = 140 MPa"))));
+    QVERIFY(summary.contains(WithoutWhiteSpace(QStringLiteral("σp = 179.556 MPa ≤ [σp] = 200 MPa"))));
+    QVERIFY(summary.contains(QStringLiteral("轴的工作应力计算书")));
+    QVERIFY(!whole.contains(QStringLiteral("轴径估算计算书")));
+    // Then the sheets in the order they were made, each under its title block.
+    QStringList titles;
+    for (int page = 2; page <= pages; ++page) {
         const QString text = WithoutWhiteSpace(PdfText(file, {QStringLiteral("-raw")}, page, page));
-        if (page > 1) {
-            QVERIFY2(text.contains(QStringLiteral("减速器KX7")), qPrintable(text));
-            QVERIFY2(text.contains(QStringLiteral("赵工")), qPrintable(text));
-        }
+        for (const QString& title : {QStringLiteral("花键联接强度校核计算书"), QStringLiteral("键联接强度校核计算书"),
+                                     QStringLiteral("轴的工作应力计算书")})
+            if (text.startsWith(title) && !titles.contains(title))
+                titles << title;
+        const bool spline = titles.size() == 1;
+        QVERIFY2(text.contains(QStringLiteral("S-1")) == spline, qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("减速器KX7")) != spline, qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("赵工")) != spline, qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("A-12")) != spline, qPrintable(text));
     }
+    QCOMPARE(titles, (QStringList{"花键联接强度校核计算书", "键联接强度校核计算书", "轴的工作应力计算书"}));
 }
 
 KESTROVA_WINDOW_TEST_MAIN(SessionSheetsTest)
