@@ -47,6 +47,10 @@ SessionSheetsDialog::SessionSheetsDialog(SessionSheets& sheets, QWidget* parent)
     setObjectName(QStringLiteral("SessionSheetsDialog"));
     setWindowTitle(QStringLiteral("本次计算书 - Kestrova"));
     setSizeGripEnabled(true);
+    // A window of its own, as the sheet windows are: not held above the
+    // program's window, whose fields it would cover.
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
+                   | Qt::WindowCloseButtonHint);
 
     auto* note = new QLabel(QStringLiteral("本次运行中算出的计算书（最近 %1 份）。勾选要汇编的计算书，"
                                            "导出为一个 PDF：先是汇总页，页码贯穿全文；在计算书窗口中改过标题栏的，用其标题栏，其余用本次最后填写的标题栏。")
@@ -115,6 +119,7 @@ void SessionSheetsDialog::addLine(const SessionSheet& kept)
     showLabel(line, kept);
     line->setText(JobColumn, QString::fromStdString(kept.Content.Title));
     line->setText(GoverningColumn, summary.Governing);
+    line->setToolTip(GoverningColumn, summary.Governing);
     line->setText(VerdictColumn, summary.Verdict);
     if (!summary.Warnings.isEmpty())
         line->setToolTip(VerdictColumn, summary.Warnings);
