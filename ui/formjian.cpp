@@ -195,8 +195,10 @@ void FormJian::connectSheetButtons()
         connect(page->sheetButton(), &QPushButton::clicked, this, [this, page] { SheetButton_Click(page); });
         connect(page, &CalculationPage::computed, this, [this, page] { keepComputedSheet(page); });
     }
-    // The session's list is a key away, without a control of its own on the window.
+    // The session's list is a key away, without a control of its own on
+    // the window, from this window and from every sheet window alike.
     auto* list = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), this);
+    list->setContext(Qt::ApplicationShortcut);
     connect(list, &QShortcut::activated, this, [this] { ShowSessionSheets(this); });
 }
 

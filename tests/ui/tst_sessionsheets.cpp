@@ -14,6 +14,7 @@
 #include "ui/sheetwindow.h"
 
 #include <QApplication>
+#include <QWindow>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
@@ -70,9 +71,43 @@ void TypeInto(QLineEdit* field, const QString& text)
     }
 }
 
+// Waits until the window is the one that takes the keys. A window counts
+// as active also while a window opened from it has the keys (qWaitForWindowActive),
+// which a sheet window is.
+bool HasTheKeyboard(QWidget* window)
+{
+    return QTest::qWaitFor([window] { return QGuiApplication::focusWindow() == window->windowHandle(); });
+}
+
+// Waits until that many sheet windows are open, the newest of them the
+// active window, as the window manager makes a window that opens (at its
+// own moment, which would otherwise take the keyboard from the program's
+// window in the middle of a case).
+bool SheetOpens(FormDriver& d, qsizetype count)
+{
+    if (!QTest::qWaitFor([&] { return OpenSheets(d).size() == count; }))
+        return false;
+    return HasTheKeyboard(OpenSheets(d).back());
+}
+
+// The program's window brought back to the front, as a user clicks it.
+bool BackToTheForm(FormDriver& d)
+{
+    d.form().activateWindow();
+    return HasTheKeyboard(&d.form());
+}
+
 SessionSheetsDialog* SessionList(FormDriver& d)
 {
     return d.form().findChild<SessionSheetsDialog*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+// Waits until the session's list is open and, as the window manager makes
+// a window that opens, takes the keys.
+bool ListOpens(FormDriver& d)
+{
+    return QTest::qWaitFor([&d] { return SessionList(d) && SessionList(d)->isVisible(); })
+           && HasTheKeyboard(SessionList(d));
 }
 
 // Every file and folder under the folder, with its size and its time.
@@ -165,14 +200,15 @@ void SessionSheetsTest::twoSheetWindowsEachKeepTheirRun()
     d.clickTab(0);
     d.click("Command1");
     d.click("SplineSheet");
-    QTRY_COMPARE(OpenSheets(d).size(), 1);
+    QVERIFY(SheetOpens(d, 1));
     // Not modal: the program's window goes on taking the user's work.
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QVERIFY(BackToTheForm(d));
     d.enter("Text1", QStringLiteral("500"));
     d.click("Command1");
-    QCOMPARE(d.text("Text17"), QStringLiteral("100.781"));
+    QTRY_COMPARE(d.text("Text17"), QStringLiteral("100.781"));
     d.click("SplineSheet");
-    QTRY_COMPARE(OpenSheets(d).size(), 2);
+    QVERIFY(SheetOpens(d, 2));
     QVERIFY(d.takeBoxes().isEmpty());
 
     const QList<SheetWindow*> open = OpenSheets(d);
@@ -190,20 +226,23 @@ void SessionSheetsTest::theSameRunsWindowIsRaised()
     d.clickTab(1);
     d.click("Command1");
     d.click("KeySheet");
-    QTRY_COMPARE(OpenSheets(d).size(), 1);
+    QVERIFY(SheetOpens(d, 1));
     SheetWindow* first = OpenSheets(d).front();
     // Pressed again on the same run: no second window of it.
+    QVERIFY(BackToTheForm(d));
     d.click("KeySheet");
     QCOMPARE(OpenSheets(d), QList<SheetWindow*>{first});
     // Closed, it opens again.
     first->close();
     QTRY_VERIFY(OpenSheets(d).isEmpty());
+    QVERIFY(BackToTheForm(d));
     d.click("KeySheet");
-    QTRY_COMPARE(OpenSheets(d).size(), 1);
+    QVERIFY(SheetOpens(d, 1));
     // A new run of the same figures is another run: a window of its own.
+    QVERIFY(BackToTheForm(d));
     d.click("Command1");
     d.click("KeySheet");
-    QTRY_COMPARE(OpenSheets(d).size(), 2);
+    QVERIFY(SheetOpens(d, 2));
 }
 
 void SessionSheetsTest::closingTheWindowClosesTheSheets()
@@ -211,9 +250,10 @@ void SessionSheetsTest::closingTheWindowClosesTheSheets()
     FormDriver d;
     d.click("Command1");
     d.click("ShaftSheet");
-    QTRY_COMPARE(OpenSheets(d).size(), 1);
+    QVERIFY(SheetOpens(d, 1));
+    QVERIFY(BackToTheForm(d));
     d.press(Qt::Key_L, Qt::ControlModifier);
-    QTRY_VERIFY(SessionList(d) && SessionList(d)->isVisible());
+    QVERIFY(ListOpens(d));
     d.form().close();
     QCOMPARE(d.EndCalls, 1);
     QTRY_VERIFY(OpenSheets(d).isEmpty());
@@ -228,7 +268,7 @@ void SessionSheetsTest::titleBlockIsOfferedInTheNextWindowAndKeptNowhere()
         d.clickTab(0);
         d.click("Command1");
         d.click("SplineSheet");
-        QTRY_COMPARE(OpenSheets(d).size(), 1);
+        QVERIFY(SheetOpens(d, 1));
         SheetWindow* first = OpenSheets(d).front();
         QCOMPARE(BlockField(first, "SheetProject")->text(), QString());
         TypeInto(BlockField(first, "SheetProject"), QStringLiteral("减速器 KX-7"));
@@ -236,10 +276,11 @@ void SessionSheetsTest::titleBlockIsOfferedInTheNextWindowAndKeptNowhere()
         QCOMPARE(d.form().sessionTitleBlock().entries().Project, std::string("减速器 KX-7"));
 
         // The next sheet, of another page, while the first is still open.
+        QVERIFY(BackToTheForm(d));
         d.clickTab(1);
         d.click("Command1");
         d.click("KeySheet");
-        QTRY_COMPARE(OpenSheets(d).size(), 2);
+        QVERIFY(SheetOpens(d, 2));
         SheetWindow* second = OpenSheets(d).back();
         QCOMPARE(BlockField(second, "SheetProject")->text(), QStringLiteral("减速器 KX-7"));
         QCOMPARE(BlockField(second, "SheetDesignedBy")->text(), QStringLiteral("王工"));
@@ -250,10 +291,13 @@ void SessionSheetsTest::titleBlockIsOfferedInTheNextWindowAndKeptNowhere()
         // keeps what its user typed there.
         TypeInto(BlockField(second, "SheetDesignedBy"), QStringLiteral("李工"));
         QCOMPARE(BlockField(first, "SheetDesignedBy")->text(), QStringLiteral("王工"));
+        QVERIFY(BackToTheForm(d));
         d.clickTab(2);
+        QCOMPARE(d.page(), 2);
         d.click("Command1");
+        QVERIFY(d.find<QPushButton>("ShaftSheet")->isEnabled());
         d.click("ShaftSheet");
-        QTRY_COMPARE(OpenSheets(d).size(), 3);
+        QVERIFY(SheetOpens(d, 3));
         QCOMPARE(BlockField(OpenSheets(d).back(), "SheetDesignedBy")->text(), QStringLiteral("李工"));
         d.form().close();
         QTRY_VERIFY(OpenSheets(d).isEmpty());
@@ -265,7 +309,7 @@ void SessionSheetsTest::titleBlockIsOfferedInTheNextWindowAndKeptNowhere()
     FormDriver d;
     d.click("Command1");
     d.click("ShaftSheet");
-    QTRY_COMPARE(OpenSheets(d).size(), 1);
+    QVERIFY(SheetOpens(d, 1));
     QCOMPARE(BlockField(OpenSheets(d).front(), "SheetProject")->text(), QString());
 }
 
@@ -286,10 +330,10 @@ void SessionSheetsTest::listShowsEverySheetComputed()
     QCOMPARE(d.form().sessionSheets().sheets().size(), std::size_t(3));
 
     d.click("ShaftSheet");
-    QTRY_COMPARE(OpenSheets(d).size(), 1);
+    QVERIFY(SheetOpens(d, 1));
     QTest::mouseClick(OpenSheets(d).front()->findChild<QPushButton*>(QStringLiteral("SheetSessionList")),
                       Qt::LeftButton);
-    QTRY_VERIFY(SessionList(d) && SessionList(d)->isVisible());
+    QVERIFY(ListOpens(d));
     auto* list = SessionList(d)->findChild<QTreeWidget*>(QStringLiteral("SessionSheetList"));
     QCOMPARE(list->topLevelItemCount(), 3);
     const auto line = [list](int row) {
@@ -309,7 +353,7 @@ void SessionSheetsTest::listShowsEverySheetComputed()
     QCOMPARE(list->topLevelItem(2)->text(2), QStringLiteral("A-12 输出轴"));
     QCOMPARE(list->topLevelItem(0)->text(2), QString());
     // It follows the session: a later run adds its line to the open list.
-    d.click("Command1");
+    d.form().Command1_Click();
     QCOMPARE(list->topLevelItemCount(), 4);
     QVERIFY(!SessionList(d)->findChild<QPushButton*>(QStringLiteral("SessionSheetsPdf"))->isEnabled());
     list->topLevelItem(3)->setCheckState(0, Qt::Checked);
@@ -394,19 +438,21 @@ void SessionSheetsTest::onePdfOfThreeSheets()
     // with the session's entries, then they are edited.
     d.clickTab(0);
     d.click("SplineSheet");
-    QTRY_COMPARE(OpenSheets(d).size(), 1);
+    QVERIFY(SheetOpens(d, 1));
     TypeInto(BlockField(OpenSheets(d).front(), "SheetPart"), QStringLiteral("S-1"));
+    QVERIFY(BackToTheForm(d));
     d.clickTab(2);
     d.click("ShaftSheet");
-    QTRY_COMPARE(OpenSheets(d).size(), 2);
+    QVERIFY(SheetOpens(d, 2));
     SheetWindow* shaft = OpenSheets(d).back();
     QCOMPARE(BlockField(shaft, "SheetPart")->text(), QStringLiteral("S-1"));
     TypeInto(BlockField(shaft, "SheetPart"), QStringLiteral("A-12"));
     TypeInto(BlockField(shaft, "SheetProject"), QStringLiteral("减速器KX7"));
     TypeInto(BlockField(shaft, "SheetCheckedBy"), QStringLiteral("赵工"));
 
+    QVERIFY(BackToTheForm(d));
     d.press(Qt::Key_L, Qt::ControlModifier);
-    QTRY_VERIFY(SessionList(d) && SessionList(d)->isVisible());
+    QVERIFY(ListOpens(d));
     SessionSheetsDialog* dialog = SessionList(d);
     auto* list = dialog->findChild<QTreeWidget*>(QStringLiteral("SessionSheetList"));
     QCOMPARE(list->topLevelItemCount(), 4);
