@@ -1,7 +1,7 @@
 #include "commandline.h"
 
-#include "titleblockcolumns.h"
-#include "usageerror.h"
+#include "jobs/titleblockcolumns.h"
+#include "jobs/usageerror.h"
 
 #include <span>
 #include <string>

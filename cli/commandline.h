@@ -1,7 +1,7 @@
 #pragma once
 
-#include "jobdefinition.h"
-#include "textdecoder.h"
+#include "jobs/jobdefinition.h"
+#include "jobs/textdecoder.h"
 
 #include "core/titleblock.h"
 

@@ -4,9 +4,12 @@
 #include "platform.h"
 #include "progressline.h"
 #include "sheetpdffile.h"
-#include "sheetstext.h"
-#include "textdecoder.h"
-#include "usageerror.h"
+#include "summaryspool.h"
+#include "tabledigest.h"
+
+#include "jobs/sheetstext.h"
+#include "jobs/textdecoder.h"
+#include "jobs/usageerror.h"
 
 #include "report/documentfont.h"
 #include "report/sheetsummary.h"
@@ -18,6 +21,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <new>
 #include <optional>
 #include <set>
 #include <string>
@@ -28,6 +32,9 @@ namespace kestrova::cli {
 namespace {
 
 constexpr std::size_t ChunkBytes = std::size_t{1} << 16;
+// What Qt, its fonts and the PDF writer take at most, whatever the rows: a
+// sheet is painted at a time, the summary's lines wait in a file.
+constexpr std::size_t PdfAddressSpace = std::size_t{64} << 20;
 
 std::string ShownName(const std::string& name)
 {
@@ -128,8 +135,8 @@ private:
 };
 
 // Where the rows' output goes: the table or the text sheets into their
-// output, notes to standard error; of each sheet for the PDF only its summary
-// line is kept, the sheet itself is painted when the rows are read again.
+// output, notes to standard error; of each sheet for the PDF only its
+// characters are kept, for the PDF's face: the PDF reads the rows again.
 class CommandSink : public TableSink {
 public:
     CommandSink(Output* table, bool sheetText, bool summarise, Progress& progress)
@@ -143,24 +150,23 @@ public:
             m_table->add(text);
     }
 
-    void sheet(Sheet&& sheet) override
+    void sheet(Sheet&& sheet, long) override
     {
         if (m_sheetText && m_table != nullptr)
-            m_table->add(SheetText(sheet, !m_anySheet));
+            m_table->add(SheetText(sheet, m_sheets == 0));
         if (m_summarise) {
-            if (!m_anySheet) {
+            if (m_sheets == 0) {
                 m_firstTitle = sheet.Title;
                 m_firstDate = sheet.Block.Date;
             }
-            m_lines.push_back(SummaryOf(sheet));
             DocumentFont::AddCharacters(m_characters, sheet);
         }
-        m_anySheet = true;
+        ++m_sheets;
     }
 
     void note(const std::string& text) override { m_progress.note(text); }
 
-    std::vector<SummaryLine>& lines() { return m_lines; }
+    long sheets() const { return m_sheets; }
     // Of every sheet: what the PDF's face must hold.
     const std::set<char32_t>& characters() const { return m_characters; }
     // Of the first sheet: the PDF's title, and the summary's date.
@@ -171,15 +177,50 @@ private:
     Output* m_table;
     bool m_sheetText;
     bool m_summarise;
-    bool m_anySheet = false;
-    std::vector<SummaryLine> m_lines;
+    long m_sheets = 0;
     std::set<char32_t> m_characters;
     std::string m_firstTitle;
     std::string m_firstDate;
     Progress& m_progress;
 };
 
-// The rows read a second time, for the PDF: each sheet is painted as it
+// The rows read a second time, for the PDF's page numbers: each row's
+// summary line, with its sheet's first page, kept aside.
+class CountingSink : public TableSink {
+public:
+    CountingSink(SheetPdfFile& pdf, SummarySpool& spool) : m_pdf(pdf), m_spool(spool) {}
+
+    void table(std::string_view) override {}
+    void note(const std::string&) override {}
+    void sheet(Sheet&& sheet, long line) override
+    {
+        SheetPdfStream::Counted counted = m_pdf.count(sheet);
+        counted.Line.Line = line;
+        counted.Line.FirstPage = m_pages + 1;
+        m_spool.add(counted.Line);
+        m_pages += counted.Pages;
+        ++m_sheets;
+    }
+    void rowWithoutSheet(long line, const std::vector<std::pair<std::string, std::string>>& labels,
+                         const std::string& error) override
+    {
+        SummaryLine summary = SummaryOfError(labels, error);
+        summary.Line = line;
+        m_spool.add(summary);
+    }
+
+    // Of the sheets.
+    int pages() const { return m_pages; }
+    long sheets() const { return m_sheets; }
+
+private:
+    SheetPdfFile& m_pdf;
+    SummarySpool& m_spool;
+    int m_pages = 0;
+    long m_sheets = 0;
+};
+
+// The rows read a third time, for the PDF: each sheet is painted as it
 // comes and dropped; the first reading has said all there is to say.
 class PaintingSink : public TableSink {
 public:
@@ -189,7 +230,7 @@ public:
 
     void table(std::string_view) override {}
     void note(const std::string&) override {}
-    void sheet(Sheet&& sheet) override
+    void sheet(Sheet&& sheet, long) override
     {
         m_pdf.sheet(sheet);
         m_sheetDone(++m_painted);
@@ -285,11 +326,14 @@ public:
         }
         if (m_copy != nullptr)
             m_copy->keep(m_chunk.get(), static_cast<std::size_t>(got));
+        m_digest.add(m_chunk.get(), static_cast<std::size_t>(got));
         m_bytes += static_cast<std::uint64_t>(got);
         m_decoder.decode(std::string_view(m_chunk.get(), static_cast<std::size_t>(got)), text);
         noteEncoding(found);
         return true;
     }
+
+    const TableDigest& digest() const { return m_digest; }
 
 private:
     // Once, when the decoder has just found an encoding that is not UTF-8.
@@ -306,6 +350,7 @@ private:
     Progress* m_progress;
     Rereading* m_copy;
     TextDecoder m_decoder;
+    TableDigest m_digest;
     std::unique_ptr<char[]> m_chunk = std::make_unique<char[]>(ChunkBytes);
     std::uint64_t m_bytes = 0;
 };
@@ -355,21 +400,12 @@ void RefuseSameFiles(const CommandLine& command, const InputFile& input)
                          + " is named for both the PDF and the table");
 }
 
-// The PDF: the summary of the rows the first reading kept, then the sheets
-// of a second reading of the table, each painted as soon as it is computed.
-int WritePdf(Output& pdf, CommandSink& firstReading, Rereading& table, const JobDefinition& job,
-             const TableOptions& options, const std::function<void(long)>& sheetDone)
+// The table read again for the PDF, into the sink: it must be the table
+// the first reading got, byte for byte, or the PDF would tell of other data
+// than the output table.
+void ReadAgain(Rereading& table, const TableDigest& first, const JobDefinition& job, const TableOptions& options,
+               TableSink& sink, const Output& pdf)
 {
-    std::vector<SummaryLine>& lines = firstReading.lines();
-    if (lines.empty()) {
-        Complain("no row was computed: " + pdf.name() + " is not written");
-        return 1;
-    }
-    const long due = static_cast<long>(lines.size());
-    SheetPdfFile file(pdf.file(), firstReading.firstTitle(), firstReading.characters());
-    file.summary(lines, firstReading.firstDate());
-    std::vector<SummaryLine>().swap(lines);
-
     table.rewind();
     TableOptions sheetsOnly = options;
     sheetsOnly.WriteCsv = false;
@@ -377,10 +413,35 @@ int WritePdf(Output& pdf, CommandSink& firstReading, Rereading& table, const Job
     FileSource source([&](char* buffer, std::size_t size) { return table.readSome(buffer, size); }, "the table",
                       nullptr, TableCounts{}, nullptr, nullptr, options.Encoding);
     CsvReader reader(source);
-    PaintingSink sink(file, sheetDone);
     TableCounts counts;
     RunTable(job, reader, sheetsOnly, sink, counts);
-    if (sink.painted() != due)
+    if (!(source.digest() == first))
+        throw UsageError("the table changed while it was read: " + pdf.name() + " is not written");
+}
+
+// The PDF, from two more readings of the table: the first counts every
+// sheet's pages and keeps every row's summary line aside, which the summary
+// pages then show; the second paints each sheet as soon as it is computed.
+int WritePdf(Output& pdf, const CommandSink& firstReading, const TableDigest& read, Rereading& table,
+             const JobDefinition& job, const TableOptions& options, const std::function<void(long)>& sheetDone)
+{
+    if (firstReading.sheets() == 0) {
+        Complain("no row was computed: " + pdf.name() + " is not written");
+        return 1;
+    }
+    if (!AddressSpaceLeft(PdfAddressSpace))
+        throw std::bad_alloc();
+    SheetPdfFile file(pdf.file(), firstReading.firstTitle(), firstReading.characters());
+    SummarySpool lines;
+    CountingSink counting(file, lines);
+    ReadAgain(table, read, job, options, counting, pdf);
+    // The summary's title block: the whole file's entries, the day of the run.
+    TitleBlock block = options.Block;
+    block.Date = firstReading.firstDate();
+    file.summary(lines, block, counting.pages());
+    PaintingSink painting(file, sheetDone);
+    ReadAgain(table, read, job, options, painting, pdf);
+    if (counting.sheets() != firstReading.sheets() || painting.painted() != firstReading.sheets())
         throw UsageError("the table changed while it was read: " + pdf.name() + " is not written");
     if (!file.finish())
         CannotWrite(pdf.name(), pdf.file().failure().value_or(OutputFailure{OutputFailure::Step::Write, EIO}));
@@ -440,12 +501,12 @@ int RunCommand(const CommandLine& command, TableCounts& counts)
 
     int status = counts.ExitStatus();
     if (pdf) {
-        const long due = static_cast<long>(sink.lines().size());
+        const long due = sink.sheets();
         progress.update(counts.Read, input.size(), 0, due);
         const std::function<void(long)> sheetDone = [&](long done) {
             progress.update(counts.Read, input.size(), done, due);
         };
-        status = std::max(status, WritePdf(*pdf, sink, rereading, *command.Job, options, sheetDone));
+        status = std::max(status, WritePdf(*pdf, sink, source.digest(), rereading, *command.Job, options, sheetDone));
     }
     if (table)
         table->finish();

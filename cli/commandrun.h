@@ -1,7 +1,7 @@
 #pragma once
 
 #include "commandline.h"
-#include "tablerun.h"
+#include "jobs/tablerun.h"
 
 #include <string>
 

@@ -24,7 +24,9 @@ Options (before or after the job and the file):
   -o TABLE, --output TABLE
               write the table (or the text sheets) to the file TABLE
   --pdf PDF   also write the calculation sheet of every computed row into
-              the PDF file PDF, one sheet a page, in the order of the rows;
+              the PDF file PDF, each from the top of a page, in row order,
+              after a summary of every row by its line (its Error, or its
+              sheet's page), the pages numbered through the file;
               "--pdf -" writes the PDF to standard output, and the table then
               goes only to -o; it needs no display and no desktop session
               (without XDG_RUNTIME_DIR, Qt gets a private folder of the run's)
@@ -116,8 +118,9 @@ Exit status: 0 every row computed or ended in a geometric contradiction;
 1 some row has an Error, or --pdf found no computed row to write; 2 the
 command or the table is unusable (unknown job or option, unreadable file, a
 header that names no input or a near miss of one, a line whose extent is in
-doubt, text that is not in its encoding), an output is the input, or
-an output cannot be written (the system's reason is given). The message
+doubt, text that is not in its encoding), an output is the input, the
+table changed while --pdf read it again, memory ran out, or an output
+cannot be written (the system's reason is given). The message
 names the line. A run that does not end with 0 ends with one line on
 standard error: the rows read, computed and with Error, and the first
 Error's line.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "jobdefinition.h"
+#include "jobs/jobdefinition.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #include "commandline.h"
 #include "commandrun.h"
 #include "platform.h"
-#include "usageerror.h"
+#include "jobs/usageerror.h"
 
 #include <exception>
 #include <new>

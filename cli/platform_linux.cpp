@@ -1,6 +1,7 @@
 #include "platform.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -42,6 +43,15 @@ std::vector<std::string> ProgramArguments(int argc, char* argv[])
 void AppendOutputText(std::string& to, std::string_view text)
 {
     to += text;
+}
+
+bool AddressSpaceLeft(std::size_t bytes)
+{
+    void* const room = ::mmap(nullptr, bytes, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (room == MAP_FAILED)
+        return false;
+    ::munmap(room, bytes);
+    return true;
 }
 
 }  // namespace kestrova::cli

@@ -61,4 +61,13 @@ void AppendOutputText(std::string& to, std::string_view text)
     }
 }
 
+bool AddressSpaceLeft(std::size_t bytes)
+{
+    void* const room = VirtualAlloc(nullptr, bytes, MEM_RESERVE, PAGE_NOACCESS);
+    if (room == nullptr)
+        return false;
+    VirtualFree(room, 0, MEM_RELEASE);
+    return true;
+}
+
 }  // namespace kestrova::cli

@@ -9,18 +9,17 @@
 
 #include <optional>
 #include <set>
-#include <span>
 #include <string>
 
 namespace kestrova {
 class OutputFile;
-struct SummaryLine;
 }  // namespace kestrova
 
 namespace kestrova::cli {
 
 // The batch's PDF, written as its sheets come: the summary of the rows on
-// its first pages, then one sheet from the top of a page each, through the
+// its first pages, then one sheet from the top of a page each (every sheet
+// counted first, for the page numbers), through the
 // report library, into a file opened for it. Qt is started here, and only
 // here, so that a run without --pdf never pays for it. It always runs on
 // Qt's offscreen platform, whatever QT_QPA_PLATFORM says: a PDF needs no
@@ -31,7 +30,11 @@ public:
     // gathered from every sheet it is to hold.
     SheetPdfFile(OutputFile& file, const std::string& title, const std::set<char32_t>& characters);
 
-    void summary(std::span<const SummaryLine> lines, const std::string& date) { m_pdf.summary(lines, date); }
+    SheetPdfStream::Counted count(const Sheet& sheet) { return m_pdf.count(sheet); }
+    void summary(SummaryLineSource& lines, const TitleBlock& block, int sheetPages)
+    {
+        m_pdf.summary(lines, block, sheetPages);
+    }
     void sheet(const Sheet& sheet) { m_pdf.sheet(sheet); }
     // False when the PDF could not be written; the file's failure() then says why.
     bool finish();

@@ -319,6 +319,30 @@ std::string SheetTieText(double value, double limit, Rounding rounding)
     return Decimals(value, MostDecimals);
 }
 
+bool CapacityIsTie(double value, double limit, bool least, Verdict verdict)
+{
+    const bool passes = least ? value <= limit : value >= limit;
+    return passes != (verdict == Verdict::Sufficient);
+}
+
+std::string CapacityColumnText(double value, double limit, bool least, Verdict verdict)
+{
+    if (!std::isfinite(value) || value == 0 || !std::isfinite(limit))
+        return SheetValueText(value);
+    const Rounding rounding = least ? Rounding::Up : Rounding::Down;
+    if (CapacityIsTie(value, limit, least, verdict))
+        return SheetTieText(value, limit, rounding);
+    // Fixed notation however large, as the other margin columns; as many
+    // decimals past three as keep the figure on its side of the limit.
+    const auto side = [limit](double v) { return (v > limit) - (v < limit); };
+    for (int decimals = 3; decimals < MostDecimals; ++decimals) {
+        const std::string text = Directed(value, decimals, rounding);
+        if (side(SheetNumberValue(text)) == side(value))
+            return text;
+    }
+    return Directed(value, MostDecimals, rounding);
+}
+
 SheetInputNumber SheetInput(const InputTexts& typed, const std::string& member, float value)
 {
     const auto found = typed.find(member);
@@ -328,6 +352,12 @@ SheetInputNumber SheetInput(const InputTexts& typed, const std::string& member, 
     if (IsOrdinaryDecimal(text) && !(value == 0 && text[0] == '-'))
         return {WithMinusSign(text), {}};
     return {SheetPlainNumber(value), text};
+}
+
+double SheetInputValue(const InputTexts& typed, const std::string& member, float value)
+{
+    const double printed = SheetNumberValue(SheetInput(typed, member, value).Value);
+    return std::isfinite(printed) ? printed : value;
 }
 
 std::string Operand(const std::string& number)

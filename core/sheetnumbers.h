@@ -76,6 +76,16 @@ std::string SheetBoundText(float value, Rounding rounding);
 // reads as the limit (30.0000004 for a length just over 30).
 std::string SheetTieText(double value, double limit, Rounding rounding);
 
+// Whether a capacity (a greatest torque, least = false; a least length,
+// least = true) stands on the other side of the given value it is read against
+// than the verdict: single rounding of the stress alone decides, a tie.
+bool CapacityIsTie(double value, double limit, bool least, Verdict verdict);
+
+// A capacity as the batch tool's column gives it: three decimals rounded to
+// the safe side (a least value up, a greatest down), or, at a tie, the digits
+// at which it no longer reads as its limit, as the sheet gives it.
+std::string CapacityColumnText(double value, double limit, bool least, Verdict verdict);
+
 // An input as a sheet shows it: its value, and the text as typed beside it
 // when that text is not the value in ordinary decimal notation.
 struct SheetInputNumber {
@@ -88,6 +98,10 @@ struct SheetInputNumber {
 // with the typed text beside it unless there is none or the field was
 // changed after the run.
 SheetInputNumber SheetInput(const InputTexts& typed, const std::string& member, float value);
+
+// The value of an input as its sheet prints it, which the margins are read
+// against.
+double SheetInputValue(const InputTexts& typed, const std::string& member, float value);
 
 // A number put into a formula: a negative one, or one with a power of ten,
 // in parentheses.

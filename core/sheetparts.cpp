@@ -195,8 +195,7 @@ const std::string Tie = "临界 ";
 std::string CapacityText(double value, double limit, bool least, Verdict verdict)
 {
     const Rounding rounding = least ? Rounding::Up : Rounding::Down;
-    const bool passes = least ? value <= limit : value >= limit;
-    if (passes == (verdict == Verdict::Sufficient))
+    if (!CapacityIsTie(value, limit, least, verdict))
         return SheetMarginText(value, limit, rounding);
     return Tie + SheetTieText(value, limit, rounding);
 }

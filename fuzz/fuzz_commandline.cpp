@@ -9,7 +9,7 @@
 
 #include "cli/commandline.h"
 #include "cli/helptext.h"
-#include "cli/usageerror.h"
+#include "jobs/usageerror.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -11,12 +11,12 @@
 // blank, the same number of cells in every row, and an Error exactly where
 // there is no Outcome.
 
-#include "cli/csvreader.h"
-#include "cli/jobdefinition.h"
-#include "cli/sheetstext.h"
-#include "cli/tablerun.h"
-#include "cli/textdecoder.h"
-#include "cli/usageerror.h"
+#include "jobs/csvreader.h"
+#include "jobs/jobdefinition.h"
+#include "jobs/sheetstext.h"
+#include "jobs/tablerun.h"
+#include "jobs/textdecoder.h"
+#include "jobs/usageerror.h"
 
 #include <cstdint>
 #include <cstdio>

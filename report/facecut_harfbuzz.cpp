@@ -39,9 +39,12 @@ std::optional<FaceFile> FindFullFace(FaceWeight weight)
     FcFontSet* systemFonts = FcConfigGetFonts(nullptr, FcSetSystem);
     if (systemFonts == nullptr)
         return std::nullopt;
-    const char* style = weight == FaceWeight::Bold ? "Bold" : "Regular";
-    FcPattern* pattern = FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, FullFamily, FC_STYLE, FcTypeString,
-                                        style, nullptr);
+    // By weight, not by style name: the family's other weights (Black,
+    // DemiLight, Light, Medium, Thin, where installed) give "Regular" as a
+    // second style name, and the first one listed would be cut instead.
+    const int fcWeight = weight == FaceWeight::Bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR;
+    FcPattern* pattern = FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, FullFamily, FC_WEIGHT, FcTypeInteger,
+                                        fcWeight, nullptr);
     FcObjectSet* objects = FcObjectSetBuild(FC_FILE, FC_INDEX, nullptr);
     FcFontSet* found = FcFontSetList(nullptr, &systemFonts, 1, pattern, objects);
     std::optional<FaceFile> face;

@@ -173,13 +173,23 @@ constexpr int TeethOfAPart = 11;
 
 constexpr double SplinePitchRadius = 78;
 const QPointF SplineCentre(150, 118);
+// The tip circle stays inside the drawing: a spline of few teeth has teeth
+// as deep as a module is large, so its pitch circle is drawn smaller.
+constexpr double LargestTipRadius = 105;
+
+// The pitch radius a whole section of so many teeth is drawn at.
+double WholeSplinePitchRadius(int teeth)
+{
+    return std::min(SplinePitchRadius, LargestTipRadius / (1 + 2.0 / teeth));
+}
 
 // A tooth outline at angle a (radians, counterclockwise from the right), of
 // the pitch `step`, its flanks bowed outwards.
 void AddInvoluteTooth(QPainterPath& path, QPointF centre, double pitchRadius, double module, double a, double step)
 {
     const double tipRadius = pitchRadius + module;
-    const double rootRadius = pitchRadius - 1.25 * module;
+    // A tooth or two would reach past the centre.
+    const double rootRadius = std::max(pitchRadius - 1.25 * module, pitchRadius / 4);
     const QPointF flankBottom = Polar(centre, rootRadius, a - 0.34 * step);
     if (path.elementCount() == 0)
         path.moveTo(flankBottom);
@@ -229,23 +239,24 @@ void InvoluteLabels(Canvas& canvas, QPointF centre, double pitchRadius, double m
 void DrawWholeInvoluteSpline(Canvas& canvas, int teeth)
 {
     const double step = 2 * Pi / teeth;
-    const double module = 2 * SplinePitchRadius / teeth;
+    const double pitchRadius = WholeSplinePitchRadius(teeth);
+    const double module = 2 * pitchRadius / teeth;
     QPainterPath outline;
     for (int i = 0; i < teeth; ++i)
-        AddInvoluteTooth(outline, SplineCentre, SplinePitchRadius, module, i * step, step);
+        AddInvoluteTooth(outline, SplineCentre, pitchRadius, module, i * step, step);
     outline.closeSubpath();
     Part(canvas.Painter, outline, Section);
     QPainter& painter = canvas.Painter;
     painter.setPen(CentrePen(painter));
-    painter.drawEllipse(SplineCentre, SplinePitchRadius, SplinePitchRadius);
-    CentreLines(painter, SplineCentre, (SplinePitchRadius + module) * 1.15);
+    painter.drawEllipse(SplineCentre, pitchRadius, pitchRadius);
+    CentreLines(painter, SplineCentre, std::min((pitchRadius + module) * 1.15, SplineCentre.y() - 6));
     // z on the tooth nearest 120°, m on the one nearest 300°, h on the one
     // nearest 30°; dm on the pitch circle in the gap nearest 225°.
     const auto nearest = [step](double angle) { return std::round(angle / step) * step; };
     if (canvas.Uses("dm"))
-        Leader(painter, Polar(SplineCentre, SplinePitchRadius, nearest(5 * Pi / 4) + step / 2), QPointF(30, 205),
+        Leader(painter, Polar(SplineCentre, pitchRadius, nearest(5 * Pi / 4) + step / 2), QPointF(30, 205),
                QStringLiteral("dm"));
-    InvoluteLabels(canvas, SplineCentre, SplinePitchRadius, module,
+    InvoluteLabels(canvas, SplineCentre, pitchRadius, module,
                    {nearest(2 * Pi / 3), nearest(-Pi / 3), nearest(Pi / 6)});
 }
 
@@ -333,7 +344,8 @@ void DrawRectangularSpline(Canvas& canvas)
     const double inner = 68;
     // Teeth a little more than half the pitch wide on the minor circle, as the
     // standard series are.
-    const double toothWidth = 0.53 * 2 * Pi * inner / teeth;
+    // A tooth or two no wider than the minor circle is round.
+    const double toothWidth = std::min(0.53 * 2 * Pi * inner / teeth, 1.2 * inner);
     const double chamfer = std::min(5.0, toothWidth / 6);
     Part(painter, RectangularShaft(centre, outer, inner, toothWidth, chamfer, teeth), Section);
     CentreLines(painter, centre, outer * 1.15);
@@ -618,6 +630,8 @@ void PaintSheetDrawing(QPainter& painter, const Sheet& sheet, const QRectF& targ
     painter.scale(target.width() / Width, target.height() / Height);
     // A picture on paper, white whatever the colours round it.
     painter.fillRect(QRectF(0, 0, Width, Height), Qt::white);
+    // Nothing of it on the sheet's text round it.
+    painter.setClipRect(QRectF(0, 0, Width, Height), Qt::IntersectClip);
     painter.setRenderHint(QPainter::Antialiasing);
     Canvas canvas{painter, SymbolsOf(sheet), sheet.DrawingData};
     Draw(canvas, sheet.Drawing);

@@ -2,6 +2,7 @@
 
 #include "core/numbers.h"
 #include "core/sheettext.h"
+#include "report/keeptogether.h"
 #include "report/sheetdrawing.h"
 #include "report/sheetfont.h"
 
@@ -34,9 +35,10 @@ constexpr qreal CellPadding = 3;
 
 const QString DrawingPlaceholder = QStringLiteral("kestrova-sheet:drawing");
 
+// A text of the sheet, kept together where a line may not break.
 QString Text(const std::string& utf8)
 {
-    return QString::fromStdString(utf8).toHtmlEscaped();
+    return KeepTogether(QString::fromStdString(utf8)).toHtmlEscaped();
 }
 
 // A cell of SheetLines cut at its blanks into columns, so that numbers and
@@ -84,6 +86,15 @@ QString Table(const std::vector<Column>& columns, const std::vector<Item>& items
 {
     QString html = QStringLiteral(
         "<table width=\"100%\" border=\"0\" cellspacing=\"0\" cellpadding=\"3\" style=\"margin-top:2px;\">\n");
+    // The layout takes the columns' widths from the first row: one that
+    // spans columns (a caption or a formula on a line of its own) follows a
+    // row of a cell a column, empty and all but flat.
+    if (!items.empty() && items.front().front().size() < columns.size()) {
+        html += QStringLiteral("<tr>");
+        for (const Column& column : columns)
+            html += QStringLiteral("<td width=\"%1%\" style=\"padding:0px; font-size:1px;\"></td>").arg(column.Percent);
+        html += QStringLiteral("</tr>\n");
+    }
     for (std::size_t i = 0; i < items.size(); ++i) {
         const QString start =
             i % 2 == 0 ? QStringLiteral("<tr bgcolor=\"%1\">").arg(Colour(colours.Shade)) : QStringLiteral("<tr>");
@@ -267,18 +278,33 @@ private:
     // quantity | formula | with numbers | value | unit; a formula or its
     // numbers too long for the column go on a line of their own, the table's
     // width, so that no formula breaks inside a bracket.
+    // The same for a caption too long for its column: it is never broken
+    // inside a word, but heads the step on a line of its own.
     static Item StepItem(const SheetLine& line, const SheetStep& step)
     {
+        const std::string& caption = line.Cells.at(0);
         const std::string& formula = line.Cells.at(1);
         const std::string& numbers = line.Cells.at(2);
         const QStringList value = ValueAndUnit(line.Cells.at(3), step.Unit);
         const Cell valueCell{value[0]};
         const Cell unitCell{value[1]};
-        if (Fits(formula, StepColumns, 1, 1) && Fits(numbers, StepColumns, 2, 1))
-            return {Row{Cell{Text(line.Cells.at(0))}, Cell{Text(formula)}, Cell{Text(numbers)}, valueCell, unitCell}};
-        Item item{{Cell{Text(line.Cells.at(0))}, Cell{Text(formula), 0}}};
-        if (!Fits(formula, StepColumns, 1, 4))
-            item = {{Cell{Text(line.Cells.at(0)), 0}}, {Cell{Text(formula), 0}}};
+        Item item;
+        Cell captionCell{Text(caption)};
+        if (!Fits(caption, StepColumns, 0, 1)) {
+            item.push_back({Cell{Text(caption), 0}});
+            captionCell = Cell{QString()};
+        }
+        if (Fits(formula, StepColumns, 1, 1) && Fits(numbers, StepColumns, 2, 1)) {
+            item.push_back({captionCell, Cell{Text(formula)}, Cell{Text(numbers)}, valueCell, unitCell});
+            return item;
+        }
+        if (Fits(formula, StepColumns, 1, 4))
+            item.push_back({captionCell, Cell{Text(formula), 0}});
+        else {
+            if (!captionCell.Html.isEmpty())
+                item.push_back({Cell{captionCell.Html, 0}});
+            item.push_back({Cell{Text(formula), 0}});
+        }
         if (Fits(numbers, StepColumns, 1, 2))
             item.push_back({Cell{QString()}, Cell{Text(numbers), 2}, valueCell, unitCell});
         else {

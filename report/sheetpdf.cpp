@@ -4,6 +4,7 @@
 #include "report/documentfont.h"
 #include "report/sheethtml.h"
 #include "report/sheetfont.h"
+#include "report/sheetlabels.h"
 #include "report/sheetpage.h"
 #include "report/sheetsummary.h"
 
@@ -11,12 +12,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPalette>
+#include <QPen>
 #include <QPdfWriter>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -26,6 +29,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -71,33 +75,6 @@ QPaintDevice& LayoutDevice()
     return device;
 }
 
-// A sheet is handed in as one page. One that is somewhat too tall for the
-// page is set a little smaller, on a wider measure, rather than split; only
-// one that would have to shrink below this goes on over more pages.
-constexpr qreal SmallestOnePageScale = 0.7;
-
-// The scale at which the document, laid out on pages of this size at that
-// scale, takes one page: 1 when it fits as it is, or when it would have to
-// shrink too far.
-qreal OnePageScale(QTextDocument& document, const QSizeF& page)
-{
-    qreal fit = 1;
-    for (int round = 0; round < 6; ++round) {
-        if (document.pageSize() != page / fit)
-            document.setPageSize(page / fit);
-        if (document.pageCount() == 1)
-            return fit;
-        // Laid out without pages, the document shows how much too tall it
-        // is; a page's foot also keeps a table row or a line from being cut,
-        // so each round asks a little more than the bare ratio.
-        document.setPageSize(QSizeF(page.width() / fit, -1));
-        fit = std::min(fit * 0.98, page.height() / document.size().height());
-        if (fit < SmallestOnePageScale)
-            return 1;
-    }
-    return 1;
-}
-
 // Paper is black on white whatever the desktop's colours: the document's
 // text takes the painting's palette.
 QPalette PaperPalette()
@@ -127,47 +104,90 @@ struct PagedDocument {
     }
 };
 
-void PaintPages(QPainter& painter, QPagedPaintDevice& device, PagedDocument& paged, qreal fit,
-                const TitleBlock& block, bool firstPage);
-
-void PaintSheet(QPainter& painter, QPagedPaintDevice& device, const Sheet& sheet, bool firstPage)
-{
-    PagedDocument paged(device);
-    LoadSheet(paged.Document, sheet);
-    PaintPages(painter, device, paged, OnePageScale(paged.Document, paged.Printable), sheet.Block, firstPage);
-}
-
-
-// Lays the document out for pages at that scale; the size of a page, in the
-// document's pixels.
-QSizeF LayOutPages(PagedDocument& paged, qreal fit)
+// Lays the document out for the device's pages; the size of a page, in the
+// document's pixels. Every page of every document is set at the one size
+// the sheets are written in: what does not fit on a page goes on over the
+// next, never set smaller.
+QSizeF LayOutPages(PagedDocument& paged)
 {
     QTextDocument& document = paged.Document;
-    const QSizeF page(paged.Printable.width() / fit, paged.Printable.height() / fit);
     // Setting a size lays the document out anew, even the size it has.
-    if (document.pageSize() != page)
-        document.setPageSize(page);
+    if (document.pageSize() != paged.Printable)
+        document.setPageSize(paged.Printable);
     if (document.pageCount() > 1)
-        KeepHeadingsWithTheirSection(document, page.height());
-    return page;
+        KeepHeadingsWithTheirSection(document, paged.Printable.height());
+    return paged.Printable;
 }
 
-// Paints the page of the document laid out so (LayOutPages), on a page of its
-// own unless it is the device's first, numbered number of pages.
-void PaintPage(QPainter& painter, QPagedPaintDevice& device, PagedDocument& paged, qreal fit, int index,
-               const TitleBlock& block, int number, int pages, bool newPage)
+// A page's part of a document that goes on over more pages keeps a strip
+// free at the top of every page, where its later pages say what they carry on.
+constexpr qreal ContinuedHeight = 24;
+
+// Lays the sheet out on the device's pages, as it is painted; how many pages
+// it takes. One over more pages than one leaves the strip for its later
+// pages' head free on every page.
+int LayOutSheet(PagedDocument& paged, const Sheet& sheet)
 {
+    LoadSheet(paged.Document, sheet);
+    LayOutPages(paged);
+    if (paged.Document.pageCount() > 1) {
+        paged.Printable.rheight() -= ContinuedHeight;
+        LayOutPages(paged);
+    }
+    return paged.Document.pageCount();
+}
+
+// The head of a continued page on one line across the strip; a head too
+// long for it (a sheet's long labels) is cut, its end a "…".
+void PaintContinuedHead(QPainter& painter, const QRectF& whole, const QString& head)
+{
+    QFont font = SheetFont();
+    font.setPointSizeF(font.pointSizeF() * LayoutDpi / painter.device()->logicalDpiY());
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(QPen(Qt::black, 0.8));
+    const QRectF strip(whole.left(), whole.top(), whole.width(), ContinuedHeight - 6);
+    const QString shown = QFontMetricsF(font, painter.device()).elidedText(head, Qt::ElideRight, strip.width());
+    painter.drawText(strip, int(Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine), shown);
+    painter.drawLine(QLineF(strip.bottomLeft(), strip.bottomRight()));
+}
+
+// Where a page stands in the document: its number, of how many, and, for a
+// sheet over more pages in a document of more, its page of the sheet's
+// (本计算书 第 i/n 页); the head of a later page of a sheet (its title,
+// label and 续) or of a summary's line set apart, empty on a first page.
+struct PagePlace {
+    int Number = 1;
+    int Pages = 1;
+    QString OfSheet;
+    QString Continued;
+};
+
+// Paints the page of the document laid out so (LayOutPages), under the head
+// of a continued page (none when empty) and then the strip's height down the
+// page, on a page of its own unless it is the device's first.
+void PaintPage(QPainter& painter, QPagedPaintDevice& device, PagedDocument& paged, int index,
+               const TitleBlock& block, const PagePlace& place, bool newPage)
+{
+    const QString& continued = place.Continued;
+    const qreal top = continued.isEmpty() ? 0 : ContinuedHeight;
     const qreal deviceScale = paged.DeviceScale;
-    const qreal scale = deviceScale * fit;
     const QSizeF page = paged.Document.pageSize();
     const QRectF whole(0, 0, device.width() / deviceScale, device.height() / deviceScale);
     QAbstractTextDocumentLayout::PaintContext context;
     context.palette = PaperPalette();
     if (newPage)
         device.newPage();
+    // The head first, so that the page's text reads in order.
+    if (!continued.isEmpty()) {
+        painter.save();
+        painter.scale(deviceScale, deviceScale);
+        PaintContinuedHead(painter, whole, continued);
+        painter.restore();
+    }
     painter.save();
-    painter.scale(scale, scale);
-    painter.translate(0, -index * page.height());
+    painter.scale(deviceScale, deviceScale);
+    painter.translate(0, top - index * page.height());
     // The layout draws every block whose box meets the clip, and puts a
     // block it moved to the next page a fraction of a pixel above that
     // page's top: the clip stops a pixel short of the page's foot, so
@@ -177,17 +197,33 @@ void PaintPage(QPainter& painter, QPagedPaintDevice& device, PagedDocument& page
     painter.restore();
     painter.save();
     painter.scale(deviceScale, deviceScale);
-    PaintPageFurniture(painter, whole, block, number, pages);
+    PaintPageFurniture(painter, whole, block, place.Number, place.Pages, place.OfSheet);
     painter.restore();
 }
 
-void PaintPages(QPainter& painter, QPagedPaintDevice& device, PagedDocument& paged, qreal fit,
-                const TitleBlock& block, bool firstPage)
+// The sheet's pages, numbered on from the pages before it, of the document's
+// pages; how many it took.
+int PaintSheet(QPainter& painter, QPagedPaintDevice& device, const Sheet& sheet, int pagesBefore,
+               int documentPages)
 {
-    LayOutPages(paged, fit);
-    const int pages = paged.Document.pageCount();
-    for (int index = 0; index < pages; ++index)
-        PaintPage(painter, device, paged, fit, index, block, index + 1, pages, !firstPage || index > 0);
+    PagedDocument paged(device);
+    const int pages = LayOutSheet(paged, sheet);
+    for (int index = 0; index < pages; ++index) {
+        PagePlace place{pagesBefore + index + 1, documentPages, QString(), QString()};
+        if (pages > 1 && documentPages > pages)
+            place.OfSheet = PageOfSheet(index + 1, pages);
+        if (index > 0)
+            place.Continued = ContinuedHead(sheet);
+        PaintPage(painter, device, paged, index, sheet.Block, place, pagesBefore + index > 0);
+    }
+    return pages;
+}
+
+// The pages the sheet takes, as PaintSheet paints it.
+int SheetPages(const QPagedPaintDevice& device, const Sheet& sheet)
+{
+    PagedDocument paged(device);
+    return LayOutSheet(paged, sheet);
 }
 
 // Passes the PDF writer's output on to the file and remembers a write that
@@ -236,74 +272,171 @@ QByteArray XmpMetadata(const QString& title, const QString& subject)
 // left, as many as a page could hold, and more only when they all fit.
 constexpr std::size_t SummaryLinesTried = 64;
 
-// A page of the summary (more than one for a line too tall for a page): the
-// lines from From on, Count of them.
+// The summary's lines as its pages take them, read once from the start of
+// their source: held only from the first line not yet on a page to as far
+// as a page has looked ahead, each with the stand-ins of the document's face.
+class SummaryWindow {
+public:
+    SummaryWindow(SummaryLineSource& source, const DocumentFont* font) : m_source(source), m_font(font)
+    {
+        m_source.rewind();
+    }
+
+    // Up to count lines from the one at first on; first never goes back.
+    std::span<const SummaryLine> lines(std::size_t first, std::size_t count)
+    {
+        const std::size_t gone = std::min(first - m_first, m_lines.size());
+        m_lines.erase(m_lines.begin(), m_lines.begin() + static_cast<std::ptrdiff_t>(gone));
+        m_first = first;
+        SummaryLine line;
+        while (m_lines.size() < count && m_source.next(line)) {
+            if (m_font != nullptr) {
+                // A row's Error stands in the governing value's place.
+                for (QString* text : {&line.Label, &line.Governing, &line.Warnings})
+                    *text = m_font->Drawable(*text);
+            }
+            m_lines.push_back(std::move(line));
+        }
+        return std::span<const SummaryLine>(m_lines).first(std::min(count, m_lines.size()));
+    }
+
+private:
+    SummaryLineSource& m_source;
+    const DocumentFont* m_font;
+    std::vector<SummaryLine> m_lines;
+    std::size_t m_first = 0;
+};
+
+// A page of the summary: the lines from From on, Count of them; or a line
+// too tall for a page's table, set apart, on as many pages as it takes.
 struct SummaryPiece {
     std::size_t From = 0;
     std::size_t Count = 0;
     int Pages = 1;
+    bool Apart = false;
 };
 
-// Lays out the lines from that one on, and tells how many of them start on
-// the first page, and over how many pages those go.
-SummaryPiece LayOutSummaryPiece(PagedDocument& paged, std::span<const SummaryLine> lines, std::size_t from)
+// The summary's lines of the piece (lines from its first on) laid out on
+// the pages, their sheets' pages pagesBefore on; a line set apart keeps the
+// strip at each page's top free.
+void LayOutSummaryLines(PagedDocument& paged, std::span<const SummaryLine> lines, const SummaryPiece& piece,
+                        long pagesBefore)
+{
+    paged.Document.setHtml(piece.Apart ? TallSummaryLineHtml(lines.front(), pagesBefore, SheetFont(),
+                                                             &LayoutDevice(), paged.Printable.width())
+                                       : SummaryHtml(lines.first(piece.Count), piece.From == 0, pagesBefore));
+    const QSizeF printable = paged.Printable;
+    if (piece.Apart)
+        paged.Printable.rheight() -= ContinuedHeight;
+    LayOutPages(paged);
+    paged.Printable = printable;
+}
+
+QTextTable* FirstTable(const QTextDocument& document)
+{
+    for (QTextFrame* frame : document.rootFrame()->childFrames())
+        if (auto* table = qobject_cast<QTextTable*>(frame))
+            return table;
+    return nullptr;
+}
+
+// How far down the document the lowest line of a row of the table reaches.
+qreal RowBottom(const QTextTable& table, int row, const QAbstractTextDocumentLayout& layout)
+{
+    qreal bottom = 0;
+    for (int column = 0; column < table.columns(); ++column) {
+        const QTextBlock last = table.cellAt(row, column).lastCursorPosition().block();
+        bottom = std::max(bottom, layout.blockBoundingRect(last).bottom());
+    }
+    return bottom;
+}
+
+// How many of the count lines laid out (after the heads, when they are the
+// first) end on the document's first page: the layout would cut a line at a
+// page's foot and carry the rest of its cells over.
+std::size_t LinesOnTheFirstPage(const QTextDocument& document, int heads, std::size_t count)
+{
+    const QTextTable* table = FirstTable(document);
+    const QAbstractTextDocumentLayout& layout = *document.documentLayout();
+    const qreal height = document.pageSize().height();
+    std::size_t whole = 0;
+    while (whole < count && RowBottom(*table, heads + static_cast<int>(whole), layout) <= height)
+        ++whole;
+    return whole;
+}
+
+// Lays out the lines from that one on, and tells how many of them end on the
+// first page: a line is never cut at a page's foot, but goes whole onto the
+// next. Only a line too tall for a page of the table is set apart, its cells
+// one under another over as many pages as they take, the later ones headed
+// as its continuation: the table's layout would cut a cell's lines at a
+// page's foot and draw the last of them on both pages.
+SummaryPiece LayOutSummaryPiece(PagedDocument& paged, SummaryWindow& window, std::size_t from)
 {
     QTextDocument& document = paged.Document;
+    const int heads = from == 0 ? 1 : 0;
     for (std::size_t tried = SummaryLinesTried;; tried *= 2) {
-        const std::size_t count = std::min(tried, lines.size() - from);
-        document.setHtml(SummaryHtml(lines.subspan(from, count), static_cast<int>(from) + 1));
-        const qreal height = LayOutPages(paged, 1).height();
-        if (from + count < lines.size() && document.pageCount() == 1)
+        const std::span<const SummaryLine> ahead = window.lines(from, tried + 1);
+        const std::size_t count = std::min(tried, ahead.size());
+        LayOutSummaryLines(paged, ahead, {from, count, 1}, 0);
+        if (ahead.size() > count && document.pageCount() == 1)
             continue;
-        QTextTable* table = nullptr;
-        for (QTextFrame* frame : document.rootFrame()->childFrames())
-            if ((table = qobject_cast<QTextTable*>(frame)) != nullptr)
-                break;
-        const int heads = from == 0 ? 1 : 0;
-        QAbstractTextDocumentLayout* layout = document.documentLayout();
-        // The first line not on the first page starts the next piece; a line
-        // taller than a page takes the pages up to the next line's.
-        for (std::size_t taken = 1; taken < count; ++taken) {
-            const QTextBlock block = table->cellAt(heads + static_cast<int>(taken), 0).firstCursorPosition().block();
-            const int page = static_cast<int>(layout->blockBoundingRect(block).top() / height);
-            if (page > 0)
-                return {from, taken, page};
-        }
-        return {from, count, document.pageCount()};
+        if (const std::size_t whole = LinesOnTheFirstPage(document, heads, count); whole > 0)
+            return {from, whole, 1};
+        SummaryPiece apart{from, 1, 1, true};
+        LayOutSummaryLines(paged, ahead, apart, 0);
+        apart.Pages = document.pageCount();
+        return apart;
     }
 }
 
-// The summary's pages carry the day of the run; the rows' own entries are
-// on each row's sheet. They are counted first (共 y 页), then painted.
-void PaintSummary(QPainter& painter, QPagedPaintDevice& device, std::span<const SummaryLine> lines,
-                  const std::string& date)
+// The summary's pages carry the title block of the whole document (the day
+// of the run, the entries given for every sheet); the rows' own entries are
+// on each row's sheet. They are counted first, then painted, numbered of
+// their own and the sheets' pages after them; their number comes back.
+int PaintSummary(QPainter& painter, QPagedPaintDevice& device, SummaryLineSource& source,
+                 const DocumentFont* font, const TitleBlock& block, int sheetPages)
 {
     PagedDocument paged(device);
     paged.Document.setDefaultFont(SheetFont());
     std::vector<SummaryPiece> pieces;
     int pages = 0;
-    for (std::size_t from = 0; from < lines.size(); from += pieces.back().Count) {
-        pieces.push_back(LayOutSummaryPiece(paged, lines, from));
-        pages += pieces.back().Pages;
+    {
+        SummaryWindow window(source, font);
+        for (std::size_t from = 0; !window.lines(from, 1).empty(); from += pieces.back().Count) {
+            pieces.push_back(LayOutSummaryPiece(paged, window, from));
+            pages += pieces.back().Pages;
+        }
     }
-    TitleBlock block;
-    block.Date = date;
+    SummaryWindow window(source, font);
     int number = 0;
     for (const SummaryPiece& piece : pieces) {
-        paged.Document.setHtml(SummaryHtml(lines.subspan(piece.From, piece.Count), static_cast<int>(piece.From) + 1));
-        LayOutPages(paged, 1);
+        const std::span<const SummaryLine> lines = window.lines(piece.From, piece.Count);
+        LayOutSummaryLines(paged, lines, piece, pages);
+        const QString continued = QStringLiteral("%1（续）行号 %2").arg(SummaryTitle()).arg(lines.front().Line);
         for (int index = 0; index < piece.Pages; ++index, ++number)
-            PaintPage(painter, device, paged, 1, index, block, number + 1, pages, number > 0);
+            PaintPage(painter, device, paged, index, block,
+                      {number + 1, pages + sheetPages, QString(), index > 0 ? continued : QString()}, number > 0);
     }
+    return pages;
 }
 
-std::vector<SummaryLine> SummaryLines(std::span<const Sheet> sheets)
+// A title block of the date alone: the summary of sheets that each have
+// their own.
+TitleBlock DatedBlock(const std::string& date)
 {
-    std::vector<SummaryLine> lines;
-    lines.reserve(sheets.size());
-    for (const Sheet& sheet : sheets)
-        lines.push_back(SummaryOf(sheet));
-    return lines;
+    TitleBlock block;
+    block.Date = date;
+    return block;
+}
+
+// The sheet as it is painted: labels too long for it cut (CutLongLabels),
+// the characters no face has replaced (DocumentFont::Drawable), and the
+// title block's entries cut to their boxes named (WithCutEntriesNamed), on
+// the sheet and on its summary line.
+Sheet OnPaper(const DocumentFont& font, const Sheet& sheet)
+{
+    return WithCutEntriesNamed(font.Drawable(CutLongLabels(sheet)));
 }
 
 void SetPaperAndProperties(QPdfWriter& writer, const QString& title, const QString& subject)
@@ -337,6 +470,31 @@ QString OpenFailure(const QString& fileName)
 
 }  // namespace
 
+QString ContinuedHead(const Sheet& sheet)
+{
+    const QString label = sheet.Heading.empty() ? QString() : SummaryOf(sheet).Label;
+    return QString::fromStdString(sheet.Title) + QStringLiteral("（续）")
+           + (label.isEmpty() ? QString() : QStringLiteral("　") + label);
+}
+
+QString PageOfSheet(int page, int pages)
+{
+    return QStringLiteral("本计算书 第 %1/%2 页").arg(page).arg(pages);
+}
+
+void SummaryLinesInMemory::rewind()
+{
+    m_next = 0;
+}
+
+bool SummaryLinesInMemory::next(SummaryLine& line)
+{
+    if (m_next == m_lines.size())
+        return false;
+    line = m_lines[m_next++];
+    return true;
+}
+
 bool PaintSheets(QPagedPaintDevice& device, std::span<const Sheet> sheets, bool withSummary,
                  const std::function<void(std::size_t)>& sheetDone)
 {
@@ -344,20 +502,31 @@ bool PaintSheets(QPagedPaintDevice& device, std::span<const Sheet> sheets, bool 
     // Outlives the painter: the PDF writer embeds the faces when it ends.
     const DocumentFont font(sheets);
     std::vector<Sheet> drawable;
-    for (const Sheet& sheet : sheets)
-        drawable.push_back(font.Drawable(sheet));
+    std::vector<int> pages;
+    int sheetPages = 0;
+    for (const Sheet& sheet : sheets) {
+        drawable.push_back(OnPaper(font, sheet));
+        pages.push_back(SheetPages(device, drawable.back()));
+        sheetPages += pages.back();
+    }
     QPainter painter;
     if (!painter.begin(&device))
         return false;
-    bool first = true;
-    std::size_t done = 0;
+    int painted = 0;
     if (withSummary && !drawable.empty()) {
-        PaintSummary(painter, device, SummaryLines(drawable), drawable.front().Block.Date);
-        first = false;
+        std::vector<SummaryLine> lines;
+        for (std::size_t i = 0; i < drawable.size(); ++i) {
+            lines.push_back(SummaryOf(drawable[i]));
+            lines.back().Line = static_cast<long>(i) + 1;
+            lines.back().FirstPage = i == 0 ? 1 : lines[i - 1].FirstPage + pages[i - 1];
+        }
+        SummaryLinesInMemory source(lines);
+        painted = PaintSummary(painter, device, source, nullptr, DatedBlock(drawable.front().Block.Date), sheetPages);
     }
+    const int documentPages = painted + sheetPages;
+    std::size_t done = 0;
     for (const Sheet& sheet : drawable) {
-        PaintSheet(painter, device, sheet, first);
-        first = false;
+        painted += PaintSheet(painter, device, sheet, painted, documentPages);
         if (sheetDone)
             sheetDone(++done);
     }
@@ -372,7 +541,8 @@ struct SheetPdfStream::Writer {
     QPdfWriter Pdf;
     QPainter Painter;
     bool Begun = false;
-    bool First = true;
+    int Painted = 0;  // pages
+    int Pages = 0;    // of the whole document
 
     Writer(OutputFile& file, const std::set<char32_t>& characters) : Font(characters), Output(file), Pdf(&Output) {}
 };
@@ -386,34 +556,68 @@ SheetPdfStream::SheetPdfStream(OutputFile& file, const QString& title, const QSt
     m_writer->Begun = m_writer->Painter.begin(&m_writer->Pdf);
 }
 
-SheetPdfStream::~SheetPdfStream() = default;
-
-void SheetPdfStream::summary(std::span<const SummaryLine> lines, const std::string& date)
+// After running out of memory the writer is left as it is: ending it would
+// write the rest of a PDF that is dropped anyway, and need memory again.
+SheetPdfStream::~SheetPdfStream()
 {
-    if (!m_writer || !m_writer->Begun || lines.empty())
-        return;
-    std::vector<SummaryLine> drawable(lines.begin(), lines.end());
-    for (SummaryLine& line : drawable) {
-        line.Label = m_writer->Font.Drawable(line.Label);
-        line.Warnings = m_writer->Font.Drawable(line.Warnings);
+    if (m_outOfMemory)
+        static_cast<void>(m_writer.release());
+}
+
+template <typename Paint>
+auto SheetPdfStream::guarded(Paint paint)
+{
+    try {
+        return paint(*m_writer);
+    } catch (const std::bad_alloc&) {
+        m_outOfMemory = true;
+        throw;
     }
-    PaintSummary(m_writer->Painter, m_writer->Pdf, drawable, date);
-    m_writer->First = false;
+}
+
+SheetPdfStream::Counted SheetPdfStream::count(const Sheet& sheet)
+{
+    return guarded([&](Writer& writer) {
+        const Sheet onPaper = OnPaper(writer.Font, sheet);
+        return Counted{SummaryOf(onPaper), SheetPages(writer.Pdf, onPaper)};
+    });
+}
+
+void SheetPdfStream::summary(SummaryLineSource& lines, const TitleBlock& block, int sheetPages)
+{
+    guarded([&](Writer& writer) {
+        if (writer.Begun) {
+            TitleBlock drawn = block;
+            for (std::string* entry : {&drawn.Project, &drawn.Part, &drawn.Position, &drawn.DesignedBy,
+                                       &drawn.CheckedBy, &drawn.ReviewedBy, &drawn.ApprovedBy, &drawn.Revision})
+                *entry = writer.Font.Drawable(QString::fromStdString(*entry)).toStdString();
+            writer.Painted += PaintSummary(writer.Painter, writer.Pdf, lines, &writer.Font, drawn, sheetPages);
+        }
+        writer.Pages = writer.Painted + sheetPages;
+    });
+}
+
+void SheetPdfStream::sheetsToCome(int sheetPages)
+{
+    m_writer->Pages = m_writer->Painted + sheetPages;
 }
 
 void SheetPdfStream::sheet(const Sheet& sheet)
 {
-    if (!m_writer || !m_writer->Begun)
-        return;
-    PaintSheet(m_writer->Painter, m_writer->Pdf, m_writer->Font.Drawable(sheet), m_writer->First);
-    m_writer->First = false;
+    guarded([&](Writer& writer) {
+        if (writer.Begun)
+            writer.Painted += PaintSheet(writer.Painter, writer.Pdf, OnPaper(writer.Font, sheet), writer.Painted,
+                                         writer.Pages);
+    });
 }
 
 bool SheetPdfStream::finish()
 {
-    const bool painted = m_writer && m_writer->Begun && m_writer->Painter.end();
-    m_writer.reset();
-    return painted;
+    return guarded([&](Writer& writer) {
+        const bool painted = writer.Begun && writer.Painter.end();
+        m_writer.reset();
+        return painted;
+    });
 }
 
 bool WriteSheetsPdf(OutputFile& file, std::span<const Sheet> sheets, bool withSummary,
@@ -424,8 +628,21 @@ bool WriteSheetsPdf(OutputFile& file, std::span<const Sheet> sheets, bool withSu
     for (const Sheet& sheet : sheets)
         DocumentFont::AddCharacters(characters, sheet);
     SheetPdfStream pdf(file, title, withSummary ? SummaryTitle() : title, characters);
-    if (withSummary)
-        pdf.summary(SummaryLines(sheets), sheets.front().Block.Date);
+    std::vector<SummaryLine> lines;
+    int sheetPages = 0;
+    for (const Sheet& sheet : sheets) {
+        SheetPdfStream::Counted counted = pdf.count(sheet);
+        counted.Line.Line = static_cast<long>(lines.size()) + 1;
+        counted.Line.FirstPage = sheetPages + 1;
+        sheetPages += counted.Pages;
+        lines.push_back(std::move(counted.Line));
+    }
+    if (withSummary) {
+        SummaryLinesInMemory source(lines);
+        pdf.summary(source, DatedBlock(sheets.front().Block.Date), sheetPages);
+    } else {
+        pdf.sheetsToCome(sheetPages);
+    }
     std::size_t done = 0;
     for (const Sheet& sheet : sheets) {
         pdf.sheet(sheet);

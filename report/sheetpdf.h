@@ -4,6 +4,7 @@
 // a printer), each sheet from the top of a new page.
 
 #include "core/sheet.h"
+#include "report/sheetsummary.h"
 
 #include <QString>
 
@@ -20,16 +21,44 @@ class QPagedPaintDevice;
 namespace kestrova {
 
 class OutputFile;
-struct SummaryLine;
+
+// The summary's lines as a PDF reads them: from the start, once to count its
+// pages and once to paint them, so that a batch need not hold them all.
+class SummaryLineSource {
+public:
+    virtual ~SummaryLineSource() = default;
+    virtual void rewind() = 0;
+    // The next line; false after the last.
+    virtual bool next(SummaryLine& line) = 0;
+};
+
+class SummaryLinesInMemory : public SummaryLineSource {
+public:
+    explicit SummaryLinesInMemory(std::span<const SummaryLine> lines) : m_lines(lines) {}
+    void rewind() override;
+    bool next(SummaryLine& line) override;
+
+private:
+    std::span<const SummaryLine> m_lines;
+    std::size_t m_next = 0;
+};
 
 // Paints the sheets on the device's paper (the paper chosen for a printer;
-// a PDF is A4 portrait) with the sheet's margins, one page each: a sheet a
-// little too tall for its page is set slightly smaller; only one far too tall
-// goes on over more pages. With the summary, a summary of the sheets goes
+// a PDF is A4 portrait) with the sheet's margins, each from the top of a
+// page, all at the one size: a sheet too tall for its page goes on over the
+// next, each later page headed by its title, label and 续. The pages are
+// numbered through the document (第 x 页 共 y 页), and a sheet over more
+// pages among others says which of its own each is. With the summary, a
+// summary of the sheets, giving each one's first page, goes
 // first (SheetSummary). False when the device could not be painted on.
 // After each sheet, sheetDone (when given) is told how many are painted.
 bool PaintSheets(QPagedPaintDevice& device, std::span<const Sheet> sheets, bool withSummary = false,
                  const std::function<void(std::size_t)>& sheetDone = {});
+
+// The head of a sheet's pages after its first: its title, label and 续.
+QString ContinuedHead(const Sheet& sheet);
+// Which page of its sheet a page is, in a document of more: 本计算书 第 i/n 页.
+QString PageOfSheet(int page, int pages);
 
 // Writes the sheets as one PDF into a file opened for it (see OutputFile);
 // false when the sheets could not be painted or a write failed, the file's
@@ -40,8 +69,10 @@ bool WriteSheetsPdf(OutputFile& file, std::span<const Sheet> sheets, bool withSu
 
 // A PDF written as its sheets come, each painted as soon as it is given and
 // then no longer needed, so that a batch of any length holds one sheet at a
-// time: the summary's lines (SummaryOf), which are small, first, if at all,
-// then the sheets, each from the top of a new page, as PaintSheets sets them.
+// time: the summary first, if at all, then the sheets, each from the top of a
+// new page, as PaintSheets sets them. The pages are numbered through the
+// document, so every sheet is counted (count) before the summary is painted,
+// or before the first sheet (sheetsToCome) without one.
 class SheetPdfStream {
 public:
     // Into a file opened for it (see OutputFile); the PDF names its title,
@@ -53,8 +84,19 @@ public:
     SheetPdfStream& operator=(const SheetPdfStream&) = delete;
     ~SheetPdfStream();
 
-    // The summary pages, their foot dated so.
-    void summary(std::span<const SummaryLine> lines, const std::string& date);
+    // What the summary says of the sheet, as painted here (Line and
+    // FirstPage left to the caller), and the pages it takes.
+    struct Counted {
+        SummaryLine Line;
+        int Pages = 0;
+    };
+    Counted count(const Sheet& sheet);
+    // The summary pages, with the document's title block (its date, and the
+    // entries given for the whole document), numbered with the sheetPages
+    // pages of sheets that follow them.
+    void summary(SummaryLineSource& lines, const TitleBlock& block, int sheetPages);
+    // Without a summary: the pages of the sheets to come.
+    void sheetsToCome(int sheetPages);
     void sheet(const Sheet& sheet);
     // Ends the document: false when it could not be painted or a write
     // failed, the file's failure() then telling why. The file is left to be
@@ -63,7 +105,11 @@ public:
 
 private:
     struct Writer;
+    template <typename Paint>
+    auto guarded(Paint paint);
+
     std::unique_ptr<Writer> m_writer;
+    bool m_outOfMemory = false;
 };
 
 // Writes the sheets into one PDF file under OutputFile's rules: a plain file

@@ -4,8 +4,9 @@
     check_layers.py --source DIR [--qt-widgets-headers DIR]
 
 The layers, lowest first: core (pure C++, no Qt); the built-in faces' seam
-(fonts/faceinstall.*) and report (Qt Gui); cli (Qt Gui, through report); then
-the window: fonts/ownfonts.* and printing, then ui, which may use both (Qt
+(fonts/faceinstall.*) and report (Qt Gui); jobs (pure C++, the tables'
+calculations that the command-line tool and the window share); cli (Qt Gui,
+through report); then the window: fonts/ownfonts.* and printing, then ui, which may use both (Qt
 Widgets); app (the program's main(), may use all). Each rule lists the folders a folder's sources may
 include from, and which Qt modules they may use. A quoted include is taken
 from the project's root ("ui/sheetwindow.h") or, failing that, from the
@@ -27,6 +28,7 @@ PARTS = [
     ("fonts/", "windowfonts"),
     ("core/", "core"),
     ("report/", "report"),
+    ("jobs/", "jobs"),
     ("cli/", "cli"),
     ("printing/", "printing"),
     ("ui/", "ui"),
@@ -38,11 +40,12 @@ RULES = {
     "core": ({"core"}, False, False),
     "faces": ({"faces"}, True, False),
     "report": ({"core", "faces", "report"}, True, False),
-    "cli": ({"core", "report", "cli"}, True, False),
+    "jobs": ({"core", "jobs"}, False, False),
+    "cli": ({"core", "report", "jobs", "cli"}, True, False),
     "printing": ({"printing"}, True, True),
     "windowfonts": ({"faces", "windowfonts"}, True, True),
-    "ui": ({"core", "report", "windowfonts", "printing", "ui"}, True, True),
-    "app": ({"core", "report", "faces", "windowfonts", "printing", "ui", "app"}, True, True),
+    "ui": ({"core", "report", "jobs", "windowfonts", "printing", "ui"}, True, True),
+    "app": ({"core", "report", "faces", "jobs", "windowfonts", "printing", "ui", "app"}, True, True),
 }
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.MULTILINE)

@@ -28,6 +28,9 @@ public:
     // The sheet of the last computed run; none before the first.
     virtual std::optional<Sheet> sheet() const = 0;
     virtual QPushButton* sheetButton() const = 0;
+    // Back to showing no result, as before the first run, and no sheet: the
+    // fields were filled from a file, and nothing has been computed of them.
+    virtual void clearResult() = 0;
 
     // The keyboard order: the page's inputs come first, before the window's
     // buttons; its result fields after them; last, behind every page's

@@ -8,6 +8,7 @@
 #include "core/fieldrules.h"
 #include "keypage.h"
 #include "messages.h"
+#include "pagefiles.h"
 #include "qttranslation.h"
 #include "sessionsheets.h"
 #include "sessionsheetsdialog.h"
@@ -25,6 +26,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -35,6 +37,7 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -139,6 +142,7 @@ void FormJian::buildWindow()
         m_sstab1->widget(page)->setAccessibleName(m_sstab1->tabText(page));
     // The window opens on the shaft page; that is its design, not a page change.
     m_sstab1->setPageIndex(ShaftPageIndex);
+    m_files = new PageFiles(this, m_sstab1, m_pages);
     connect(m_sstab1, &SSTab::pageChanged, this, &FormJian::SSTab1_Click);
     connect(m_shaft, &ShaftPage::commandCaptionChosen, this, [this](const QString& caption) {
         SetButtonCaption(m_command1, caption);
@@ -166,16 +170,31 @@ QWidget* FormJian::buildButtons()
     m_command1 = makeButton("Command1", CheckCaption);
     m_command2 = makeButton("Command2", QStringLiteral("退 出(&X)"));
     m_command3 = makeButton("Command3", QStringLiteral("关于..."));
+    // Small, after the check button: the window's own buttons keep their places.
+    m_open = makeButton("OpenFile", QStringLiteral("打开..."));
+    m_save = makeButton("SaveFile", QStringLiteral("保存..."));
+    // Only as wide as their captions, so that the row stays within the
+    // window's width, which the pages set.
+    for (QPushButton* small : {m_open, m_save})
+        small->setMaximumWidth(small->fontMetrics().horizontalAdvance(small->text()) + small->fontMetrics().height());
+    m_open->setShortcut(QKeySequence::Open);
+    m_save->setShortcut(QKeySequence::Save);
+    m_open->setToolTip(QStringLiteral("打开计算 (Ctrl+O)：kestrova-calc 或电子表格的 CSV 文件"));
+    m_save->setToolTip(QStringLiteral("保存计算 (Ctrl+S)：kestrova-calc 的 CSV 文件"));
     m_command1->setDefault(true);
     connect(m_command1, &QPushButton::clicked, this, &FormJian::Command1_Click);
     connect(m_command2, &QPushButton::clicked, this, &FormJian::Command2_Click);
     connect(m_command3, &QPushButton::clicked, this, &FormJian::Command3_Click);
+    connect(m_open, &QPushButton::clicked, this, &FormJian::Open_Click);
+    connect(m_save, &QPushButton::clicked, this, &FormJian::Save_Click);
     ClaimEnter(this, m_command1, FocusedButton::Ignored);
 
     auto* row = new QWidget;
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_command1);
+    layout->addWidget(m_open);
+    layout->addWidget(m_save);
     layout->addStretch();
     layout->addWidget(m_command2);
     layout->addStretch();
@@ -222,6 +241,7 @@ void FormJian::setKeyboardOrder()
     // Added after everything else, so that the order of the others stays as it was.
     for (const CalculationPage* page : m_pages)
         order << page->sheetButton();
+    order << m_open << m_save;
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
@@ -320,16 +340,32 @@ void FormJian::SheetButton_Click(const CalculationPage* page)
         const std::optional<Sheet> sheet = page->sheet();
         if (!sheet)
             return;
-        auto* window = new SheetWindow(*sheet, this);
+        // The title block the page's file gave, or its last sheet window
+        // held; the session's entries fill the fields it leaves empty.
+        const auto index = static_cast<std::size_t>(std::find(m_pages.begin(), m_pages.end(), page) - m_pages.begin());
+        Sheet shown = *sheet;
+        shown.Block = m_files->titleBlock(index);
+        auto* window = new SheetWindow(std::move(shown), this);
         window->setAttribute(Qt::WA_DeleteOnClose);
+        m_files->keepTitleBlock(index, window->titleBlock());
         std::erase_if(m_sheetWindows, [](const auto& open) { return open.second.isNull(); });
-        if (run != m_lastRuns.end()) {
-            const std::uint64_t id = run->second;
+        const std::uint64_t id = run != m_lastRuns.end() ? run->second : 0;
+        if (id != 0) {
             m_sheetWindows[id] = window;
-            // Edited in its window, the title block is the sheet's own.
-            connect(window, &SheetWindow::titleBlockEdited, this,
-                    [this, id, window] { m_sessionSheets->setTitleBlock(id, window->titleBlock()); });
+            // A title block other than the session's, from the page's file,
+            // is the sheet's own from the start.
+            if (!m_sessionTitleBlock->holds(window->titleBlock()))
+                m_sessionSheets->setTitleBlock(id, window->titleBlock());
         }
+        // Edited in its window, the title block is the sheet's own, and the
+        // page's, for the file it is saved to.
+        connect(window, &SheetWindow::titleBlockEdited, this, [this, id, index, window] {
+            if (id != 0)
+                m_sessionSheets->setTitleBlock(id, window->titleBlock());
+            m_files->keepTitleBlock(index, window->titleBlock());
+        });
+        connect(window, &QDialog::finished, this,
+                [this, index, window] { m_files->keepTitleBlock(index, window->titleBlock()); });
         placeSheetWindow(window);
         window->show();
         m_lastSheetWindow = window;
@@ -363,6 +399,19 @@ void FormJian::closeSessionWindows()
     for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
         if (child->isWindow() && child->isVisible())
             child->close();
+}
+
+void FormJian::Open_Click()
+{
+    // A field being left is judged first, as for the other buttons.
+    if (fieldLeftFor(m_open))
+        m_files->open();
+}
+
+void FormJian::Save_Click()
+{
+    if (fieldLeftFor(m_save))
+        m_files->save();
 }
 
 void FormJian::reject()

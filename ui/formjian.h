@@ -29,6 +29,7 @@ namespace kestrova {
 class CalcError;
 class CalculationPage;
 class FieldGuard;
+class PageFiles;
 class SessionSheets;
 class SessionTitleBlock;
 class SheetWindow;
@@ -51,6 +52,8 @@ public:
     // and the title block last typed.
     SessionSheets& sessionSheets() const { return *m_sessionSheets; }
     SessionTitleBlock& sessionTitleBlock() const { return *m_sessionTitleBlock; }
+    // Saving the page in front, and opening a file into its page.
+    PageFiles& files() { return *m_files; }
 
     // Whether the window has taken its place on the screen: shown, framed by
     // the window manager and centred with its frame. settled() says when.
@@ -63,6 +66,8 @@ public:
     void Command1_Click();
     void Command2_Click();
     void Command3_Click();
+    void Open_Click();
+    void Save_Click();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -104,6 +109,9 @@ private:
     QPushButton* m_command1 = nullptr;
     QPushButton* m_command2 = nullptr;
     QPushButton* m_command3 = nullptr;
+    QPushButton* m_open = nullptr;
+    QPushButton* m_save = nullptr;
+    PageFiles* m_files = nullptr;
     FieldGuard* m_guard = nullptr;
     SessionSheets* m_sessionSheets = nullptr;
     SessionTitleBlock* m_sessionTitleBlock = nullptr;

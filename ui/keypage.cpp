@@ -170,6 +170,15 @@ void KeyPage::run()
     }
 }
 
+void KeyPage::clearResult()
+{
+    m_text18->clear();
+    m_text20->clear();
+    ShowNoVerdict(m_label39);
+    m_lastRun.reset();
+    m_sheetButton->setEnabled(false);
+}
+
 std::optional<Sheet> KeyPage::sheet() const
 {
     if (!m_lastRun)

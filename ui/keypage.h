@@ -31,6 +31,7 @@ public:
     void run() override;
     std::optional<Sheet> sheet() const override;
     QPushButton* sheetButton() const override { return m_sheetButton; }
+    void clearResult() override;
     QList<QWidget*> inputStops() const override;
     // The read-only results in keyboard order: shear stress, then crushing stress.
     QList<QWidget*> resultStops() const override;

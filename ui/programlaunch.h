@@ -16,4 +16,9 @@ void PrepareProgram();
 // After the QApplication, before the first window.
 void StartProgram();
 
+// After the QApplication, for a start that goes no further (arguments
+// refused): what PrepareProgram set going in the background is let finish,
+// so that the process does not end in the middle of it.
+void AbandonProgram();
+
 }  // namespace kestrova

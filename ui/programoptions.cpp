@@ -10,19 +10,23 @@ namespace {
 
 constexpr int UsageStatus = 2;
 
-constexpr std::string_view Usage = R"(Usage: kestrova
+constexpr std::string_view Usage = R"(Usage: kestrova [FILE]
        kestrova --help
        kestrova --version
 
 Opens the Kestrova window: strength checks of spline and key joints and of
 shafts. kestrova-calc runs the same checks on CSV tables.
 
+FILE, a CSV file saved by the window (保存, Ctrl+S), written by kestrova-calc
+or saved by a spreadsheet, is opened in the page of its calculation, as
+打开 (Ctrl+O) opens it; a table of several rows asks which one.
+
 Options:
   --help      this text
   --version   the version
 
 The options of the Qt toolkit are taken as well (-style, -platform,
--reverse, ...). The window opens no files; any other argument is refused.
+-reverse, ...). Any other option, and a second file, is refused.
 )";
 
 std::string VersionText()
@@ -60,13 +64,22 @@ std::optional<int> AnswerInformationOptions(int argc, char* argv[])
 
 std::optional<int> RefuseLeftArguments(const QStringList& arguments)
 {
-    if (arguments.size() < 2)
-        return std::nullopt;
-    const QString& first = arguments.at(1);
-    const bool option = first.size() > 1 && first.startsWith(QLatin1Char('-'));
-    const QString what = option ? QStringLiteral("unknown option") : QStringLiteral("unexpected argument");
-    Write(stderr, QStringLiteral("kestrova: %1 \"%2\" (kestrova --help tells more)\n").arg(what, first).toStdString());
-    return UsageStatus;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments.at(i);
+        const bool option = argument.size() > 1 && argument.startsWith(QLatin1Char('-'));
+        if (!option && i == 1)
+            continue;
+        const QString what = option ? QStringLiteral("unknown option") : QStringLiteral("unexpected argument");
+        Write(stderr,
+              QStringLiteral("kestrova: %1 \"%2\" (kestrova --help tells more)\n").arg(what, argument).toStdString());
+        return UsageStatus;
+    }
+    return std::nullopt;
+}
+
+QString FileToOpen(const QStringList& arguments)
+{
+    return arguments.value(1);
 }
 
 }  // namespace kestrova

@@ -1,14 +1,16 @@
 #pragma once
 
 // What the window program takes from its command line: --help and --version,
-// which print and end the program, and the options of the Qt toolkit. The
-// window opens no files; anything else is refused, so that a mistyped
-// option is told, not silently ignored.
+// which print and end the program, the options of the Qt toolkit, and one
+// file to open. Anything else is refused, so that a mistyped option is
+// told, not silently ignored.
 //
 //   if (auto status = AnswerInformationOptions(argc, argv)) return *status;
 //   QApplication app(argc, argv);   // takes Qt's own options out
 //   if (auto status = RefuseLeftArguments(QCoreApplication::arguments())) return *status;
+//   ... window.files().openFile(FileToOpen(QCoreApplication::arguments()))
 
+#include <QString>
 #include <QStringList>
 
 #include <optional>
@@ -21,8 +23,11 @@ namespace kestrova {
 std::optional<int> AnswerInformationOptions(int argc, char* argv[]);
 
 // After the QApplication has taken its own options out of the arguments:
-// with anything left beside the program's name, says so on standard error
-// and gives the exit status 2; empty when nothing is left.
+// with anything left beside the program's name but one file name, says so
+// on standard error and gives the exit status 2; empty otherwise.
 std::optional<int> RefuseLeftArguments(const QStringList& arguments);
+
+// The file the program opens at start; empty for none.
+QString FileToOpen(const QStringList& arguments);
 
 }  // namespace kestrova

@@ -17,4 +17,9 @@ QString ProposalReasoning(const Sheet& sheet)
     return lines.join(QLatin1Char('\n'));
 }
 
+QString ProposalFailure(const QString& part, const CalcError& error)
+{
+    return QStringLiteral("无法给出%1：%2").arg(part, QString::fromUtf8(error.what()));
+}
+
 }  // namespace kestrova

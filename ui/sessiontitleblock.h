@@ -21,6 +21,8 @@ public:
     // The entries, without a date: a sheet is dated by its own run.
     const TitleBlock& entries() const { return m_entries; }
     void setEntry(std::string TitleBlock::*member, const std::string& value);
+    // Whether the title block's entries are the session's, whatever its date.
+    bool holds(const TitleBlock& block) const;
 
     // The session's title block of the window that widget belongs to (its
     // own or one it was opened from); null outside a session's window.

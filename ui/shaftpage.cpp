@@ -204,6 +204,14 @@ void ShaftPage::run()
     }
 }
 
+void ShaftPage::clearResult()
+{
+    m_text26->clear();
+    ShowNoVerdict(m_label56);
+    m_lastRun.reset();
+    m_sheetButton->setEnabled(false);
+}
+
 std::optional<Sheet> ShaftPage::sheet() const
 {
     if (!m_lastRun)

@@ -31,6 +31,7 @@ public:
     // The sheet of the last estimate or check; none before the first.
     std::optional<Sheet> sheet() const override;
     QPushButton* sheetButton() const override { return m_sheetButton; }
+    void clearResult() override;
     QList<QWidget*> inputStops() const override;
     QList<QWidget*> resultStops() const override;
 

@@ -211,6 +211,7 @@ QWidget* SheetWindow::buildTitleBlock()
     for (const Field& field : fields) {
         auto* edit = new QLineEdit;
         edit->setObjectName(QString::fromLatin1(field.Name));
+        edit->setText(QString::fromStdString(m_sheet.Block.*field.Member));
         auto* label = new QLabel(QString::fromUtf8(field.Caption));
         label->setBuddy(edit);
         edit->setAccessibleName(label->text());
@@ -228,16 +229,17 @@ QWidget* SheetWindow::buildTitleBlock()
     return box;
 }
 
-// The entries last typed in the session's sheet windows are offered here,
-// and what is typed here is offered in the next; this window's own fields
-// change only by the user's hand.
+// The entries last typed in the session's sheet windows are offered in the
+// fields the sheet's own title block leaves empty, and what is typed here is
+// offered in the next; this window's fields change only by the user's hand.
 void SheetWindow::offerSessionEntries()
 {
     SessionTitleBlock* session = SessionTitleBlock::of(parentWidget());
     if (!session)
         return;
     for (const auto& [member, edit] : m_blockFields) {
-        edit->setText(QString::fromStdString(session->entries().*member));
+        if (edit->text().isEmpty())
+            edit->setText(QString::fromStdString(session->entries().*member));
         connect(edit, &QLineEdit::textEdited, session,
                 [session, member](const QString& text) { session->setEntry(member, text.toStdString()); });
     }

@@ -173,6 +173,14 @@ void SplinePage::run()
     }
 }
 
+void SplinePage::clearResult()
+{
+    m_text17->clear();
+    ShowNoVerdict(m_label38);
+    m_lastRun.reset();
+    m_sheetButton->setEnabled(false);
+}
+
 std::optional<Sheet> SplinePage::sheet() const
 {
     if (!m_lastRun)

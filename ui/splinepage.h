@@ -32,6 +32,7 @@ public:
     void run() override;
     std::optional<Sheet> sheet() const override;
     QPushButton* sheetButton() const override { return m_sheetButton; }
+    void clearResult() override;
     // The load coefficient field apart: it comes last of all.
     QList<QWidget*> inputStops() const override;
     QList<QWidget*> resultStops() const override;

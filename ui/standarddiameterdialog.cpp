@@ -5,6 +5,7 @@
 #include "messages.h"
 #include "pagefields.h"
 #include "pageio.h"
+#include "proposalreasoning.h"
 #include "sessionsheets.h"
 
 #include "core/calcerror.h"
@@ -158,7 +159,11 @@ private:
         } catch (const CalcError& e) {
             // An allowable stress of 0, or an allowance beyond single precision:
             // the page's own estimate ends the program on it, a proposal need not.
-            m_result->setText(QStringLiteral("无法给出标准直径：") + QString::fromUtf8(e.what()));
+            // Nothing of an earlier proposal stays on show beside the error.
+            const QString failure = ProposalFailure(QStringLiteral("标准直径"), e);
+            m_estimate->clear();
+            m_result->setText(failure);
+            m_reasoning->setPlainText(failure);
         }
         m_accept->setEnabled(m_chosen.has_value());
     }
@@ -217,7 +222,13 @@ void Apply(QWidget* page, double diameter)
 
 void OfferStandardDiameter(QWidget* shaftPage)
 {
-    const std::optional<ShaftInput> loads = ReadLoads(shaftPage);
+    std::optional<ShaftInput> loads;
+    try {
+        loads = ReadLoads(shaftPage);
+    } catch (const CalcError& error) {
+        ShowWarning(shaftPage->window(), ProposalFailure(QStringLiteral("标准直径"), error));
+        return;
+    }
     if (!loads) {
         ShowWarning(shaftPage->window(), QStringLiteral("请先输入扭矩、弯矩和许用应力。"));
         return;

@@ -8,6 +8,7 @@
 #include "proposalreasoning.h"
 #include "sessionsheets.h"
 
+#include "core/calcerror.h"
 #include "core/keydescription.h"
 #include "core/standards/keyproposalsheet.h"
 
@@ -154,6 +155,21 @@ StandardKeyDialog::StandardKeyDialog(const KeyProposalInput& pageInput, QWidget*
 void StandardKeyDialog::propose()
 {
     m_input.Ends = m_endsA->isChecked() ? FlatKeyEnds::A : m_endsB->isChecked() ? FlatKeyEnds::B : FlatKeyEnds::C;
+    try {
+        showProposal();
+    } catch (const CalcError& error) {
+        // A hub length beyond single precision, or a check that overflows on
+        // the page's numbers: the dialog says so and waits for another.
+        m_proposal = {};
+        const QString failure = ProposalFailure(QStringLiteral("标准键"), error);
+        m_designation->setText(failure);
+        m_reasoning->setPlainText(failure);
+        m_accept->setEnabled(false);
+    }
+}
+
+void StandardKeyDialog::showProposal()
+{
     const QString hub = m_hubLength->text().trimmed();
     const bool hubReadable = hub.isEmpty() || IsNumericField(hub);
     m_input.HubLength = hub.isEmpty() || !hubReadable ? 0 : FieldSingle(m_hubLength);
@@ -169,7 +185,13 @@ void StandardKeyDialog::propose()
 
 void OfferStandardKey(QWidget* keyPage)
 {
-    const std::optional<KeyProposalInput> input = ReadPage(keyPage);
+    std::optional<KeyProposalInput> input;
+    try {
+        input = ReadPage(keyPage);
+    } catch (const CalcError& error) {
+        ShowWarning(keyPage->window(), ProposalFailure(QStringLiteral("标准键"), error));
+        return;
+    }
     if (!input) {
         ShowWarning(keyPage->window(), QStringLiteral("请先输入扭矩和轴的直径。"));
         return;

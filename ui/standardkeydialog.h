@@ -34,6 +34,8 @@ public:
 
 private:
     void propose();
+    // The proposal for the dialog's choices; throws the error that stops it.
+    void showProposal();
 
     standards::KeyProposalInput m_input;
     standards::KeyProposal m_proposal;

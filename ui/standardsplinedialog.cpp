@@ -8,6 +8,7 @@
 #include "proposalreasoning.h"
 #include "sessionsheets.h"
 
+#include "core/calcerror.h"
 #include "core/splinedescription.h"
 #include "core/standards/splineproposalsheet.h"
 
@@ -195,11 +196,26 @@ void StandardSplineDialog::propose()
     m_light->setEnabled(rectangular);
     m_medium->setEnabled(rectangular);
     m_teeth->setEnabled(!rectangular);
+    try {
+        showProposal();
+    } catch (const CalcError& error) {
+        // A diameter or tooth number beyond single precision, or a check that
+        // overflows on it: the dialog says so and waits for another.
+        m_chosen.reset();
+        const QString failure = ProposalFailure(QStringLiteral("标准花键"), error);
+        m_designation->setText(failure);
+        m_reasoning->setPlainText(failure);
+    }
+    m_accept->setEnabled(m_chosen.has_value());
+}
+
+void StandardSplineDialog::showProposal()
+{
     const std::optional<SplineProposalInput> in = readDialog();
     if (!in) {
-        m_designation->setText(QStringLiteral("轴径不是数字，或齿数不是不小于 1 的整数。"));
-        m_reasoning->clear();
-        m_accept->setEnabled(false);
+        const QString refusal = QStringLiteral("轴径不是数字，或齿数不是不小于 1 的整数。");
+        m_designation->setText(refusal);
+        m_reasoning->setPlainText(refusal);
         return;
     }
     const standards::SplineProposal p = standards::ProposeStandardSpline(*in);
@@ -208,12 +224,17 @@ void StandardSplineDialog::propose()
     m_reasoning->setPlainText(ProposalReasoning(*m_sheet));
     if (p.Outcome == standards::SplineProposalOutcome::Proposed)
         m_chosen = p.ChosenInput;
-    m_accept->setEnabled(m_chosen.has_value());
 }
 
 void OfferStandardSpline(QWidget* splinePage)
 {
-    const std::optional<SplineInput> check = ReadPage(splinePage);
+    std::optional<SplineInput> check;
+    try {
+        check = ReadPage(splinePage);
+    } catch (const CalcError& error) {
+        ShowWarning(splinePage->window(), ProposalFailure(QStringLiteral("标准花键"), error));
+        return;
+    }
     if (!check) {
         ShowWarning(splinePage->window(), QStringLiteral("请先输入扭矩、工作长度、载荷不均匀系数和倒角。"));
         return;

@@ -38,6 +38,8 @@ public:
 
 private:
     void propose();
+    // The proposal for the dialog's choices; throws the error that stops it.
+    void showProposal();
     std::optional<standards::SplineProposalInput> readDialog() const;
 
     SplineInput m_pageCheck;

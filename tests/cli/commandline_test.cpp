@@ -1,5 +1,5 @@
 #include "cli/commandline.h"
-#include "cli/usageerror.h"
+#include "jobs/usageerror.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "cli/csvreader.h"
-#include "cli/csvwriter.h"
-#include "cli/gb18030converter.h"
-#include "cli/textdecoder.h"
-#include "cli/usageerror.h"
+#include "jobs/csvreader.h"
+#include "jobs/csvwriter.h"
+#include "jobs/gb18030converter.h"
+#include "jobs/textdecoder.h"
+#include "jobs/usageerror.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "outputtable.h"
 
-#include "cli/jobdefinition.h"
+#include "jobs/jobdefinition.h"
 
 namespace kestrova::cli::testing {
 

@@ -4,7 +4,7 @@
 // columns, the others take the window's start values, and names the output
 // cells it expects.
 
-#include "cli/tablerun.h"
+#include "jobs/tablerun.h"
 
 #include <gtest/gtest.h>
 

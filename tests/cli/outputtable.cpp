@@ -1,6 +1,6 @@
 #include "outputtable.h"
 
-#include "cli/csvreader.h"
+#include "jobs/csvreader.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 // exit statuses, options, the text sheets and the PDF read back with
 // poppler. The PDF runs have no display, so the program must start Qt's
 // offscreen platform by itself.
-#include "cli/gb18030converter.h"
-#include "cli/jobdefinition.h"
-#include "cli/sheetstext.h"
-#include "cli/tablerun.h"
+#include "jobs/gb18030converter.h"
+#include "jobs/jobdefinition.h"
+#include "jobs/sheetstext.h"
+#include "jobs/tablerun.h"
 
 #include <gtest/gtest.h>
 
@@ -177,6 +177,17 @@ protected:
         const std::string info = run(KESTROVA_PDFINFO, {pdf.string()}).Out;
         const std::size_t at = info.find("Pages:");
         return at == std::string::npos ? 0 : std::atoi(info.c_str() + at + 6);
+    }
+
+    // The pages a sheet of that title starts on, first to last: a sheet too
+    // tall for its page goes on over the next, headed as its continuation.
+    std::vector<int> sheetStarts(const fs::path& pdf, const std::string& title) const
+    {
+        std::vector<int> starts;
+        for (int page = 1, pages = pdfPages(pdf); page <= pages; ++page)
+            if (const std::string text = pdfText(pdf, page); text.starts_with(title) && !text.starts_with(title + "（续）"))
+                starts.push_back(page);
+        return starts;
     }
 
 private:
@@ -398,24 +409,28 @@ TEST_F(ProgramRuns, ATableAloneNeedsNoQt)
     EXPECT_NE(done.Out.find("35.492"), std::string::npos);
 }
 
-// The summary's page, then a page a sheet.
-TEST_F(ProgramRuns, AThreeRowTableGivesAThreePagePdf)
+// The summary's page, then the sheets, each from the top of a page.
+TEST_F(ProgramRuns, AThreeRowTableGivesTheSummaryAndThreeSheets)
 {
     const fs::path pdf = file("keys.pdf");
     const Finished done = calc({"key", "--defaults", "--pdf", pdf.string()}, "Name,Form\n输入轴键,Flat\nWedge 2,Taper\n切向键 3,Tangential\n",
                                {"DISPLAY=", "WAYLAND_DISPLAY=", "QT_QPA_PLATFORM="});
     EXPECT_EQ(done.Status, 0) << done.Err;
-    ASSERT_EQ(pdfPages(pdf), 4);
+    std::vector<int> starts = sheetStarts(pdf, "键联接强度校核计算书");
+    ASSERT_EQ(starts.size(), 3U);
+    EXPECT_EQ(starts.front(), 2);
+    starts.push_back(pdfPages(pdf) + 1);
     const char* const labels[] = {"输入轴键", "Wedge 2", "切向键 3"};
     const char* const verdicts[] = {"强度足够!", "强度不够!", "强度足够!"};
     const std::string summary = pdfText(pdf, 1);
     EXPECT_TRUE(summary.starts_with("计算书汇总")) << summary;
-    for (int page = 2; page <= 4; ++page) {
-        const std::string text = pdfText(pdf, page);
-        EXPECT_TRUE(text.starts_with("键联接强度校核计算书")) << text;
-        EXPECT_NE(text.find(std::string("Name: ") + labels[page - 2]), std::string::npos) << text;
-        EXPECT_NE(text.find(verdicts[page - 2]), std::string::npos) << text;
-        EXPECT_NE(summary.find(labels[page - 2]), std::string::npos) << summary;
+    for (std::size_t sheet = 0; sheet < 3; ++sheet) {
+        std::string text;
+        for (int page = starts[sheet]; page < starts[sheet + 1]; ++page)
+            text += pdfText(pdf, page);
+        EXPECT_NE(text.find(std::string("Name: ") + labels[sheet]), std::string::npos) << text;
+        EXPECT_NE(text.find(verdicts[sheet]), std::string::npos) << text;
+        EXPECT_NE(summary.find(labels[sheet]), std::string::npos) << summary;
     }
 }
 
@@ -438,7 +453,11 @@ TEST_F(ProgramRuns, PdfOfStreamedRowsReadsBackEveryLabel)
     EXPECT_NE(summary.find("車床□"), std::string::npos) << summary;
     const std::string first = pdfText(pdf, 2);
     EXPECT_NE(first.find("齒輪箱 長軸"), std::string::npos) << first;
-    const std::string second = pdfText(pdf, pdfPages(pdf));
+    const std::vector<int> starts = sheetStarts(pdf, "键联接强度校核计算书");
+    ASSERT_EQ(starts.size(), 2U);
+    std::string second;
+    for (int page = starts[1]; page <= pdfPages(pdf); ++page)
+        second += pdfText(pdf, page);
     EXPECT_NE(second.find("車床□"), std::string::npos) << second;
     EXPECT_NE(second.find("U+E000"), std::string::npos) << second;
 }
@@ -446,7 +465,7 @@ TEST_F(ProgramRuns, PdfOfStreamedRowsReadsBackEveryLabel)
 TEST_F(ProgramRuns, PdfSummaryListsEveryRowBeforeTheSheets)
 {
     constexpr int Rows = 90;
-    constexpr int Faulty = 45;  // an Error: neither a summary line nor a sheet
+    constexpr int Faulty = 45;  // an Error: no sheet, but a summary line that says why
     std::string table = "Name,Torque\n";
     for (int row = 1; row <= Rows; ++row)
         table += "K" + std::to_string(row) + (row == Faulty ? ",x\n" : ",1\n");
@@ -471,22 +490,36 @@ TEST_F(ProgramRuns, PdfSummaryListsEveryRowBeforeTheSheets)
         while (summaryPages < pages && !lines(pdf, summaryPages + 1).starts_with("键联接强度校核计算书"))
             summary += "\n" + lines(pdf, ++summaryPages);
         ASSERT_GE(summaryPages, 2) << "the summary should take more than a page";
-        EXPECT_EQ(pages, summaryPages + Rows - 1);
-        for (int page = 1; page <= summaryPages; ++page)
-            EXPECT_NE(lines(pdf, page).find("第 " + std::to_string(page) + " 页 共 " + std::to_string(summaryPages) + " 页"),
-                      std::string::npos);
+        std::vector<int> starts;
+        for (int page = summaryPages + 1; page <= pages; ++page)
+            if (const std::string text = lines(pdf, page);
+                text.starts_with("键联接强度校核计算书") && !text.starts_with("键联接强度校核计算书（续）"))
+                starts.push_back(page);
+        ASSERT_EQ(starts.size(), std::size_t{Rows - 1});
+        EXPECT_EQ(starts.front(), summaryPages + 1);
+        // Numbered through the document, the summary's pages as the sheets'.
+        for (int page = 1; page <= pages; ++page)
+            EXPECT_NE(lines(pdf, page).find("第 " + std::to_string(page) + " 页 共 " + std::to_string(pages) + " 页"),
+                      std::string::npos)
+                << page;
+        // Each row by its line in the table (the header is line 1), in order,
+        // with the first page of its sheet, or its Error.
         std::size_t at = 0;
-        for (int row = 1, number = 1; row <= Rows; ++row) {
+        for (int row = 1, sheet = 1; row <= Rows; ++row) {
             const std::string label = "K" + std::to_string(row);
+            const std::string start = "\n" + std::to_string(row + 1) + " " + label + " ";
             if (row == Faulty) {
-                EXPECT_EQ(summary.find("\n" + std::to_string(number) + " " + label + " "), std::string::npos);
+                at = summary.find(start + "Error：Torque: 请输入一个有效数值! 无计算书 —", at);
+                ASSERT_NE(at, std::string::npos) << summary;
                 continue;
             }
-            at = summary.find("\n" + std::to_string(number) + " " + label + " σp = ", at);
+            at = summary.find(start + "σp = ", at);
             ASSERT_NE(at, std::string::npos) << label << " missing or out of order in\n" << summary;
-            const std::string sheet = lines(pdf, summaryPages + number);
-            EXPECT_NE(sheet.find("Name: " + label + "\n"), std::string::npos) << sheet;
-            ++number;
+            const std::string line = summary.substr(at + 1, summary.find('\n', at + 1) - at - 1);
+            const int page = starts[std::size_t(sheet - 1)];
+            EXPECT_TRUE(line.ends_with(" " + std::to_string(page))) << line;
+            EXPECT_NE(lines(pdf, page).find("Name: " + label + "\n"), std::string::npos) << page;
+            ++sheet;
         }
         std::string text;
         for (int page = 1; page <= pages; ++page)
@@ -531,14 +564,38 @@ TEST_F(ProgramRuns, PdfHoldsEverySheetInTheOrderOfTheRows)
                             {"滑移齿轮, 矩形", "P2", "156.880", "强度不够!"},
                             {"Output spline", "P3", "106.679", "强度足够!"}};
         std::vector<std::string> sheets;
+        std::vector<int> sheetPages;
         for (int page = 1; page <= pages; ++page) {
             const std::string text = pdfText(pdf, page);
-            if (text.starts_with("花键联接强度校核计算书"))
+            const std::string raw = run(KESTROVA_PDFTOTEXT, {"-raw", "-enc", "UTF-8", "-f", std::to_string(page), "-l",
+                                                             std::to_string(page), pdf.string(), "-"}).Out;
+            // Numbered through the document.
+            EXPECT_NE(raw.find("第 " + std::to_string(page) + " 页 共 " + std::to_string(pages) + " 页"),
+                      std::string::npos)
+                << raw;
+            // A sheet's later page is headed by its title, its labels and 续.
+            if (text.starts_with("花键联接强度校核计算书") && !text.starts_with("花键联接强度校核计算书（续）")) {
                 sheets.push_back(text);
-            else if (!sheets.empty())
+                sheetPages.push_back(1);
+            } else if (!sheets.empty()) {
                 sheets.back() += text;
+                ++sheetPages.back();
+                const Row& row = rows[sheets.size() - 1];
+                const std::size_t head = raw.find("花键联接强度校核计算书（续）");
+                ASSERT_NE(head, std::string::npos) << raw;
+                const std::string line = raw.substr(head, raw.find('\n', head) - head);
+                EXPECT_NE(line.find(row.Name), std::string::npos) << line;
+                EXPECT_NE(line.find(row.Position), std::string::npos) << line;
+            }
         }
         ASSERT_EQ(sheets.size(), std::size(rows));
+        // A sheet over two pages says so on each.
+        EXPECT_EQ(sheetPages[1], 2);
+        for (std::size_t i = 0; i < sheets.size(); ++i)
+            for (int page = 1; sheetPages[i] > 1 && page <= sheetPages[i]; ++page)
+                EXPECT_NE(sheets[i].find("本计算书 第 " + std::to_string(page) + "/" + std::to_string(sheetPages[i]) + " 页"),
+                          std::string::npos)
+                    << sheets[i];
         for (std::size_t i = 0; i < sheets.size(); ++i) {
             SCOPED_TRACE(rows[i].Name);
             EXPECT_NE(sheets[i].find(std::string("Name: ") + rows[i].Name), std::string::npos) << sheets[i];
@@ -710,6 +767,41 @@ TEST_F(ProgramRuns, AFifoTargetReachesItsReader)
     EXPECT_TRUE(fs::is_fifo(fifo));
 }
 
+// A table rewritten while the PDF reads it again would give a PDF of other
+// data than the output table. The PDF goes into a FIFO: its first bytes come
+// once the first reading is done, and the PDF cannot get past some sheets
+// before its reader goes on, so the table changes between the readings.
+TEST_F(ProgramRuns, ATableThatChangesWhileThePdfReadsItStopsTheRun)
+{
+    std::string table = "Name,Torque\n";
+    for (int row = 1; row <= 150; ++row)
+        table += "K" + std::to_string(row) + ",179.6\n";
+    // Beyond the first part the reading takes, after the rows it paints first.
+    table += std::string(70000, '\n') + "Last,179.6\n";
+    WriteFile(file("rows.csv"), table);
+    const fs::path fifo = file("pdf.fifo");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    std::string received;
+    std::thread reader([&] {
+        std::ifstream pdf(fifo, std::ios::binary);
+        char start[5] = {};
+        pdf.read(start, sizeof start);
+        std::fstream rows(file("rows.csv"), std::ios::in | std::ios::out | std::ios::binary);
+        rows.seekp(static_cast<std::streamoff>(table.size() - 6));
+        rows << "888.0";
+        rows.close();
+        received = std::string(start, sizeof start) + std::string(std::istreambuf_iterator<char>(pdf), {});
+    });
+    const Finished done = calc({"key", "--defaults", file("rows.csv").string(), "--pdf", fifo.string(), "-o",
+                                file("out.csv").string()},
+                               {}, {"DISPLAY="});
+    reader.join();
+    EXPECT_EQ(done.Status, 2) << done.Err;
+    EXPECT_NE(done.Err.find("the table changed while it was read"), std::string::npos) << done.Err;
+    EXPECT_TRUE(received.starts_with("%PDF-"));
+    EXPECT_FALSE(fs::exists(file("out.csv")));
+}
+
 // A link planted in a world-writable sticky folder by another user: the
 // kernel, asked to follow it, refuses (when its protection is on), and the
 // file it points at is left alone either way; the link itself stays.
@@ -814,26 +906,35 @@ TEST_F(ProgramRuns, EndlessInputAndNoMemoryLeftAreMessagesNotAborts)
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "the address sanitizer needs more address space than the limit leaves";
 #else
-    // The summary lines kept for the PDF's first pages (some 0.4 KB a row)
-    // grow with the rows until the limit is reached.
-    std::string table = "Name,Torque\n";
-    for (int i = 0; i < 300000; ++i)
-        table += "a" + std::to_string(i) + ",1\n";
-    WriteFile(file("many.csv"), table);
-    const Finished starved = run("/bin/sh", {"-c", "ulimit -v 150000 && exec \"$0\" key \"$1\" --defaults --pdf \"$2\" -o \"$3\"",
-                                             KESTROVA_CALC, file("many.csv").string(), file("many.pdf").string(),
-                                             file("many-out.csv").string()},
-                                 {}, {"DISPLAY="});
-    EXPECT_EQ(starved.Status, 2) << starved.Err;
-    EXPECT_NE(starved.Err.find("kestrova-calc: out of memory\n"), std::string::npos) << starved.Err;
-    EXPECT_NE(starved.Err.find(" computed, 0 with Error"), std::string::npos) << starved.Err;
-    EXPECT_FALSE(fs::exists(file("many.pdf")));
-    EXPECT_FALSE(fs::exists(file("many-out.csv")));
+    // However little address space is left (from the least the program's
+    // libraries load in), the PDF is written or the run ends in the message,
+    // never in an abort or a crash, and leaves no part of a PDF.
+    WriteFile(file("few.csv"), "Name,Torque\nK1,100\nK2,x\n");
+    bool starvedOnce = false;
+    for (int limit = 80000; limit <= 150000; limit += 5000) {
+        SCOPED_TRACE(limit);
+        fs::remove(file("few.pdf"));
+        const Finished done = run("/bin/sh", {"-c", "ulimit -v " + std::to_string(limit)
+                                                        + " && exec \"$0\" key \"$1\" --defaults --pdf \"$2\" -o \"$3\"",
+                                              KESTROVA_CALC, file("few.csv").string(), file("few.pdf").string(),
+                                              file("few-out.csv").string()},
+                                  {}, {"DISPLAY="});
+        if (done.Status == 2) {
+            starvedOnce = true;
+            EXPECT_NE(done.Err.find("kestrova-calc: out of memory\n"), std::string::npos) << done.Err;
+            EXPECT_FALSE(fs::exists(file("few.pdf")));
+        } else {
+            EXPECT_EQ(done.Status, 1) << done.Err;
+            EXPECT_GT(pdfPages(file("few.pdf")), 0);
+        }
+    }
+    EXPECT_TRUE(starvedOnce);
 #endif
 }
 
 // With --pdf, memory does not grow with the rows: each sheet is painted and
-// dropped, the summary laid out a page at a time. Kept, the sheets of the
+// dropped, the summary's lines wait in a file and are laid out a page at a
+// time. Kept, the sheets of the
 // larger table alone would take some 7 MB more (about 13 KB a row).
 TEST_F(ProgramRuns, PdfMemoryStaysFlatWithTheRows)
 {
@@ -859,6 +960,85 @@ TEST_F(ProgramRuns, PdfMemoryStaysFlatWithTheRows)
 #endif
 }
 
+// The whole file's title block is on the summary's page too.
+TEST_F(ProgramRuns, PdfSummaryCarriesTheWholeFilesTitleBlock)
+{
+    const fs::path pdf = file("block.pdf");
+    const Finished done = calc({"key", "--pdf", pdf.string(), "--title-block", "Project=KS-7", "--title-block",
+                                "设计=张力足", "-o", file("out.csv").string()},
+                               "Name,Torque,ShaftDiameter,WorkingHeight,WorkingLength,KeyWidth,Project\n"
+                               "K1,202,30,3,25,6,Row-9\n",
+                               {"DISPLAY="});
+    ASSERT_EQ(done.Status, 0) << done.Err;
+    const auto joined = [](std::string text) {
+        std::erase_if(text, [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; });
+        return text;
+    };
+    const std::string summary = joined(pdfText(pdf, 1));
+    EXPECT_NE(summary.find("项目KS-7"), std::string::npos) << summary;
+    EXPECT_NE(summary.find("设计张力足"), std::string::npos) << summary;
+    EXPECT_NE(joined(pdfText(pdf, 2)).find("张力足"), std::string::npos);
+}
+
+// A label longer than a sheet can show (a whole text pasted into a cell) is
+// cut on paper, its end a "…", and named in the warnings of its sheet and of
+// the summary; the table keeps it whole. Laid out whole, such labels took
+// minutes and hundreds of megabytes.
+TEST_F(ProgramRuns, PdfCutsALabelTooLongForASheet)
+{
+    const std::string label = "L" + std::string(200000, 'x');
+    std::string table = "Name,Torque\n";
+    for (int row = 0; row < 3; ++row)
+        table += label + ",100\n";
+    WriteFile(file("long.csv"), table);
+    const Finished done = run("/usr/bin/time", {"-f", "%M", "-o", file("peak").string(), KESTROVA_CALC, "key",
+                                                "--defaults", file("long.csv").string(), "--pdf",
+                                                file("long.pdf").string(), "-o", file("long-out.csv").string()},
+                              {}, {"DISPLAY="});
+    ASSERT_EQ(done.Status, 0) << done.Err;
+    EXPECT_NE(ReadFile(file("long-out.csv")).find("\n" + label + ",100,"), std::string::npos);
+    const auto squeezed = [](std::string text) {
+        std::erase_if(text, [](char c) { return c == ' ' || c == '\n'; });
+        return text;
+    };
+    const std::string pdf =
+        squeezed(run(KESTROVA_PDFTOTEXT, {"-raw", "-enc", "UTF-8", file("long.pdf").string(), "-"}).Out);
+    const std::string shown = "L" + std::string(199, 'x') + "…";
+    const std::string warning = "“Name”长200001个字符，本计算书只写出前200个，全文见表格。";
+    EXPECT_EQ(pdf.find(label.substr(0, 202)), std::string::npos);
+    std::size_t count = 0;
+    for (std::size_t at = pdf.find(warning); at != std::string::npos; at = pdf.find(warning, at + 1))
+        ++count;
+    EXPECT_EQ(count, 6U) << "on each sheet and each summary line";
+    EXPECT_NE(pdf.find("Name:" + shown), std::string::npos);
+#if !defined(__SANITIZE_ADDRESS__)
+    // The address sanitizer's own memory would hide the program's.
+    EXPECT_LT(std::stol(ReadFile(file("peak"))), 64 * 1024) << "KB at the peak";
+#endif
+}
+
+// The summary's lines wait in a file of TMPDIR's that no name leads to, and
+// a run that cannot make one says so and leaves no PDF.
+TEST_F(ProgramRuns, PdfSummaryWaitsInAnUnnamedFileOfTmpdir)
+{
+    const fs::path spool = file("spool");
+    fs::create_directory(spool);
+    const fs::path pdf = file("t.pdf");
+    const Finished done = calc({"key", "--pdf", pdf.string()}, KeyTable, {"DISPLAY=", "TMPDIR=" + spool.string()});
+    EXPECT_EQ(done.Status, 0) << done.Err;
+    EXPECT_EQ(sheetStarts(pdf, "键联接强度校核计算书"), std::vector<int>{2});
+    for (const auto& entry : fs::recursive_directory_iterator(spool))
+        EXPECT_FALSE(entry.is_regular_file()) << entry.path();
+    fs::remove(pdf);
+    const Finished none = calc({"key", "--pdf", pdf.string()}, KeyTable,
+                               {"DISPLAY=", "TMPDIR=" + (spool / "gone").string()});
+    EXPECT_EQ(none.Status, 2);
+    EXPECT_NE(none.Err.find("cannot keep the PDF's summary in a temporary file: No such file or directory"),
+              std::string::npos)
+        << none.Err;
+    EXPECT_FALSE(fs::exists(pdf));
+}
+
 // A display platform inherited from the desktop, with no display to reach.
 TEST_F(ProgramRuns, PdfWhateverPlatformIsInherited)
 {
@@ -868,7 +1048,8 @@ TEST_F(ProgramRuns, PdfWhateverPlatformIsInherited)
         const Finished done = calc({"key", "--pdf", pdf.string()}, KeyTable,
                                    {platform, "DISPLAY=", "WAYLAND_DISPLAY="});
         EXPECT_EQ(done.Status, 0) << done.Err;
-        EXPECT_EQ(pdfPages(pdf), 2);  // the summary, then the sheet
+        // The summary, then the sheet.
+        EXPECT_EQ(sheetStarts(pdf, "键联接强度校核计算书"), std::vector<int>{2});
         EXPECT_NE(done.Out.find("K1,202"), std::string::npos);
     }
 }
@@ -886,7 +1067,7 @@ TEST_F(ProgramRuns, PdfWithoutARuntimeFolderSaysNothingAndLeavesNothing)
     EXPECT_EQ(done.Status, 0) << done.Err;
     EXPECT_EQ(done.Err.find("XDG_RUNTIME_DIR"), std::string::npos) << done.Err;
     EXPECT_EQ(done.Err.find("QStandardPaths"), std::string::npos) << done.Err;
-    EXPECT_EQ(pdfPages(pdf), 2);
+    EXPECT_EQ(sheetStarts(pdf, "键联接强度校核计算书"), std::vector<int>{2});
     EXPECT_TRUE(fs::is_empty(temporary));
 }
 

@@ -4,8 +4,8 @@
 // Warnings, made without the rest of the sheet, must be the whole sheet's.
 #include "outputtable.h"
 
-#include "cli/jobdefinition.h"
-#include "cli/tablerun.h"
+#include "jobs/jobdefinition.h"
+#include "jobs/tablerun.h"
 
 #include "core/key.h"
 #include "core/shaft.h"

@@ -3,8 +3,8 @@
 #include "jobrowcase.h"
 #include "outputtable.h"
 
-#include "cli/jobdefinition.h"
-#include "cli/tablerun.h"
+#include "jobs/jobdefinition.h"
+#include "jobs/tablerun.h"
 
 #include "core/standards/splineproposal.h"
 

@@ -4,11 +4,11 @@
 // stops the run with the line it fails on.
 #include "outputtable.h"
 
-#include "cli/gb18030converter.h"
-#include "cli/jobdefinition.h"
-#include "cli/tablerun.h"
-#include "cli/textdecoder.h"
-#include "cli/usageerror.h"
+#include "jobs/gb18030converter.h"
+#include "jobs/jobdefinition.h"
+#include "jobs/tablerun.h"
+#include "jobs/textdecoder.h"
+#include "jobs/usageerror.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The title block of a row's sheet from its label columns, by English name or
 // the window's caption, over what the whole file gives.
 #include "cli/commandline.h"
-#include "cli/titleblockcolumns.h"
-#include "cli/usageerror.h"
+#include "jobs/titleblockcolumns.h"
+#include "jobs/usageerror.h"
 
 #include <gtest/gtest.h>
 

@@ -9,12 +9,14 @@
 #include "core/spline.h"
 #include "core/standards/keyproposal.h"
 #include "core/standards/keyproposalsheet.h"
+#include "report/facecut.h"
 #include "report/sheetdrawing.h"
 #include "report/sheetfont.h"
 #include "report/sheethtml.h"
 #include "report/sheetpage.h"
 #include "report/sheetpdf.h"
 #include "report/sheetsummary.h"
+#include "report/userfiles.h"
 #include "pdftext.h"
 #include "plaintext.h"
 #include "workedexamples.h"
@@ -26,6 +28,7 @@
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QProcess>
+#include <QRawFont>
 #include <QTemporaryDir>
 #include <QPainter>
 #include <QTextBlock>
@@ -39,6 +42,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <numeric>
 #include <cmath>
 #include <csignal>
 #include <numbers>
@@ -149,6 +153,12 @@ const std::vector<Case>& Cases()
         {"long", Long},
         {"long formulas", LongFormulas},
         {"spline of 120 teeth", [] { return SplineOfTeeth(120); }},
+        {"a step's caption too long for its column",
+         [] {
+             Sheet sheet = OfSpline(SplinePage());
+             sheet.Steps.front().Quantity = "按齿侧工作面计算的平均直径";
+             return sheet;
+         }},
         // Warnings, typed inputs written beside their values, a forbidden
         // combination and inputs printed with the digits they were held with.
         {"spline forbidden, torque typed 4.463e2",
@@ -188,21 +198,37 @@ QString Run(const char* program, const QStringList& arguments)
     return ToolOutput(QString::fromUtf8(program), arguments);
 }
 
-// The sheet's text on pages first to last of the PDF, the furniture every
-// page ends with (title block, date, page number, program) taken off; a page
-// that does not end with its furniture comes back as a message saying so.
-QString SheetTextOfPages(const QString& path, const TitleBlock& block, int first, int last)
+// The text on pages first to last of the PDF of so many pages (theirs
+// alone unless told), the furniture every page has taken off: a later page's
+// head (continued) at its top; the title block, date, page number (and in a
+// document of more, which page of the sheet's it is) and program at its
+// foot. A page without its furniture comes back as a message saying so.
+QString TextOfPages(const QString& path, const TitleBlock& block, const QString& continued, int first, int last,
+                    int documentPages = 0)
 {
+    const int pages = documentPages > 0 ? documentPages : last - first + 1;
     QString sheet;
     for (int page = first; page <= last; ++page) {
-        const QString text = WithoutWhiteSpace(PdfText(path, {QStringLiteral("-raw")}, page, page));
-        const QString furniture =
-            WithoutWhiteSpace(PageFurnitureTexts(block, page - first + 1, last - first + 1).join(QString()));
+        QString text = WithoutWhiteSpace(PdfText(path, {QStringLiteral("-raw")}, page, page));
+        const QString head = page > first ? WithoutWhiteSpace(continued) : QString();
+        if (!text.startsWith(head))
+            return QStringLiteral("<page %1 does not start with %2: %3>").arg(page).arg(head, text.left(200));
+        text.remove(0, head.size());
+        const QString ofSheet = last > first && pages > last - first + 1 ? PageOfSheet(page - first + 1, last - first + 1)
+                                                                          : QString();
+        const QString furniture = WithoutWhiteSpace(PageFurnitureTexts(block, page, pages, ofSheet).join(QString()));
         if (!text.endsWith(furniture))
             return QStringLiteral("<page %1 does not end with %2: %3>").arg(page).arg(furniture, text.right(200));
         sheet += text.chopped(furniture.size());
     }
     return sheet;
+}
+
+// The sheet's text on pages first to last, its later pages headed by its
+// title, label and 续.
+QString SheetTextOfPages(const QString& path, const Sheet& sheetOnPages, int first, int last, int documentPages = 0)
+{
+    return TextOfPages(path, sheetOnPages.Block, ContinuedHead(sheetOnPages), first, last, documentPages);
 }
 
 int PdfPages(const QString& path)
@@ -229,6 +255,55 @@ void WritePdf(const QString& path, const std::vector<Sheet>& sheets)
 {
     const std::optional<QString> error = WriteSheetsPdf(path, sheets);
     QVERIFY2(!error, qPrintable(error.value_or(QString())));
+}
+
+// A PDF of the summary of these lines alone, as a batch writes it, under
+// that title block (dated 2026-12-25 when it has no date).
+void WriteSummaryPdf(const QString& path, std::span<const SummaryLine> lines, TitleBlock block = {})
+{
+    if (block.Date.empty())
+        block.Date = "2026-12-25";
+    OutputFile file;
+    QVERIFY(!file.open(path.toStdString()));
+    {
+        SheetPdfStream pdf(file, QStringLiteral("汇总"), SummaryTitle(), {});
+        SummaryLinesInMemory source(lines);
+        pdf.summary(source, block, 0);
+        QVERIFY(pdf.finish());
+    }
+    QVERIFY(!file.finish());
+}
+
+// A word of a PDF where poppler finds it: its page (from 1) and its box, in
+// points from the page's top left corner.
+struct PdfWord {
+    QString Text;
+    int Page = 0;
+    QRectF Box;
+};
+
+std::vector<PdfWord> PdfWords(const QString& path)
+{
+    const QString xhtml = PdfText(path, {QStringLiteral("-bbox")});
+    static const QRegularExpression tag(QStringLiteral(
+        "<page |<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    std::vector<PdfWord> words;
+    int page = 0;
+    for (const QRegularExpressionMatch& match : tag.globalMatch(xhtml)) {
+        if (match.captured(5).isEmpty() && match.captured(0).startsWith(QStringLiteral("<page"))) {
+            ++page;
+            continue;
+        }
+        const QPointF topLeft(match.captured(1).toDouble(), match.captured(2).toDouble());
+        const QPointF bottomRight(match.captured(3).toDouble(), match.captured(4).toDouble());
+        QString text = match.captured(5);
+        text.replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+            .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+            .replace(QStringLiteral("&quot;"), QStringLiteral("\""))
+            .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+        words.push_back({text, page, QRectF(topLeft, bottomRight)});
+    }
+    return words;
 }
 
 }  // namespace
@@ -258,7 +333,7 @@ private slots:
         if (!QFileInfo::exists(path))
             WritePdf(path, {sheet});
         const QString expected = WithoutWhiteSpace(QString::fromStdString(SheetPlainText(sheet)));
-        QCOMPARE(SheetTextOfPages(path, sheet.Block, 1, PdfPages(path)), expected);
+        QCOMPARE(SheetTextOfPages(path, sheet, 1, PdfPages(path)), expected);
     }
 
     void documentReadsAsThePlainText_data()
@@ -332,6 +407,31 @@ private slots:
         }
     }
 
+    // A document's cut is of the installed face of its own weight, whatever
+    // other weights of the family are installed beside it (the extra weights
+    // of a Chinese desktop name themselves "Regular" too).
+    void documentCutHasItsWeight_data()
+    {
+        QTest::addColumn<FaceWeight>("weight");
+        QTest::addColumn<int>("weightClass");
+        QTest::newRow("regular") << FaceWeight::Regular << 400;
+        QTest::newRow("bold") << FaceWeight::Bold << 700;
+    }
+
+    void documentCutHasItsWeight()
+    {
+        QFETCH(FaceWeight, weight);
+        QFETCH(int, weightClass);
+        const std::optional<CutFace> cut = CutInstalledFace(weight, {U'键', U'轴'}, QStringLiteral("WeightProbe"),
+                                                            QStringLiteral("WeightProbe"));
+        if (!cut)
+            QSKIP("no full Chinese face of that weight installed");
+        // The weight class, as the face's OS/2 table gives it (big-endian, at byte 4).
+        const QByteArray os2 = QRawFont(cut->Data, 12).fontTable("OS/2");
+        QVERIFY(os2.size() >= 6);
+        QCOMPARE(static_cast<unsigned char>(os2[4]) << 8 | static_cast<unsigned char>(os2[5]), weightClass);
+    }
+
     void labelsReadBackAsTyped_data()
     {
         // What a label reads back as, with the machine's full Chinese face
@@ -383,7 +483,7 @@ private slots:
             expected.Warnings.push_back("以下字符无法写入 PDF，以“□”代替：" + missing.toStdString() + "。");
         const QString path = m_folder.filePath(QStringLiteral("label-%1.pdf").arg(QString::fromUtf8(QTest::currentDataTag())));
         WritePdf(path, {sheet});
-        QCOMPARE(SheetTextOfPages(path, expected.Block, 1, PdfPages(path)),
+        QCOMPARE(SheetTextOfPages(path, expected, 1, PdfPages(path)),
                  WithoutWhiteSpace(QString::fromStdString(SheetPlainText(expected))));
     }
 
@@ -419,10 +519,12 @@ private slots:
         }
         const QString path = m_folder.filePath(QStringLiteral("all.pdf"));
         WritePdf(path, sheets);
+        // Numbered through the document: 第 x 页 共 y 页 of all its pages.
+        const int total = std::accumulate(pages.begin(), pages.end(), 0);
         int first = 1;
         for (std::size_t i = 0; i < sheets.size(); ++i) {
             const QString title = QString::fromStdString(sheets[i].Title);
-            const QString text = SheetTextOfPages(path, sheets[i].Block, first, first + pages[i] - 1);
+            const QString text = SheetTextOfPages(path, sheets[i], first, first + pages[i] - 1, total);
             QVERIFY2(text.startsWith(WithoutWhiteSpace(title)), qPrintable(QStringLiteral("page %1").arg(first)));
             QCOMPARE(text, WithoutWhiteSpace(QString::fromStdString(SheetPlainText(sheets[i]))));
             first += pages[i];
@@ -430,12 +532,36 @@ private slots:
         QCOMPARE(PdfPages(path), first - 1);
     }
 
-    // The worked examples fit on one page each.
-    void aSheetOfTheWindowFitsOnOnePage()
+    // Every sheet of a document is set at the one size, however long: the
+    // section headings (and with them the text) of every sheet are as tall as
+    // those of the first. A sheet that fits takes one page; one that does not
+    // goes on over the next, not set smaller.
+    void everySheetIsSetAtOneSize()
     {
-        const QString path = m_folder.filePath(QStringLiteral("spline.pdf"));
-        WritePdf(path, {OfSpline(SplinePage())});
-        QCOMPARE(PdfPages(path), 1);
+        std::vector<Sheet> sheets;
+        for (const Case& c : Cases())
+            sheets.push_back(c.Make());
+        const QString path = m_folder.filePath(QStringLiteral("one size.pdf"));
+        WritePdf(path, sheets);
+        const std::vector<PdfWord> words = PdfWords(path);
+        for (const QString& heading : {QStringLiteral("已知条件"), QStringLiteral("计算过程")}) {
+            std::vector<PdfWord> found;
+            std::ranges::copy_if(words, std::back_inserter(found), [&](const PdfWord& w) { return w.Text == heading; });
+            QCOMPARE(found.size(), sheets.size());
+            for (const PdfWord& word : found)
+                QVERIFY2(std::abs(word.Box.height() - found.front().Box.height()) < 0.01,
+                         qPrintable(QStringLiteral("%1 on page %2: %3 pt, on the first %4 pt")
+                                        .arg(heading)
+                                        .arg(word.Page)
+                                        .arg(word.Box.height())
+                                        .arg(found.front().Box.height())));
+        }
+        const QString fits = m_folder.filePath(QStringLiteral("estimate.pdf"));
+        WritePdf(fits, {OfShaft(ShaftPage(ShaftMode::Estimate, ShaftBasis::TorsionOnly))});
+        QCOMPARE(PdfPages(fits), 1);
+        const QString runsOn = m_folder.filePath(QStringLiteral("runs on.pdf"));
+        WritePdf(runsOn, {OfSpline(SplinePage())});
+        QCOMPARE(PdfPages(runsOn), 2);
     }
 
     // A printer's paper is what the user chose in the print dialog, not A4;
@@ -565,6 +691,44 @@ private slots:
                     QVERIFY2(white, qPrintable(QStringLiteral("ink at the edge, %1, %2").arg(x).arg(y)));
             }
         QVERIFY(ink > image.width() * image.height() / 20);
+    }
+
+    void drawingStaysInItsBox_data()
+    {
+        QTest::addColumn<int>("teeth");
+        QTest::addColumn<int>("form");
+        for (int teeth : {1, 2, 3, 4, 5, 6})
+            for (const SplineForm form : {SplineForm::Involute, SplineForm::Rectangular})
+                QTest::addRow("%s %d", form == SplineForm::Involute ? "involute" : "rectangular", teeth)
+                    << teeth << int(form);
+    }
+
+    // A spline of few teeth has teeth as deep as its module is large: its
+    // drawing still keeps within its box, with a white border, and paints
+    // nothing round it (in a sheet, its text).
+    void drawingStaysInItsBox()
+    {
+        QFETCH(int, teeth);
+        QFETCH(int, form);
+        const QSize size = SheetDrawingSize();
+        constexpr int Margin = 40;
+        QImage image(size + QSize(2 * Margin, 2 * Margin), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            PaintSheetDrawing(painter, SplineOfTeeth(teeth, SplineForm(form)),
+                              QRectF(QPointF(Margin, Margin), QSizeF(size)));
+        }
+        const QRect inside = QRect(QPoint(Margin, Margin), size).adjusted(2, 2, -2, -2);
+        int ink = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const bool white = image.pixel(x, y) == qRgb(255, 255, 255);
+                ink += white ? 0 : 1;
+                if (!inside.contains(x, y))
+                    QVERIFY2(white, qPrintable(QStringLiteral("ink at %1, %2").arg(x).arg(y)));
+            }
+        QVERIFY(ink > size.width() * size.height() / 20);
     }
 
     void drawingHasATipForEveryTooth_data()
@@ -728,13 +892,17 @@ private slots:
         const QString summary = PdfText(path, {QStringLiteral("-raw")}, 1, 1);
         QVERIFY2(summary.startsWith(SummaryTitle()), qPrintable(summary));
         QVERIFY(PdfText(path, {QStringLiteral("-raw")}, 2, 2).startsWith(QString::fromStdString(sheets[0].Title)));
-        const QStringList lines = summary.split(QLatin1Char('\n'));
+        // Read without white space: where a cell's text wraps is the face's
+        // widths' business.
+        const auto unspaced = [](QString text) { return text.remove(QRegularExpression(QStringLiteral("\\s"))); };
+        const QString flat = unspaced(summary);
+        qsizetype from = 0;
         for (std::size_t i = 0; i < sheets.size(); ++i) {
             const SummaryLine line = SummaryOf(sheets[i]);
-            const QString expected = QStringList{QString::number(i + 1), line.Label, line.Governing, line.Verdict}.join(
-                QLatin1Char(' '));
-            QVERIFY2(std::any_of(lines.begin(), lines.end(), [&](const QString& l) { return l.startsWith(expected); }),
-                     qPrintable(expected + QStringLiteral(" in ") + summary));
+            const QString expected = unspaced(QString::number(i + 1) + line.Label + line.Governing + line.Verdict);
+            const qsizetype at = flat.indexOf(expected, from);
+            QVERIFY2(at >= 0, qPrintable(expected + QStringLiteral(" in ") + summary));
+            from = at + expected.size();
         }
         // The flat key checks two stresses; the one its margins name governs.
         QVERIFY(SummaryOf(sheets[0]).Governing.startsWith(QStringLiteral("σp = ")));
@@ -772,7 +940,7 @@ private slots:
         QVERIFY2(estimate.Governing.startsWith(QStringLiteral("按工作应力计算校核 D = 26.467 mm")), qPrintable(estimate.Governing));
     }
 
-    // However many rows a batch has, a summary line's number is never broken
+    // However many rows a batch has, a summary line's number and its sheet's page are never broken
     // over two lines: laid out as on the PDF's page (A4 less its margins,
     // measured at 96 to the inch), on the first page and on a later one.
     void summaryNumbersStayWhole_data()
@@ -786,7 +954,11 @@ private slots:
         QFETCH(int, first);
         const SummaryLine line{QStringLiteral("K100000 输出轴"), QStringLiteral("σp = 177.778 MPa ≤ [σp] = 200 MPa"),
                                QStringLiteral("强度足够!"), QString()};
-        const std::vector<SummaryLine> lines(4, line);
+        std::vector<SummaryLine> lines(4, line);
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            lines[i].Line = first + static_cast<long>(i);
+            lines[i].FirstPage = lines[i].Line;
+        }
         QImage device(1, 1, QImage::Format_RGB32);
         device.setDotsPerMeterX(3780);
         device.setDotsPerMeterY(3780);
@@ -794,7 +966,7 @@ private slots:
         document.documentLayout()->setPaintDevice(&device);
         document.setDocumentMargin(0);
         document.setDefaultFont(SheetFont());
-        document.setHtml(SummaryHtml(lines, first));
+        document.setHtml(SummaryHtml(lines, first == 1, 30000));
         document.setTextWidth(174 / 25.4 * 96);
         QTextTable* table = nullptr;
         for (QTextFrame* frame : document.rootFrame()->childFrames())
@@ -807,7 +979,141 @@ private slots:
             const QTextBlock block = table->cellAt(row, 0).firstCursorPosition().block();
             QCOMPARE(block.text(), QString::number(first + row - heads));
             QCOMPARE(block.layout()->lineCount(), 1);
+            const QTextBlock page = table->cellAt(row, table->columns() - 1).firstCursorPosition().block();
+            QCOMPARE(page.text(), QString::number(30000 + first + row - heads));
+            QCOMPARE(page.layout()->lineCount(), 1);
         }
+    }
+
+    void summaryLinesAreNeverCut_data()
+    {
+        // A batch's lines, one of them (the one numbered) far too long for a page.
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<int>("tooLong");
+        QTest::newRow("lines of one to four lines each") << 90 << 0;
+        QTest::newRow("a label too long for a page") << 12 << 5;
+        // More lines than the summary holds at a time, so that its pages
+        // are laid out from lines read in several turns.
+        QTest::newRow("lines read in turns") << 300 << 0;
+        QTest::newRow("a label too long, in a later turn") << 160 << 140;
+    }
+
+    // A summary line at a page's foot goes whole onto the next page, its
+    // warning with it; one taller than a page goes on over the next, which
+    // says that it continues the line. Every line reads back whole, in order.
+    void summaryLinesAreNeverCut()
+    {
+        QFETCH(int, lines);
+        QFETCH(int, tooLong);
+        std::vector<SummaryLine> summary;
+        for (int i = 1; i <= lines; ++i) {
+            QString warning;
+            for (int k = 0; k <= i % 4; ++k)
+                warning += QStringLiteral("行%1之%2：所需的最小直径 d = 35.1 mm。").arg(i).arg(k);
+            QString label = QStringLiteral("K%1").arg(i);
+            if (i == tooLong)
+                for (int k = 0; k < 700; ++k)
+                    label += QStringLiteral(" 长标签%1").arg(k);
+            summary.push_back({label, QStringLiteral("σp = 1.%1 MPa ≤ [σp] = 200 MPa").arg(i),
+                               QStringLiteral("强度足够!"), warning, i, 0});
+        }
+        const QString path = m_folder.filePath(QStringLiteral("summary of %1.pdf").arg(lines));
+        WriteSummaryPdf(path, summary);
+        const int pages = PdfPages(path);
+        QVERIFY(pages > 1);
+        TitleBlock block;
+        block.Date = "2026-12-25";
+        const QString head = QStringLiteral("%1（续）行号 %2").arg(SummaryTitle()).arg(tooLong);
+        QString all;
+        int continuedOn = 0;
+        for (int page = 1; page <= pages; ++page) {
+            QString text = TextOfPages(path, block, QString(), page, page, pages);
+            if (text.startsWith(WithoutWhiteSpace(head))) {
+                continuedOn = page;
+                text.remove(0, WithoutWhiteSpace(head).size());
+            }
+            // Each line's warning on the page of its line.
+            for (const SummaryLine& line : summary)
+                if (text.contains(WithoutWhiteSpace(line.Governing)))
+                    QVERIFY2(text.contains(WithoutWhiteSpace(line.Warnings)),
+                             qPrintable(QStringLiteral("page %1: %2").arg(page).arg(line.Warnings)));
+            all += text;
+        }
+        qsizetype at = 0;
+        // The label of a line over two pages reads back in two parts, its
+        // other cells between them.
+        for (std::size_t i = 0; i < summary.size(); ++i)
+            for (const QString& cell : {int(i) + 1 == tooLong ? QStringLiteral("K%1").arg(tooLong) : summary[i].Label,
+                                        summary[i].Governing, summary[i].Warnings}) {
+                at = all.indexOf(WithoutWhiteSpace(cell), at);
+                QVERIFY2(at >= 0, qPrintable(QStringLiteral("line %1: %2").arg(i + 1).arg(cell.left(100))));
+            }
+        QCOMPARE(continuedOn > 0, tooLong > 0);
+        // The line over more pages: each of its label's words once.
+        if (tooLong > 0)
+            for (int k = 0; k < 700; ++k)
+                QCOMPARE(all.count(QStringLiteral("长标签%1长").arg(k)) + all.count(QStringLiteral("长标签%1控").arg(k)), 1);
+    }
+
+    void titleBlockEntriesWrapOrAreCut_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("short") << QStringLiteral("KS-7") << false;
+        QTest::newRow("two lines") << QStringLiteral("一级减速器 车床主轴") << false;
+        QTest::newRow("far too long")
+            << QStringLiteral("一级减速器车床主轴箱体第二中间轴左端轴承盖连接螺栓组与定位销的强度校核项目") << true;
+        // Longer than a sheet shows any label: cut beforehand, named once.
+        QString longer;
+        for (int k = 100; k <= 160; ++k)
+            longer += QStringLiteral("第%1节").arg(k);
+        QTest::newRow("longer than any label shown") << longer << true;
+    }
+
+    // A title block's entry too long for its box is set smaller, on two
+    // lines, but never below 6.5 pt (three quarters of the captions' 8.5 pt);
+    // what does not fit even so is cut, its end a "…", and the sheet's
+    // warnings say so, once, also for an entry cut for its length beforehand
+    // (CutLongLabels). The summary's page carries the document's entries.
+    void titleBlockEntriesWrapOrAreCut()
+    {
+        QFETCH(QString, entry);
+        QFETCH(bool, cut);
+        Sheet sheet = OfShaft(ShaftPage(ShaftMode::Estimate, ShaftBasis::TorsionOnly));
+        sheet.Block.Project = entry.toStdString();
+        sheet.Block.DesignedBy = entry.toStdString();
+        const QString path = m_folder.filePath(QStringLiteral("block %1.pdf").arg(QString::fromUtf8(QTest::currentDataTag())));
+        WritePdf(path, {sheet});
+        const int pages = PdfPages(path);
+        QString text;
+        for (int page = 1; page <= pages; ++page)
+            text += WithoutWhiteSpace(PdfText(path, {QStringLiteral("-raw")}, page, page));
+        const QString warning = QStringLiteral("标题栏中的“项目”写不下");
+        QCOMPARE(text.count(warning), cut ? 1 : 0);
+        QCOMPARE(text.count(QStringLiteral("标题栏中的“设计”写不下")), cut ? 1 : 0);
+        QVERIFY2(!text.contains(QStringLiteral("“项目”长")), qPrintable(text.right(300)));
+        if (cut) {
+            QVERIFY2(text.contains(WithoutWhiteSpace(entry.left(8))), qPrintable(text.right(300)));
+            QVERIFY(text.contains(QStringLiteral("…")));
+            QVERIFY(!text.contains(WithoutWhiteSpace(entry.right(6))));
+        } else {
+            QCOMPARE(text.count(WithoutWhiteSpace(entry)), 2);
+        }
+        // Never smaller than 6.5 pt: the entry's words against the caption 项目 at 8.5 pt.
+        const std::vector<PdfWord> words = PdfWords(path);
+        const auto caption = std::ranges::find(words, QStringLiteral("项目"), &PdfWord::Text);
+        QVERIFY(caption != words.end());
+        for (const PdfWord& word : words)
+            if (word.Page == caption->Page && WithoutWhiteSpace(entry).startsWith(word.Text.left(3))
+                && word.Box.top() > caption->Box.top() - 30)
+                QVERIFY2(word.Box.height() >= caption->Box.height() * 6.5 / 8.5 - 0.05,
+                         qPrintable(QStringLiteral("%1: %2 pt against %3").arg(word.Text).arg(word.Box.height())
+                                        .arg(caption->Box.height())));
+
+        const QString summary = m_folder.filePath(QStringLiteral("summary block %1.pdf").arg(QString::fromUtf8(QTest::currentDataTag())));
+        WriteSummaryPdf(summary, std::vector<SummaryLine>{SummaryOf(sheet)}, sheet.Block);
+        const QString first = WithoutWhiteSpace(PdfText(summary, {QStringLiteral("-raw")}, 1, 1));
+        QVERIFY2(first.contains(WithoutWhiteSpace(cut ? entry.left(8) : entry)), qPrintable(first.right(300)));
     }
 
     // The title, the program and its version in the document's properties.
@@ -866,12 +1172,80 @@ private slots:
                 if (line.Kind != SheetLineKind::Step)
                     continue;
                 for (std::size_t cell = 1; cell <= 2; ++cell)
-                    if (block.text() == QString::fromStdString(line.Cells[cell])) {
+                    if (block.text().replace(QChar::Nbsp, QLatin1Char(' ')) == QString::fromStdString(line.Cells[cell])) {
                         ++found;
                         QVERIFY2(block.layout()->lineCount() == 1, qPrintable(block.text()));
                     }
             }
         QCOMPARE(found, 2 * int(sheet.Steps.size()));
+    }
+
+    void captionsAreNeverBrokenInsideAWord_data()
+    {
+        QTest::addColumn<int>("index");
+        for (std::size_t i = 0; i < Cases().size(); ++i)
+            QTest::addRow("%s", Cases()[i].Name) << int(i);
+    }
+
+    // A Chinese caption has no blanks to break at, and would break inside a
+    // word (抗扭截面系|数): each caption of the tables is on one line.
+    void captionsAreNeverBrokenInsideAWord()
+    {
+        QFETCH(int, index);
+        const Sheet sheet = Cases()[std::size_t(index)].Make();
+        QTextDocument document;
+        document.setDocumentMargin(0);
+        document.setPageSize(QSizeF(658, 1e6));
+        LoadSheet(document, sheet);
+        QVERIFY(document.pageCount() == 1);  // laid out to the end
+        QStringList captions;
+        for (const SheetLine& line : SheetLines(sheet))
+            if (line.Kind == SheetLineKind::Given || line.Kind == SheetLineKind::Step
+                || line.Kind == SheetLineKind::Allowable || line.Kind == SheetLineKind::Margin)
+                captions << QString::fromStdString(line.Cells.at(0));
+        int found = 0;
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+            if (captions.contains(block.text().replace(QChar::Nbsp, QLatin1Char(' ')))) {
+                ++found;
+                QVERIFY2(block.layout()->lineCount() == 1, qPrintable(block.text()));
+            }
+        QVERIFY(found >= int(captions.size()));
+    }
+
+    // Notes that put a comparison, a number with its unit and a standard's
+    // name at every place of a line: no line ends or starts at an "=", none
+    // parts a number from its unit or "GB/T" from its number.
+    void linesBreakOnlyWhereTheyMay()
+    {
+        Sheet sheet = OfKey(KeyPage(KeyForm::Flat));
+        sheet.Notes.clear();
+        const std::string note = " 校核 σp = 179.556 MPa ≤ [σp] = 200 MPa，所需的最小直径 d = 35.1 mm，"
+                                 "选用键 GB/T 1096-2003 与 GB/T 1144-2001 花键。";
+        for (int lead = 0; lead < 40; ++lead)
+            sheet.Notes.push_back(std::string(std::size_t(lead), 'x') + note + note + note);
+        QTextDocument document;
+        document.setDocumentMargin(0);
+        document.setPageSize(QSizeF(658, 1e6));
+        LoadSheet(document, sheet);
+        QCOMPARE(document.pageCount(), 1);  // laid out to the end
+        const QRegularExpression numberThenUnit(QStringLiteral("\\d$"));
+        const QRegularExpression unit(QStringLiteral("^(MPa|mm|N·m|%)"));
+        int breaks = 0;
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+            const QString text = block.text();
+            QTextLayout* layout = block.layout();
+            for (int i = 1; i < layout->lineCount(); ++i) {
+                ++breaks;
+                const int at = layout->lineAt(i).textStart();
+                const QString before = text.left(at).trimmed();
+                const QString after = text.mid(at).trimmed();
+                const QString where = QStringLiteral("%1 | %2").arg(before.right(20), after.left(20));
+                QVERIFY2(!before.endsWith(QLatin1Char('=')) && !after.startsWith(QLatin1Char('=')), qPrintable(where));
+                QVERIFY2(!(before.contains(numberThenUnit) && after.contains(unit)), qPrintable(where));
+                QVERIFY2(!before.endsWith(QStringLiteral("GB/T")), qPrintable(where));
+            }
+        }
+        QVERIFY2(breaks >= 80, qPrintable(QString::number(breaks)));
     }
 
     // Paper is black on white with its light shading, whatever the desktop's

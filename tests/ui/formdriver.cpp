@@ -4,11 +4,13 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTest>
+#include <QWindow>
 
 namespace kestrova::testing {
 
@@ -32,18 +34,64 @@ void TypeText(QWidget* target, const QString& text)
 
 }  // namespace
 
-BoxCloser::BoxCloser()
+ModalWatch::ModalWatch(const char* dialogName, std::function<void(QDialog*)> act)
+    : m_pick([name = QString::fromLatin1(dialogName)](QWidget* modal) -> QWidget* {
+          auto* dialog = qobject_cast<QDialog*>(modal);
+          return dialog && dialog->objectName() == name ? dialog : nullptr;
+      }),
+      m_act([act = std::move(act)](QWidget* dialog) { act(static_cast<QDialog*>(dialog)); }),
+      m_once(true),
+      m_deadline(DeadlineMs)
 {
-    m_timer.setInterval(1);
-    QObject::connect(&m_timer, &QTimer::timeout, this, &BoxCloser::closeActiveBox);
+    m_timer.setInterval(10);
+    QObject::connect(&m_timer, &QTimer::timeout, this, &ModalWatch::look);
     m_timer.start();
 }
 
-void BoxCloser::closeActiveBox()
+ModalWatch::ModalWatch(Pick pick, std::function<void(QWidget*)> act)
+    : m_pick(std::move(pick)), m_act(std::move(act)), m_once(false), m_deadline(QDeadlineTimer::Forever)
 {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box || !box->isVisible())
+    m_timer.setInterval(1);
+    QObject::connect(&m_timer, &QTimer::timeout, this, &ModalWatch::look);
+    m_timer.start();
+}
+
+void ModalWatch::look()
+{
+    // An act that opens a window of its own runs the look again inside it.
+    if (m_acting)
         return;
+    QWidget* modal = QApplication::activeModalWidget();
+    QWidget* picked = modal ? m_pick(modal) : nullptr;
+    // A dialog is also to take keys: the window manager may activate it
+    // well after mapping it, and until then its shortcuts do not answer.
+    const bool ready = picked && picked->isVisible() && picked->windowHandle() && picked->windowHandle()->isExposed()
+                       && (!m_once || picked->isActiveWindow());
+    if (ready) {
+        if (m_once)
+            m_timer.stop();
+        m_acted = true;
+        m_acting = true;
+        m_act(picked);
+        m_acting = false;
+        return;
+    }
+    if (!m_deadline.hasExpired())
+        return;
+    m_timer.stop();
+    if (auto* dialog = qobject_cast<QDialog*>(modal))
+        dialog->reject();
+}
+
+bool WaitUntilClosed(const QDialog* dialog)
+{
+    return QTest::qWaitFor([dialog] { return !dialog->isVisible(); }, ModalWatch::DeadlineMs);
+}
+
+BoxCloser::BoxCloser() : m_watch(ModalWatch::every<QMessageBox>([this](QMessageBox* box) { close(box); })) {}
+
+void BoxCloser::close(QMessageBox* box)
+{
     const SeenBox seen{box->windowTitle(), box->text(), box->icon()};
     Boxes.append(seen);
     if (OnBox)

@@ -7,6 +7,7 @@
 #include "ui/formjian.h"
 
 #include <QColor>
+#include <QDeadlineTimer>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QObject>
@@ -19,6 +20,7 @@
 #include <memory>
 
 class QAbstractButton;
+class QDialog;
 class QLabel;
 
 namespace kestrova::testing {
@@ -29,16 +31,58 @@ struct SeenBox {
     QMessageBox::Icon Icon;
 };
 
-// Closes each modal message box shortly after it opens, with its OK button.
-class BoxCloser : public QObject {
+// The one way the window tests wait for a modal window: polled from inside
+// the event loop of the call that opened it (exec returns only when the
+// window closes), and acted on once it is shown on screen, since a click
+// sent before the server has mapped the window can be lost.
+//
+// Once (by name): the named dialog, once it is also the active window and
+// takes keys, with a deadline, as a busy machine may take seconds. A dialog
+// not open by then is not acted on, and one not ready by then is closed, so
+// that the test goes on to fail on acted() instead of hanging.
+// Every (by pick): each modal window the pick accepts, for as long as the
+// watch lives; the window's own exec waits for it, and a test that expects
+// one checks what was seen.
+class ModalWatch : public QObject {
+public:
+    static constexpr int DeadlineMs = 30000;
+    ModalWatch(const char* dialogName, std::function<void(QDialog*)> act);
+    // The modal window to act on, or null.
+    using Pick = std::function<QWidget*(QWidget* modal)>;
+    ModalWatch(Pick pick, std::function<void(QWidget*)> act);
+    template <typename Window>
+    static std::unique_ptr<ModalWatch> every(std::function<void(Window*)> act)
+    {
+        return std::make_unique<ModalWatch>([](QWidget* modal) -> QWidget* { return qobject_cast<Window*>(modal); },
+                                            [act](QWidget* window) { act(static_cast<Window*>(window)); });
+    }
+    bool acted() const { return m_acted; }
+
+private:
+    void look();
+    Pick m_pick;
+    std::function<void(QWidget*)> m_act;
+    bool m_once;
+    QDeadlineTimer m_deadline;
+    QTimer m_timer;
+    bool m_acted = false;
+    bool m_acting = false;
+};
+
+// Waits, with the watch's deadline, until the dialog is no longer shown;
+// false when it is still open then.
+bool WaitUntilClosed(const QDialog* dialog);
+
+// Closes each modal message box once it is on screen, with its OK button.
+class BoxCloser {
 public:
     BoxCloser();
     QVector<SeenBox> Boxes;
     std::function<void(const SeenBox&)> OnBox;  // called before the box is closed
 
 private:
-    void closeActiveBox();
-    QTimer m_timer;
+    void close(QMessageBox* box);
+    std::unique_ptr<ModalWatch> m_watch;
 };
 
 class FormDriver {

@@ -9,7 +9,6 @@
 #include <QApplication>
 #include <QProcess>
 #include <QTest>
-#include <QTimer>
 
 #include <cstdio>
 
@@ -55,7 +54,7 @@ const char* IconName(QMessageBox::Icon icon)
 int RunExitChild()
 {
     FormDriver d(FormDriver::Ending::Real);
-    QTimer::singleShot(0, [&d] { d.press(Qt::Key_Escape); });
+    QMetaObject::invokeMethod(&d.form(), [&d] { d.press(Qt::Key_Escape); }, Qt::QueuedConnection);
     const int code = QApplication::exec();
     std::printf("left the event loop with %d\n", code);
     std::fflush(stdout);

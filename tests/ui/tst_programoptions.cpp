@@ -15,7 +15,7 @@ struct Finished {
 };
 
 // A run that does not end within the deadline has opened the window.
-Finished Run(const QString& program, const QStringList& arguments, bool withDisplay)
+Finished Run(const QString& program, const QStringList& arguments, bool withDisplay, int deadline = 20000)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
@@ -25,10 +25,12 @@ Finished Run(const QString& program, const QStringList& arguments, bool withDisp
     QProcess process;
     process.setProcessEnvironment(environment);
     process.start(program, arguments);
-    if (!process.waitForFinished(20000)) {
+    if (!process.waitForFinished(deadline)) {
         process.kill();
         process.waitForFinished();
-        return {};
+        Finished running;
+        running.Err = QString::fromUtf8(process.readAllStandardError());
+        return running;
     }
     Finished done;
     done.Status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
@@ -52,6 +54,7 @@ private slots:
     void helpPrintsTheUsage();
     void otherArgumentsAreRefused_data();
     void otherArgumentsAreRefused();
+    void aFileOpensTheWindow();
 };
 
 void ProgramOptionsTest::versionAsTheCommandLineToolPrintsIt()
@@ -83,7 +86,7 @@ void ProgramOptionsTest::helpPrintsTheUsage()
     QFETCH(QString, option);
     const Finished done = Run(Window(), {option}, false);
     QCOMPARE(done.Status, 0);
-    QVERIFY2(done.Out.startsWith(QStringLiteral("Usage: kestrova\n")), qPrintable(done.Out));
+    QVERIFY2(done.Out.startsWith(QStringLiteral("Usage: kestrova [FILE]\n")), qPrintable(done.Out));
     for (const char* named : {"  --help ", "  --version ", "kestrova-calc"})
         QVERIFY2(done.Out.contains(QLatin1String(named)), named);
     QCOMPARE(done.Err, QString());
@@ -95,7 +98,8 @@ void ProgramOptionsTest::otherArgumentsAreRefused_data()
     QTest::addColumn<QString>("said");
     QTest::newRow("unknown option") << QStringList{"--verison"} << "kestrova: unknown option \"--verison\"";
     QTest::newRow("unknown short option") << QStringList{"-x"} << "kestrova: unknown option \"-x\"";
-    QTest::newRow("a file") << QStringList{"table.csv"} << "kestrova: unexpected argument \"table.csv\"";
+    QTest::newRow("a second file") << QStringList{"a.csv", "b.csv"} << "kestrova: unexpected argument \"b.csv\"";
+    QTest::newRow("an option after the file") << QStringList{"a.csv", "--frob"} << "kestrova: unknown option \"--frob\"";
     QTest::newRow("after Qt's own option")
         << QStringList{"-style", "fusion", "--frob"} << "kestrova: unknown option \"--frob\"";
 }
@@ -108,6 +112,14 @@ void ProgramOptionsTest::otherArgumentsAreRefused()
     QCOMPARE(done.Status, 2);
     QCOMPARE(done.Out, QString());
     QVERIFY2(done.Err.contains(said + QStringLiteral(" (kestrova --help tells more)\n")), qPrintable(done.Err));
+}
+
+void ProgramOptionsTest::aFileOpensTheWindow()
+{
+    // Not refused: the window opens, and the run lasts until it is closed.
+    const Finished done = Run(Window(), {QStringLiteral("no-such-table.csv")}, true, 5000);
+    QCOMPARE(done.Status, -1);
+    QVERIFY2(!done.Err.contains(QStringLiteral("kestrova:")), qPrintable(done.Err));
 }
 
 QTEST_GUILESS_MAIN(ProgramOptionsTest)

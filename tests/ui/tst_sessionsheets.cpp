@@ -484,6 +484,11 @@ void SessionSheetsTest::onePdfOfThreeSheets()
     QVERIFY(summary.contains(WithoutWhiteSpace(QStringLiteral("σp = 179.556 MPa ≤ [σp] = 200 MPa"))));
     QVERIFY(summary.contains(QStringLiteral("轴的工作应力计算书")));
     QVERIFY(!whole.contains(QStringLiteral("轴径估算计算书")));
+    // One numbering through the document.
+    for (int page = 1; page <= pages; ++page) {
+        const QString text = WithoutWhiteSpace(PdfText(file, {QStringLiteral("-raw")}, page, page));
+        QVERIFY2(text.contains(QStringLiteral("第%1页共%2页").arg(page).arg(pages)), qPrintable(text));
+    }
     // Then the sheets in the order they were made, each under its title block.
     QStringList titles;
     for (int page = 2; page <= pages; ++page) {

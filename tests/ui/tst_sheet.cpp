@@ -12,6 +12,7 @@
 #include "report/sheetfont.h"
 #include "report/sheethtml.h"
 #include "report/sheetpage.h"
+#include "report/sheetpdf.h"
 #include "ui/readablecolour.h"
 #include "ui/keypage.h"
 #include "ui/shaftpage.h"
@@ -41,14 +42,15 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QSysInfo>
-#include <QTimer>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 using kestrova::Sheet;
 using kestrova::SheetWindow;
 using kestrova::testing::FormDriver;
+using kestrova::testing::ModalWatch;
 using kestrova::testing::PdfText;
 using kestrova::testing::WithoutWhiteSpace;
 using kestrova::testing::SeenBox;
@@ -133,26 +135,21 @@ std::optional<Sheet> PageSheet(FormDriver& d, const QString& button)
 
 // Answers the modal message boxes of a sheet window with one button, and
 // notes what they said.
-class BoxAnswer : public QObject {
+class BoxAnswer {
 public:
-    explicit BoxAnswer(QMessageBox::StandardButton answer) : m_answer(answer)
+    explicit BoxAnswer(QMessageBox::StandardButton answer)
+        : m_answer(answer), m_watch(ModalWatch::every<QMessageBox>([this](QMessageBox* box) {
+              Boxes.append({box->windowTitle(), box->text(), box->icon()});
+              QAbstractButton* button = box->button(m_answer);
+              (button ? button : box->button(QMessageBox::Ok))->click();
+          }))
     {
-        m_timer.setInterval(2);
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible())
-                return;
-            Boxes.append({box->windowTitle(), box->text(), box->icon()});
-            QAbstractButton* button = box->button(m_answer);
-            (button ? button : box->button(QMessageBox::Ok))->click();
-        });
-        m_timer.start();
     }
     QVector<SeenBox> Boxes;
 
 private:
     QMessageBox::StandardButton m_answer;
-    QTimer m_timer;
+    std::unique_ptr<ModalWatch> m_watch;
 };
 
 // The spline page's worked example as the window computes it at start.
@@ -379,19 +376,20 @@ void SheetTest::sheetButtonsComeLastInTheKeyboardOrder_data()
                             << QStringList{"Option1", "Option4",  "Option9",  "Option8",
                                            "Text1",   "Text2",    "Text3",    "Text4",
                                            "StandardSpline", "Check1",  "Command1", "Command2", "qt_tabwidget_tabbar",
-                                           "Text17",  "Text28",   "Command3", "SplineSheet", "Option1"};
+                                           "Text17",  "Text28",   "Command3", "SplineSheet", "OpenFile", "SaveFile", "Option1"};
     QTest::newRow("key") << 1
                          << QStringList{"Option20", "Option17", "Option13", "Text14",   "Text13",
                                         "Text12",   "Text11",   "Text10",   "Check2", "StandardKey",   "Command1",
                                         "Command2", "qt_tabwidget_tabbar",  "Text20",   "Text18",
-                                        "Command3", "KeySheet", "Option20"};
+                                        "Command3", "KeySheet", "OpenFile", "SaveFile", "Option20"};
     QTest::newRow("shaft") << 2
                            << QStringList{"Option23", "Text21",   "Text22",   "Option22",
                                           "Option27", "Text27",   "StandardDiameter", "Command1", "Command2",
-                                          "qt_tabwidget_tabbar", "Text26", "Command3", "ShaftSheet", "Option23"};
+                                          "qt_tabwidget_tabbar", "Text26", "Command3", "ShaftSheet", "OpenFile", "SaveFile", "Option23"};
 }
 
-// With every page's button enabled, each page's own comes after 关于... and
+// With every page's button enabled, each page's own comes after 关于..., before
+// 打开... and 保存..., and
 // the order before it is the window's as it always was.
 void SheetTest::sheetButtonsComeLastInTheKeyboardOrder()
 {
@@ -411,10 +409,11 @@ void SheetTest::sheetButtonsComeLastInTheKeyboardOrder()
         visited << d.focusName();
     }
     QCOMPARE(visited, order);
-    d.press(Qt::Key_Backtab);
-    QCOMPARE(d.focusName(), order.at(order.size() - 2));
-    d.press(Qt::Key_Backtab);
-    QCOMPARE(d.focusName(), QStringLiteral("Command3"));
+    // Backwards, the same stops in reverse, the sheet button right after 关于....
+    for (qsizetype i = order.size() - 2; i >= 0; --i) {
+        d.press(Qt::Key_Backtab);
+        QCOMPARE(d.focusName(), order.at(i));
+    }
 }
 
 void SheetTest::rejectedFieldOpensNoSheet_data()
@@ -517,8 +516,24 @@ void SheetTest::pdfExportWritesTheSheet()
     // The sheet, then the page's title block, dated today, with empty fields.
     const kestrova::TitleBlock block = window.titleBlock();
     QCOMPARE(QString::fromStdString(block.Date), QDate::currentDate().toString(Qt::ISODate));
-    QCOMPARE(WithoutWhiteSpace(PdfText(folder.filePath(QStringLiteral("花键.pdf")))),
-             WithoutWhiteSpace(PlainText(SplineDefaults()) + kestrova::PageFurnitureTexts(block, 1, 1).join(QString())));
+    // The sheet runs on over a second page, headed as its continuation; each
+    // page ends with its own furniture.
+    QStringList pages = PdfText(folder.filePath(QStringLiteral("花键.pdf"))).split(QLatin1Char('\f'));
+    pages.removeLast();  // after the last page's form feed
+    const QString head = WithoutWhiteSpace(kestrova::ContinuedHead(SplineDefaults()));
+    QString sheet;
+    for (qsizetype page = 0; page < pages.size(); ++page) {
+        QString text = WithoutWhiteSpace(pages[page]);
+        if (page > 0) {
+            QVERIFY2(text.startsWith(head), qPrintable(text));
+            text.remove(0, head.size());
+        }
+        const QString furniture = WithoutWhiteSpace(
+            kestrova::PageFurnitureTexts(block, int(page) + 1, int(pages.size())).join(QString()));
+        QVERIFY2(text.endsWith(furniture), qPrintable(text));
+        sheet += text.chopped(furniture.size());
+    }
+    QCOMPARE(sheet, WithoutWhiteSpace(PlainText(SplineDefaults())));
 }
 
 QString StatusLine(SheetWindow& window)
@@ -618,7 +633,7 @@ void SheetTest::titleBlockFieldsGoOnThePaper()
     const QString text = PdfText(path);
     for (const auto& [name, entry] : typed)
         QVERIFY2(text.contains(entry), name);
-    QVERIFY(text.contains(QStringLiteral("第 1 页 共 1 页")));
+    QVERIFY(text.contains(QStringLiteral("第 1 页 共 2 页")));
     QVERIFY(text.contains(QStringLiteral("日期 ") + QDate::currentDate().toString(Qt::ISODate)));
 }
 
@@ -848,18 +863,12 @@ void SheetTest::exportErrorWrapsALongPath()
     int boxWidth = 0;
     int lineWidth = 0;
     QString text;
-    QTimer timer;
-    timer.setInterval(2);
-    connect(&timer, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
-            return;
+    const auto watch = ModalWatch::every<QMessageBox>([&](QMessageBox* box) {
         boxWidth = box->width();
         text = box->text();
         lineWidth = box->fontMetrics().horizontalAdvance(QString(text).remove(QChar(0x200B)));
         box->button(QMessageBox::Ok)->click();
     });
-    timer.start();
     QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("SheetPdf")), Qt::LeftButton);
     QVERIFY(boxWidth > 0);
     QVERIFY2(boxWidth < lineWidth, qPrintable(QStringLiteral("%1 >= %2").arg(boxWidth).arg(lineWidth)));

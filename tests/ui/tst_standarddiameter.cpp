@@ -14,12 +14,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <QTimer>
-#include <QWindow>
 
 #include <functional>
+#include <memory>
 
 using kestrova::testing::FormDriver;
+using kestrova::testing::ModalWatch;
 
 namespace {
 
@@ -35,18 +35,10 @@ struct Shown {
 // Chooses the keyways, types the allowance, notes what the dialog shows and
 // presses 采用并校核 when it may, 取消 otherwise, once the dialog is open: the
 // click that opens it returns only when it closes.
-void WhenDialogOpens(Shown& shown, const QString& keyways, const QString& allowance, bool accept)
+std::unique_ptr<ModalWatch> WhenDialogOpens(Shown& shown, const QString& keyways, const QString& allowance,
+                                            bool accept)
 {
-    auto* timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [=, &shown] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        // A click sent before the server has mapped the window can be lost.
-        if (!dialog || dialog->objectName() != QLatin1String("StandardDiameterDialog") || !dialog->isVisible()
-            || !dialog->windowHandle() || !dialog->windowHandle()->isExposed())
-            return;
-        timer->stop();
-        timer->deleteLater();
+    return std::make_unique<ModalWatch>("StandardDiameterDialog", [=, &shown](QDialog* dialog) {
         QTest::mouseClick(dialog->findChild<QRadioButton*>(keyways), Qt::LeftButton, {}, QPoint(8, 8));
         auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("StandardDiameterAllowance"));
         shown.AllowanceEnabled = field->isEnabled();
@@ -64,7 +56,6 @@ void WhenDialogOpens(Shown& shown, const QString& keyways, const QString& allowa
                               : dialog->findChild<QPushButton*>(QStringLiteral("StandardDiameterCancel")),
                           Qt::LeftButton);
     });
-    timer->start();
 }
 
 }  // namespace
@@ -107,8 +98,9 @@ void StandardDiameterTest::proposalFromTheLoadsIsChecked()
     for (const QString& name : clicks)
         d.click(name.toLatin1().constData());
     Shown shown;
-    WhenDialogOpens(shown, keyways, allowance, true);
+    const auto shownWatch = WhenDialogOpens(shown, keyways, allowance, true);
     d.click("StandardDiameter");
+    QVERIFY(shownWatch->acted());
     QCOMPARE(shown.Estimate, estimate);
     QCOMPARE(shown.Result, QStringLiteral("标准直径 %1 mm（GB/T 2822，R40）").arg(diameter));
     QVERIFY(shown.AcceptEnabled);
@@ -124,24 +116,27 @@ void StandardDiameterTest::reasoningAndCancel()
     FormDriver d;
     d.clickTab(2);
     Shown none;
-    WhenDialogOpens(none, QStringLiteral("StandardDiameterNoKeyway"), {}, false);
+    const auto noneWatch = WhenDialogOpens(none, QStringLiteral("StandardDiameterNoKeyway"), {}, false);
     d.click("StandardDiameter");
+    QVERIFY(noneWatch->acted());
     QVERIFY(!none.AllowanceEnabled);
     QVERIFY(none.Reasoning.contains(QStringLiteral("R40 系列中 35.5 mm < 估算直径 D = 36.731 mm < 37.5 mm：35.5 mm 小于估算直径")));
     QVERIFY(none.Reasoning.contains(QStringLiteral("未声明键槽")));
 
     // Keyways declared, no allowance yet: nothing proposed, nothing reasoned.
     Shown untyped;
-    WhenDialogOpens(untyped, QStringLiteral("StandardDiameterTwoKeyways"), {}, true);
+    const auto untypedWatch = WhenDialogOpens(untyped, QStringLiteral("StandardDiameterTwoKeyways"), {}, true);
     d.click("StandardDiameter");
+    QVERIFY(untypedWatch->acted());
     QVERIFY(untyped.AllowanceEnabled);
     QVERIFY(!untyped.AcceptEnabled);
     QCOMPARE(untyped.Result, QStringLiteral("请输入键槽增大量。"));
     QCOMPARE(untyped.Reasoning, untyped.Result);
 
     Shown one;
-    WhenDialogOpens(one, QStringLiteral("StandardDiameterOneKeyway"), QStringLiteral("5"), false);
+    const auto oneWatch = WhenDialogOpens(one, QStringLiteral("StandardDiameterOneKeyway"), QStringLiteral("5"), false);
     d.click("StandardDiameter");
+    QVERIFY(oneWatch->acted());
     QVERIFY(one.AllowanceEnabled);
     QVERIFY(one.Reasoning.contains(QStringLiteral("d′ = D × (1 + k / 100) = 36.730835 × (1 + 5 / 100) = 38.567 mm")));
     QVERIFY(one.Reasoning.contains(QStringLiteral("按工作应力计算校核 D = 40 mm：τ = 35.492 MPa ≤ [τ] = 45 MPa")));

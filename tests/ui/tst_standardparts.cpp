@@ -13,12 +13,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <QTimer>
-#include <QWindow>
 
 #include <functional>
+#include <memory>
 
 using kestrova::testing::FormDriver;
+using kestrova::testing::ModalWatch;
 
 namespace {
 
@@ -30,31 +30,12 @@ struct Shown {
     bool FlatOptionsEnabled = false;  // the ends and the hub length
 };
 
-// Runs act on the named dialog once it is open: the click that opens it
-// returns only when it closes.
-void OnceOpen(const char* dialogName, std::function<void(QDialog*)> act)
-{
-    auto* timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [=] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        // Visible is not enough: a click sent before the server has mapped
-        // the window can be lost, and the dialog would then never close.
-        if (!dialog || dialog->objectName() != QLatin1String(dialogName) || !dialog->isVisible()
-            || !dialog->windowHandle() || !dialog->windowHandle()->isExposed())
-            return;
-        timer->stop();
-        timer->deleteLater();
-        act(dialog);
-    });
-    timer->start();
-}
-
 // Optionally chooses the key's ends (the name of their option) and types a
 // hub length, notes what the key dialog shows, then presses the named button.
-void WhenDialogOpens(Shown& shown, const char* button, const QString& ends = {}, const QString& hub = {})
+std::unique_ptr<ModalWatch> WhenDialogOpens(Shown& shown, const char* button, const QString& ends = {},
+                                            const QString& hub = {})
 {
-    OnceOpen("StandardKeyDialog", [=, &shown](QDialog* dialog) {
+    return std::make_unique<ModalWatch>("StandardKeyDialog", [=, &shown](QDialog* dialog) {
         if (!ends.isEmpty())
             QTest::mouseClick(dialog->findChild<QRadioButton*>(ends), Qt::LeftButton, {}, QPoint(8, 8));
         if (!hub.isEmpty()) {
@@ -126,8 +107,9 @@ void StandardPartsTest::acceptedKeyFillsThePageAndIsChecked()
     d.clickTab(1);
     d.enter("Text14", torque);
     Shown shown;
-    WhenDialogOpens(shown, "StandardKeyAccept", ends, hub);
+    const auto watch = WhenDialogOpens(shown, "StandardKeyAccept", ends, hub);
     d.click("StandardKey");
+    QVERIFY(watch->acted());
     QCOMPARE(shown.Designation, designation);
     QVERIFY(shown.AcceptEnabled);
     QVERIFY(shown.Reasoning.contains(QStringLiteral("GB/T 1095-2003")));
@@ -144,8 +126,9 @@ void StandardPartsTest::cancelChangesNothing()
     d.clickTab(1);
     const QStringList before{d.text("Text10"), d.text("Text12"), d.text("Text11"), d.text("Text18")};
     Shown shown;
-    WhenDialogOpens(shown, "StandardKeyCancel");
+    const auto watch = WhenDialogOpens(shown, "StandardKeyCancel");
     d.click("StandardKey");
+    QVERIFY(watch->acted());
     QCOMPARE(shown.Designation, QStringLiteral("键 A8×7×28 GB/T 1096"));
     QCOMPARE((QStringList{d.text("Text10"), d.text("Text12"), d.text("Text11"), d.text("Text18")}), before);
 }
@@ -174,8 +157,9 @@ void StandardPartsTest::noProposalCannotBeAccepted()
     d.prepare(clicks, {"Text13", "Text14"}, {diameter, torque});
     const QString before = d.text("Text11");
     Shown shown;
-    WhenDialogOpens(shown, "StandardKeyAccept");
+    const auto watch = WhenDialogOpens(shown, "StandardKeyAccept");
     d.click("StandardKey");
+    QVERIFY(watch->acted());
     QVERIFY(!shown.AcceptEnabled);
     QCOMPARE(shown.FlatOptionsEnabled, clicks.isEmpty());
     QCOMPARE(shown.Designation, QStringLiteral("无可选用的标准键"));
@@ -235,7 +219,7 @@ void StandardPartsTest::standardSplineFillsThePage()
     const QStringList before = pageFields();
     QString shown;
     QString reasoning;
-    OnceOpen("StandardSplineDialog", [&](QDialog* dialog) {
+    ModalWatch watch("StandardSplineDialog", [&](QDialog* dialog) {
         QTest::mouseClick(dialog->findChild<QRadioButton*>(form), Qt::LeftButton, {}, QPoint(8, 8));
         auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("StandardSplineDiameter"));
         field->selectAll();
@@ -251,6 +235,7 @@ void StandardPartsTest::standardSplineFillsThePage()
                           Qt::LeftButton);
     });
     d.click("StandardSpline");
+    QVERIFY(watch.acted());
     QCOMPARE(shown, designation);
     QVERIFY2(reasoning.contains(QStringLiteral("本程序的规则")), qPrintable(reasoning));
     if (fields.isEmpty()) {
@@ -285,7 +270,7 @@ void StandardPartsTest::standardDiameterIsCheckedAtOnce()
     d.click("Command1");
     QCOMPARE(d.text("Text24"), QStringLiteral("36.731"));
     bool acceptEnabled = false;
-    OnceOpen("StandardDiameterDialog", [&](QDialog* dialog) {
+    ModalWatch watch("StandardDiameterDialog", [&](QDialog* dialog) {
         QTest::mouseClick(dialog->findChild<QRadioButton*>(keyways), Qt::LeftButton, {}, QPoint(8, 8));
         auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("StandardDiameterAllowance"));
         if (!allowance.isEmpty()) {
@@ -299,6 +284,7 @@ void StandardPartsTest::standardDiameterIsCheckedAtOnce()
                           Qt::LeftButton);
     });
     d.click("StandardDiameter");
+    QVERIFY(watch.acted());
     QCOMPARE(acceptEnabled, !diameter.isEmpty());
     if (diameter.isEmpty()) {
         QCOMPARE(d.text("Text24"), QStringLiteral("36.731"));
@@ -329,7 +315,6 @@ void StandardPartsTest::enterAcceptsUnlessOnAnotherButton()
     QFETCH(int, tab);
     QFETCH(QString, button);
     QFETCH(QString, dialogName);
-    // OnceOpen keeps the name's pointer until the dialog opens.
     const QByteArray name = dialogName.toLatin1();
     FormDriver d;
     d.clickTab(tab);
@@ -338,7 +323,7 @@ void StandardPartsTest::enterAcceptsUnlessOnAnotherButton()
         QString focused;
         int result = -1;
         bool past = false;
-        OnceOpen(name.constData(), [&](QDialog* dialog) {
+        ModalWatch watch(name.constData(), [&](QDialog* dialog) {
             QList<QWidget*> stops;
             for (QWidget* widget : dialog->findChildren<QWidget*>())
                 if ((widget->focusPolicy() & Qt::TabFocus) && widget->isVisibleTo(dialog) && widget->isEnabled())
@@ -356,12 +341,11 @@ void StandardPartsTest::enterAcceptsUnlessOnAnotherButton()
             QTest::keyClick(widget, Qt::Key_Return);
             // A key the dialog let a control take leaves it open: closed here,
             // so that the check below, not a hung dialog, tells of it.
-            QTimer::singleShot(500, dialog, [dialog] {
-                if (dialog->isVisible())
-                    dialog->done(-1);
-            });
+            if (!kestrova::testing::WaitUntilClosed(dialog))
+                dialog->done(-1);
         });
         d.click(qPrintable(button));
+        QVERIFY(watch.acted());
         if (past)
             break;
         tried << focused;

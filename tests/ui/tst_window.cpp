@@ -463,7 +463,7 @@ void WindowTest::keyboardOrderOfEachPage_data()
                             << QStringList{"Option1", "Option4",  "Option9",  "Option8",
                                            "Text1",   "Text2",    "Text3",    "Text4",
                                            "StandardSpline", "Check1",  "Command1", "Command2", "qt_tabwidget_tabbar",
-                                           "Text17",  "Text28",   "Command3", "Option1"};
+                                           "Text17",  "Text28",   "Command3", "OpenFile", "SaveFile", "Option1"};
     QTest::newRow("spline, rectangular, own allowable")
         << 0 << QStringList{"Option2", "Check1"}
         << QStringList{"Option2", "Text1",  "Text2",    "Text4",    "Text5",
@@ -473,7 +473,7 @@ void WindowTest::keyboardOrderOfEachPage_data()
                          << QStringList{"Option20", "Option17", "Option13", "Text14",   "Text13",
                                         "Text12",   "Text11",   "Text10",   "Check2", "StandardKey",   "Command1",
                                         "Command2", "qt_tabwidget_tabbar",  "Text20",   "Text18",
-                                        "Command3", "Option20"};
+                                        "Command3", "OpenFile", "SaveFile", "Option20"};
     QTest::newRow("key, tangential, own allowables")
         << 1 << QStringList{"Option12", "Check2"}
         << QStringList{"Option12", "Text14", "Text13",   "Text11",   "Text9",
@@ -482,7 +482,7 @@ void WindowTest::keyboardOrderOfEachPage_data()
     QTest::newRow("shaft estimate") << 2 << QStringList{}
                                     << QStringList{"Option23", "Text21",   "Text22",   "Option22",
                                                    "Option27", "Text27",   "StandardDiameter", "Command1", "Command2",
-                                                   "qt_tabwidget_tabbar", "Text26", "Command3", "Option23"};
+                                                   "qt_tabwidget_tabbar", "Text26", "Command3", "OpenFile", "SaveFile", "Option23"};
     QTest::newRow("shaft check, hollow, fatigue")
         << 2 << QStringList{"Option24", "Option26", "Option28"}
         << QStringList{"Option24", "Text21",   "Text22",   "Option22", "Text24",

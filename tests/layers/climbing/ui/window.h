@@ -1,4 +1,5 @@
 #pragma once
-// Allowed: the window uses the core and Qt Widgets.
+// Allowed: the window uses the core, the jobs and Qt Widgets.
 #include "core/numbers.h"
+#include "jobs/row.h"
 #include <QWidget>

@@ -58,6 +58,8 @@ struct ShownTexts {
     std::string AllowShear;
     const char* Verdict;
     KeyMargins Margins;
+    double Torque;         // T and l as the sheet prints them, which the
+    double WorkingLength;  // capacities are read against
 };
 
 ShownTexts Shown(const KeyInput& in, const KeyResult& r, const RowTexts& texts)
@@ -66,7 +68,9 @@ ShownTexts Shown(const KeyInput& in, const KeyResult& r, const RowTexts& texts)
             r.ShearApplies ? FormatResult(r.ShearStress) : FormatPlain(r.ShearStress),
             r.AllowFromTable ? FormatPlain(r.AllowCrush) : std::string(texts[UserAllowCrush]),
             r.AllowFromTable ? FormatPlain(r.AllowShear) : std::string(texts[UserAllowShear]),
-            VerdictCaption(r.Verdict), KeyJointMargins(in, r)};
+            VerdictCaption(r.Verdict), KeyJointMargins(in, r),
+            SheetInputValue(texts.typed(), "Torque", in.Torque),
+            SheetInputValue(texts.typed(), "WorkingLength", in.WorkingLength)};
 }
 
 void WriteUtilisation(const JointMargin* margin, CsvWriter& out)
@@ -77,8 +81,9 @@ void WriteUtilisation(const JointMargin* margin, CsvWriter& out)
         out.empty();
 }
 
-void WriteMargins(const KeyMargins& margins, CsvWriter& out)
+void WriteMargins(const ShownTexts& shown, Verdict verdict, CsvWriter& out)
 {
+    const KeyMargins& margins = shown.Margins;
     WriteUtilisation(&margins.Crush, out);
     WriteUtilisation(margins.Shear ? &*margins.Shear : nullptr, out);
     if (margins.Governing)
@@ -89,8 +94,8 @@ void WriteMargins(const KeyMargins& margins, CsvWriter& out)
         out.empties(2);
         return;
     }
-    out.margin(margins.Joint.LargestTorque, Rounding::Down);
-    out.margin(margins.Joint.ShortestLength, Rounding::Up);
+    out.capacity(margins.Joint.LargestTorque, shown.Torque, false, verdict);
+    out.capacity(margins.Joint.ShortestLength, shown.WorkingLength, true, verdict);
 }
 
 void WriteComputed(const KeyResult& r, const ShownTexts& shown, CsvWriter& out)
@@ -108,7 +113,7 @@ void WriteComputed(const KeyResult& r, const ShownTexts& shown, CsvWriter& out)
     out.cell(shown.AllowCrush);
     out.cell(shown.AllowShear);
     out.cell(shown.Verdict);
-    WriteMargins(shown.Margins, out);
+    WriteMargins(shown, r.Verdict, out);
 }
 
 // The job's row, for RunJobRow.
@@ -131,7 +136,8 @@ struct KeyRows {
 
 const JobDefinition& KeyJob()
 {
-    static const JobDefinition job{"key", "key joint check (键)", Columns, Results, RunJobRow<KeyRows>};
+    static const JobDefinition job{"key", "key joint check (键)", Columns, Results, RunJobRow<KeyRows>,
+                                   CheckJobRow<KeyRows>};
     return job;
 }
 

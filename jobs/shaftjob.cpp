@@ -100,7 +100,7 @@ struct ShaftRows {
 const JobDefinition& ShaftJob()
 {
     static const JobDefinition job{"shaft", "shaft diameter estimate and working-stress check (轴)", Columns,
-                                   Results, RunJobRow<ShaftRows>};
+                                   Results, RunJobRow<ShaftRows>, CheckJobRow<ShaftRows>};
     return job;
 }
 

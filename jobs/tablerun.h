@@ -9,6 +9,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace kestrova::cli {
@@ -31,8 +32,13 @@ public:
     // The next part of the output table.
     virtual void table(std::string_view text) = 0;
     // A computed row's calculation sheet, when sheets are wanted; its
-    // passed-through columns head it.
-    virtual void sheet(Sheet&& sheet) = 0;
+    // passed-through columns head it. Line: the row's, in the table.
+    virtual void sheet(Sheet&& sheet, long line) = 0;
+    // A row with an Error, when sheets are wanted: it has no sheet.
+    virtual void rowWithoutSheet(long /*line*/, const std::vector<std::pair<std::string, std::string>>& /*labels*/,
+                                 const std::string& /*error*/)
+    {
+    }
     // A line for the user's standard error.
     virtual void note(const std::string& text) = 0;
 };

@@ -49,6 +49,14 @@ TitleBlock TitleBlockOf(const std::vector<std::pair<std::string, std::string>>& 
     return block;
 }
 
+std::vector<std::pair<std::string, std::string>> TitleBlockColumns(const TitleBlock& block)
+{
+    std::vector<std::pair<std::string, std::string>> columns;
+    for (const BlockColumn& column : Columns)
+        columns.emplace_back(column.Name, block.*(column.Member));
+    return columns;
+}
+
 void SetTitleBlockEntry(TitleBlock& block, const std::string& assignment)
 {
     const std::size_t equals = assignment.find('=');

@@ -25,19 +25,6 @@ bool IsResultName(const JobDefinition& job, std::string_view name)
     return name == "Error" || std::find(job.Results.begin(), job.Results.end(), name) != job.Results.end();
 }
 
-// A number as a spreadsheet may pad it, with tabs or no-break or
-// ideographic spaces about it, is the number; about one padded with plain
-// blanks only, the window's own test decides, on the text as typed.
-std::string_view NumberText(std::string_view cell)
-{
-    const std::string_view trimmed = TrimBlanks(cell);
-    const std::size_t first = cell.find_first_not_of(' ');
-    const std::string_view spaced = first == std::string_view::npos
-                                        ? std::string_view{}
-                                        : cell.substr(first, cell.find_last_not_of(' ') - first + 1);
-    return spaced == trimmed ? cell : trimmed;
-}
-
 std::size_t InputIndex(const JobDefinition& job, std::string_view name)
 {
     for (std::size_t i = 0; i < job.Inputs.size(); ++i)
@@ -165,8 +152,9 @@ public:
         if (status != RowStatus::Failed) {
             sheet.Block = TitleBlockOf(labels, m_options.Block);
             sheet.Heading = std::move(labels);
-            m_sink.sheet(std::move(sheet));
+            m_sink.sheet(std::move(sheet), record.Line);
         } else {
+            m_sink.rowWithoutSheet(record.Line, labels, note);
             m_sink.note(LineNote(record.Line, "no calculation sheet: " + note));
         }
     }
@@ -232,7 +220,7 @@ class CollectingSink : public TableSink {
 public:
     explicit CollectingSink(TableRun& run) : m_run(run) {}
     void table(std::string_view text) override { m_run.Csv += text; }
-    void sheet(Sheet&& sheet) override { m_run.Sheets.push_back(std::move(sheet)); }
+    void sheet(Sheet&& sheet, long) override { m_run.Sheets.push_back(std::move(sheet)); }
     void note(const std::string& text) override { m_run.Notes.push_back(text); }
 
 private:

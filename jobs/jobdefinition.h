@@ -136,6 +136,10 @@ struct JobDefinition {
     std::span<const InputColumn> Inputs;
     std::span<const std::string_view> Results;
     RowStatus (*Run)(const RowTexts& texts, RowSink& sink, std::string& note);
+    // Only the window's checks of the row's cells, as Run makes them first:
+    // the faults as Run notes them, empty when the cells pass. Set for the
+    // jobs of the window's pages, which the window saves and opens.
+    std::string (*Check)(const RowTexts& texts) = nullptr;
 };
 
 const JobDefinition& SplineJob();

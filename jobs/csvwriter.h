@@ -38,6 +38,9 @@ public:
     // A design margin: fixed notation with three decimals, however small or
     // large, rounded the way that promises no more than the joint has.
     void margin(double value, Rounding rounding);
+    // A capacity read against the given value (a least length, a greatest
+    // torque), on the verdict's side of it as the sheet gives it.
+    void capacity(double value, double given, bool least, Verdict verdict);
     void flag(bool value) { cell(value ? "1" : "0"); }
     void empty() { cell({}); }
     void empties(std::size_t count)

@@ -196,4 +196,14 @@ const InputColumn* NearlyNamed(std::span<const InputColumn> inputs, std::string_
     return nullptr;
 }
 
+std::string_view NumberText(std::string_view cell)
+{
+    const std::string_view trimmed = TrimBlanks(cell);
+    const std::size_t first = cell.find_first_not_of(' ');
+    const std::string_view spaced = first == std::string_view::npos
+                                        ? std::string_view{}
+                                        : cell.substr(first, cell.find_last_not_of(' ') - first + 1);
+    return spaced == trimmed ? cell : trimmed;
+}
+
 }  // namespace kestrova::cli

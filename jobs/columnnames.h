@@ -12,6 +12,12 @@ namespace kestrova::cli {
 // ideographic space (U+3000).
 std::string_view TrimBlanks(std::string_view text);
 
+// A number cell as the window's test reads it: a number a spreadsheet
+// padded with tabs or no-break or ideographic spaces is the number; about
+// one padded with plain blanks only, the window's own test decides, on the
+// text as typed.
+std::string_view NumberText(std::string_view cell);
+
 // Whether a header cell names the input: its member's name exactly, or the
 // caption the window shows for it (a field's, or a choice's group or check
 // box), alone or with the field's unit beside it as the page or the sheet

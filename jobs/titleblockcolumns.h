@@ -20,6 +20,10 @@ namespace kestrova::cli {
 TitleBlock TitleBlockOf(const std::vector<std::pair<std::string, std::string>>& labels,
                         const TitleBlock& wholeFile = {});
 
+// The title block as the row's columns: each entry under its column name,
+// in the order above, empty entries too; the date is the run's, no column.
+std::vector<std::pair<std::string, std::string>> TitleBlockColumns(const TitleBlock& block);
+
 // Sets one entry of the title block for the whole file from "FIELD=TEXT",
 // FIELD a column name or caption as above (the --title-block option).
 // Throws UsageError for anything else.

@@ -53,13 +53,17 @@ struct ShownTexts {
     std::string AllowCrush;
     const char* Verdict;
     JointMargin Margin;
+    double Torque;         // T and l as the sheet prints them, which the
+    double WorkingLength;  // capacities are read against
 };
 
 ShownTexts Shown(const SplineInput& in, const SplineResult& r, const RowTexts& texts)
 {
     return {FormatResult(r.CrushStress),
             r.AllowFromTable ? FormatPlain(r.AllowCrush) : std::string(texts[UserAllowCrush]),
-            VerdictCaption(r.Verdict), SplineMargins(in, r)};
+            VerdictCaption(r.Verdict), SplineMargins(in, r),
+            SheetInputValue(texts.typed(), "Torque", in.Torque),
+            SheetInputValue(texts.typed(), "WorkingLength", in.WorkingLength)};
 }
 
 void WriteComputed(const SplineResult& r, const ShownTexts& shown, CsvWriter& out)
@@ -77,8 +81,8 @@ void WriteComputed(const SplineResult& r, const ShownTexts& shown, CsvWriter& ou
         return;
     }
     out.margin(shown.Margin.UtilisationPercent, Rounding::Up);
-    out.margin(shown.Margin.LargestTorque, Rounding::Down);
-    out.margin(shown.Margin.ShortestLength, Rounding::Up);
+    out.capacity(shown.Margin.LargestTorque, shown.Torque, false, r.Verdict);
+    out.capacity(shown.Margin.ShortestLength, shown.WorkingLength, true, r.Verdict);
 }
 
 // The job's row, for RunJobRow.
@@ -101,7 +105,8 @@ struct SplineRows {
 
 const JobDefinition& SplineJob()
 {
-    static const JobDefinition job{"spline", "spline joint check (花键)", Columns, Results, RunJobRow<SplineRows>};
+    static const JobDefinition job{"spline", "spline joint check (花键)", Columns, Results, RunJobRow<SplineRows>,
+                                   CheckJobRow<SplineRows>};
     return job;
 }
 

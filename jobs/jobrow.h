@@ -101,4 +101,12 @@ RowStatus RunJobRow(const RowTexts& texts, RowSink& sink, std::string& note)
     }
 }
 
+template <typename Job>
+std::string CheckJobRow(const RowTexts& texts)
+{
+    RowChecker check(texts);
+    Job::Gather(check);
+    return check.faults();
+}
+
 }  // namespace kestrova::cli

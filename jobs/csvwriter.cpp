@@ -121,6 +121,11 @@ void CsvWriter::margin(double value, Rounding rounding)
     cell(std::isfinite(value) && value != 0 ? FixedThreeDecimals(value, rounding) : SheetValueText(value));
 }
 
+void CsvWriter::capacity(double value, double given, bool least, Verdict verdict)
+{
+    cell(CapacityColumnText(value, given, least, verdict));
+}
+
 void CsvWriter::endRecord()
 {
     m_out += m_lineEnd;
