@@ -38,6 +38,11 @@ public:
     virtual QList<QWidget*> inputStops() const = 0;
     virtual QList<QWidget*> resultStops() const = 0;
     virtual QList<QWidget*> lateStops() const { return {}; }
+
+signals:
+    // A run computed and is now the page's last (sheet() describes it); a
+    // run that only warned leaves the last one as it was.
+    void computed();
 };
 
 }  // namespace kestrova

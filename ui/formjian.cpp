@@ -10,6 +10,9 @@
 #include "messages.h"
 #include "pagefiles.h"
 #include "qttranslation.h"
+#include "sessionsheets.h"
+#include "sessionsheetsdialog.h"
+#include "sessiontitleblock.h"
 #include "shaftpage.h"
 #include "sheetwindow.h"
 #include "splinepage.h"
@@ -27,6 +30,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QStringList>
 #include <QTabBar>
 #include <QTimer>
@@ -49,6 +53,10 @@ const QString AboutTitle = QStringLiteral("关于 Kestrova");
 // while the window manager reports its frame: 20 steps of 50 ms.
 constexpr int FrameWaitSteps = 20;
 constexpr int FrameWaitStepMs = 50;
+
+// How far each sheet window opens from the one opened before it, down and
+// to the right, so that none hides another exactly.
+constexpr int CascadeStep = 32;
 
 QString AboutText()
 {
@@ -102,6 +110,8 @@ FormJian::FormJian(QWidget* parent) : QDialog(parent), m_endProcess(EndProcessNo
     // Qt's own texts are taken when the widgets that show them are made (the
     // tab bar's scroll buttons) or the boxes open, so the translation comes first.
     InstallQtTranslation();
+    m_sessionSheets = new SessionSheets(this);
+    m_sessionTitleBlock = new SessionTitleBlock(this);
     buildWindow();
     watchFields();
     connectSheetButtons();
@@ -200,8 +210,21 @@ void FormJian::watchFields()
 
 void FormJian::connectSheetButtons()
 {
-    for (const CalculationPage* page : m_pages)
+    for (const CalculationPage* page : m_pages) {
         connect(page->sheetButton(), &QPushButton::clicked, this, [this, page] { SheetButton_Click(page); });
+        connect(page, &CalculationPage::computed, this, [this, page] { keepComputedSheet(page); });
+    }
+    // The session's list is a key away, without a control of its own on
+    // the window, from this window and from every sheet window alike.
+    auto* list = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), this);
+    list->setContext(Qt::ApplicationShortcut);
+    connect(list, &QShortcut::activated, this, [this] { ShowSessionSheets(this); });
+}
+
+void FormJian::keepComputedSheet(const CalculationPage* page)
+{
+    if (const std::optional<Sheet> sheet = page->sheet())
+        m_lastRuns[page] = m_sessionSheets->add(*sheet);
 }
 
 void FormJian::setKeyboardOrder()
@@ -304,19 +327,78 @@ void FormJian::SheetButton_Click(const CalculationPage* page)
         // a rejected one opens no sheet.
         if (!fieldLeftFor(page->sheetButton()))
             return;
+        // A run has one window: pressed again, the button brings it back
+        // to the front; a newer run opens a window of its own beside it.
+        const auto run = m_lastRuns.find(page);
+        if (run != m_lastRuns.end())
+            if (const auto open = m_sheetWindows.find(run->second); open != m_sheetWindows.end() && open->second) {
+                open->second->showNormal();
+                open->second->raise();
+                open->second->activateWindow();
+                return;
+            }
         const std::optional<Sheet> sheet = page->sheet();
         if (!sheet)
             return;
-        // The title block the page's file gave, or its last sheet window held.
+        // The title block the page's file gave, or its last sheet window
+        // held; the session's entries fill the fields it leaves empty.
         const auto index = static_cast<std::size_t>(std::find(m_pages.begin(), m_pages.end(), page) - m_pages.begin());
         Sheet shown = *sheet;
         shown.Block = m_files->titleBlock(index);
-        SheetWindow window(std::move(shown), this);
-        window.exec();
-        m_files->keepTitleBlock(index, window.titleBlock());
+        auto* window = new SheetWindow(std::move(shown), this);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        m_files->keepTitleBlock(index, window->titleBlock());
+        std::erase_if(m_sheetWindows, [](const auto& open) { return open.second.isNull(); });
+        const std::uint64_t id = run != m_lastRuns.end() ? run->second : 0;
+        if (id != 0) {
+            m_sheetWindows[id] = window;
+            // A title block other than the session's, from the page's file,
+            // is the sheet's own from the start.
+            if (!m_sessionTitleBlock->holds(window->titleBlock()))
+                m_sessionSheets->setTitleBlock(id, window->titleBlock());
+        }
+        // Edited in its window, the title block is the sheet's own, and the
+        // page's, for the file it is saved to.
+        connect(window, &SheetWindow::titleBlockEdited, this, [this, id, index, window] {
+            if (id != 0)
+                m_sessionSheets->setTitleBlock(id, window->titleBlock());
+            m_files->keepTitleBlock(index, window->titleBlock());
+        });
+        connect(window, &QDialog::finished, this,
+                [this, index, window] { m_files->keepTitleBlock(index, window->titleBlock()); });
+        placeSheetWindow(window);
+        window->show();
+        m_lastSheetWindow = window;
     } catch (const CalcError& error) {
         ReportFatalError(error);
     }
+}
+
+void FormJian::placeSheetWindow(SheetWindow* window) const
+{
+    // The first opens where a dialog opens, over this window.
+    if (!m_lastSheetWindow || !m_lastSheetWindow->isVisible())
+        return;
+    const QRect previous = m_lastSheetWindow->frameGeometry();
+    const QRect screen = m_lastSheetWindow->screen()->availableGeometry();
+    const QSize frame = window->size() + (previous.size() - m_lastSheetWindow->size());
+    QPoint at = previous.topLeft() + QPoint(CascadeStep, CascadeStep);
+    // Where the next step would leave the screen, the cascade starts again
+    // from that edge, still a step along the other way.
+    if (at.x() + frame.width() > screen.right() + 1)
+        at.setX(screen.left());
+    if (at.y() + frame.height() > screen.bottom() + 1)
+        at.setY(screen.top());
+    window->move(at);
+}
+
+void FormJian::closeSessionWindows()
+{
+    // The sheet windows and the session's list go with the window they
+    // were opened from.
+    for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (child->isWindow() && child->isVisible())
+            child->close();
 }
 
 void FormJian::Open_Click()
@@ -395,6 +477,7 @@ void FormJian::closeEvent(QCloseEvent* event)
 void FormJian::Form_Unload()
 {
     m_guard->setActive(false);
+    closeSessionWindows();
     m_endProcess(EXIT_SUCCESS);
 }
 

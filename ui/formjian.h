@@ -5,16 +5,21 @@
 //   being left is validated (FieldGuard; a rejection raises BadInput) ->
 //   the page in front gathers its input record from its fields -> the core
 //   computes -> the page writes the result, or warns and moves the focus.
-// A computed run is also kept by its page; the page's 计算书 button opens
-// that run's calculation sheet (SheetWindow), after the same validation.
+// A computed run is also kept by its page, and its sheet by the session
+// (SessionSheets); the page's 计算书 button opens that run's calculation
+// sheet (SheetWindow, not modal), after the same validation.
 // A CalcError anywhere on that path ends in ReportFatalError.
 
 #include "formstate.h"
 
 #include <QDialog>
 
+#include <QPointer>
+
 #include <array>
+#include <cstdint>
 #include <functional>
+#include <map>
 
 class QLabel;
 class QPushButton;
@@ -25,6 +30,9 @@ class CalcError;
 class CalculationPage;
 class FieldGuard;
 class PageFiles;
+class SessionSheets;
+class SessionTitleBlock;
+class SheetWindow;
 class SSTab;
 class ShaftPage;
 
@@ -40,6 +48,10 @@ public:
     void setEndProcess(EndProcess endProcess) { m_endProcess = std::move(endProcess); }
 
     const FormState& state() const { return m_state; }
+    // What the session keeps in memory for the sheets: the sheets computed
+    // and the title block last typed.
+    SessionSheets& sessionSheets() const { return *m_sessionSheets; }
+    SessionTitleBlock& sessionTitleBlock() const { return *m_sessionTitleBlock; }
     // Saving the page in front, and opening a file into its page.
     PageFiles& files() { return *m_files; }
 
@@ -79,6 +91,9 @@ private:
     void connectSheetButtons();
     // A page's 计算书 button: the sheet of that page's last computed run.
     void SheetButton_Click(const CalculationPage* page);
+    void keepComputedSheet(const CalculationPage* page);
+    void placeSheetWindow(SheetWindow* window) const;
+    void closeSessionWindows();
     void setKeyboardOrder();
     // Gives the focus to the button that was pressed, so that the field
     // being edited loses it and is judged, and lets that judgement finish,
@@ -98,6 +113,13 @@ private:
     QPushButton* m_save = nullptr;
     PageFiles* m_files = nullptr;
     FieldGuard* m_guard = nullptr;
+    SessionSheets* m_sessionSheets = nullptr;
+    SessionTitleBlock* m_sessionTitleBlock = nullptr;
+    // Each page's last computed run, by its id in the session's sheets.
+    std::map<const CalculationPage*, std::uint64_t> m_lastRuns;
+    // The sheet windows open, by the run they show: a run has one window.
+    std::map<std::uint64_t, QPointer<SheetWindow>> m_sheetWindows;
+    QPointer<SheetWindow> m_lastSheetWindow;  // the one the next cascades from
     bool m_centredWithFrame = false;
     bool m_settled = false;
 };

@@ -232,6 +232,7 @@ void KeyPage::run()
     if (result.Outcome == KeyOutcome::Computed) {
         m_lastRun = {input, result, typed};
         m_sheetButton->setEnabled(true);
+        emit computed();
     }
 }
 

@@ -4,6 +4,7 @@
 #include "messages.h"
 #include "pagefields.h"
 #include "pageio.h"
+#include "quietfiledialog.h"
 #include "sstab.h"
 
 #include "jobs/jobdefinition.h"
@@ -96,19 +97,19 @@ void FillPage(QWidget* page, const cli::JobDefinition& job, const cli::PageRow& 
 
 QString FileDialogName(QWidget* parent, bool save, const QString& suggested)
 {
-    QFileDialog dialog(parent, save ? QStringLiteral("保存") : QStringLiteral("打开"));
-    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    dialog.setNameFilters({QStringLiteral("CSV 文件 (*.csv)"), QStringLiteral("所有文件 (*)")});
+    const QuietFileDialog dialog = MakeQuietFileDialog(parent, save ? QStringLiteral("保存") : QStringLiteral("打开"));
+    dialog->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog->setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog->setNameFilters({QStringLiteral("CSV 文件 (*.csv)"), QStringLiteral("所有文件 (*)")});
     if (save)
-        dialog.setDefaultSuffix(CsvSuffix);
+        dialog->setDefaultSuffix(CsvSuffix);
     const QFileInfo place(suggested);
-    dialog.setDirectory(place.absolutePath());
+    dialog->setDirectory(place.absolutePath());
     if (save)
-        dialog.selectFile(place.fileName());
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        dialog->selectFile(place.fileName());
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return {};
-    return dialog.selectedFiles().constFirst();
+    return dialog->selectedFiles().constFirst();
 }
 
 std::optional<int> RowInDialog(QWidget* parent, const QStringList& labels)

@@ -200,6 +200,7 @@ void ShaftPage::run()
     if (result.Outcome == ShaftOutcome::DiameterEstimated || result.Outcome == ShaftOutcome::StressComputed) {
         m_lastRun = {input, result, typed};
         m_sheetButton->setEnabled(true);
+        emit computed();
     }
 }
 

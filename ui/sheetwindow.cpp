@@ -3,9 +3,12 @@
 #include "buttoncaption.h"
 
 #include "messages.h"
+#include "pdfexport.h"
 #include "printerchoice.h"
-#include "qtsettingsaside.h"
 #include "readablecolour.h"
+#include "sessionsheets.h"
+#include "sessionsheetsdialog.h"
+#include "sessiontitleblock.h"
 #include "sheetaccessible.h"
 
 #include "core/sheettext.h"
@@ -18,8 +21,6 @@
 #include <QDate>
 #include <QDir>
 #include <QEvent>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -27,14 +28,12 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QMimeData>
 #include <QPagedPaintDevice>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
-#include <QStandardPaths>
 #include <QStyle>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -48,65 +47,11 @@ namespace kestrova {
 
 namespace {
 
-const QString PdfSuffix = QStringLiteral("pdf");
-
 // The width of a sheet's text on A4 paper (174 mm at 96 pixels to the inch):
 // the sheet's tables are laid out for it.
 constexpr int PaperTextWidth = 658;
 // The text's layout may come out a pixel wider than the width it was given.
 constexpr int RoundingSlack = 4;
-
-QString ChooseFileInDialog(QWidget* parent, const QString& suggested)
-{
-    // The dialog reads its settings as it is made and saves them as it goes.
-    std::unique_ptr<QFileDialog> dialog;
-    {
-        const QtSettingsAside aside;
-        dialog = std::make_unique<QFileDialog>(parent, QStringLiteral("导出 PDF"));
-    }
-    dialog->setAcceptMode(QFileDialog::AcceptSave);
-    dialog->setFileMode(QFileDialog::AnyFile);
-    dialog->setNameFilter(QStringLiteral("PDF 文件 (*.pdf)"));
-    dialog->setDefaultSuffix(PdfSuffix);
-    // The sheet window asks before replacing a file, whichever dialog was
-    // used; a second question from the dialog would only repeat it.
-    dialog->setOption(QFileDialog::DontConfirmOverwrite);
-    // The folder and the name apart: a whole path given as the name is shown
-    // relative to the dialog's current folder.
-    const QFileInfo place(suggested);
-    dialog->setDirectory(place.absolutePath());
-    dialog->selectFile(place.fileName());
-    QString chosen;
-    if (dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty())
-        chosen = dialog->selectedFiles().constFirst();
-    const QtSettingsAside aside;
-    dialog.reset();
-    return chosen;
-}
-
-// The name as the file is written: ".pdf" added where the user left it out.
-// A folder's name stays as it is, so that the write refuses it by name
-// instead of putting a file beside the folder.
-QString PdfFileName(const QString& chosen)
-{
-    const QFileInfo info(chosen);
-    if (info.isDir() || info.suffix().compare(PdfSuffix, Qt::CaseInsensitive) == 0)
-        return chosen;
-    return chosen + QLatin1Char('.') + PdfSuffix;
-}
-
-bool ConfirmReplace(QWidget* parent, const QString& fileName)
-{
-    QMessageBox box(QMessageBox::Warning, ProgramTitle,
-                    QStringLiteral("文件“%1”已经存在。\n要替换它吗？").arg(QDir::toNativeSeparators(fileName)),
-                    QMessageBox::Ok | QMessageBox::Cancel, parent);
-    box.setObjectName(QStringLiteral("KestrovaMessage"));
-    box.button(QMessageBox::Ok)->setText(QStringLiteral("替换(&R)"));
-    box.button(QMessageBox::Cancel)->setText(QStringLiteral("取消"));
-    // Enter alone must not destroy a file.
-    box.setDefaultButton(QMessageBox::Cancel);
-    return box.exec() == QMessageBox::Ok;
-}
 
 // The colours of the sheet in the window: the row shading a step from the
 // window's base towards its text, the verdict in its readable shade on both.
@@ -125,30 +70,6 @@ SheetColours WindowColours(const QPalette& palette, const Sheet& sheet)
     if (sheet.Verdict)
         colours.Verdict = ReadableColour(PaperVerdictColour(*sheet.Verdict), base, {colours.Shade});
     return colours;
-}
-
-// A path has no blanks at which a message box could wrap it: a break
-// opportunity (a zero-width space) after each of its separators lets it.
-QString WrappablePaths(const QString& message)
-{
-    QString out;
-    for (const QChar c : message) {
-        out += c;
-        if (c == QLatin1Char('/') || c == QLatin1Char('\\'))
-            out += QChar(0x200B);
-    }
-    return out;
-}
-
-// The export's failure, in a box of the ordinary width that wraps the path
-// at its separators: the program's own boxes keep a line whole wherever the
-// screen is wide enough, and a long path made one line wider than the box's
-// place on the screen.
-void ShowExportFailure(QWidget* parent, const QString& text)
-{
-    QMessageBox box(QMessageBox::Warning, ProgramTitle, WrappablePaths(text), QMessageBox::Ok, parent);
-    box.setObjectName(QStringLiteral("KestrovaMessage"));
-    box.exec();
 }
 
 // Enter in a title block field goes on to the next field, as in a form;
@@ -200,7 +121,7 @@ QPushButton* MakeButton(const char* name, const QString& caption)
 }  // namespace
 
 SheetWindow::SheetWindow(Sheet sheet, QWidget* parent)
-    : QDialog(parent), m_sheet(std::move(sheet)), m_chooseFile(ChooseFileInDialog)
+    : QDialog(parent), m_sheet(std::move(sheet)), m_chooseFile(ChoosePdfFileInDialog)
 {
     // The window opens on the run it shows; its day is the sheet's date.
     if (m_sheet.Block.Date.empty())
@@ -208,6 +129,11 @@ SheetWindow::SheetWindow(Sheet sheet, QWidget* parent)
     setObjectName(QStringLiteral("CalculationSheet"));
     setWindowTitle(QString::fromStdString(m_sheet.Title) + QStringLiteral(" - Kestrova"));
     setSizeGripEnabled(true);
+    // A window of its own, not a dialog held above the program's window:
+    // several are read beside it and behind it, each can be minimised and
+    // maximised, and the program's window comes to the front when clicked.
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
+                   | Qt::WindowCloseButtonHint);
 
     m_text = new QTextBrowser;
     ExposeSheetToScreenReaders(m_text, m_sheet);
@@ -295,10 +221,29 @@ QWidget* SheetWindow::buildTitleBlock()
         m_blockFields.emplace_back(field.Member, edit);
         ++index;
     }
+    offerSessionEntries();
+    for (const auto& [member, edit] : m_blockFields)
+        connect(edit, &QLineEdit::textEdited, this, &SheetWindow::titleBlockEdited);
     for (std::size_t i = 0; i < m_blockFields.size(); ++i)
         new EnterToNextField(m_blockFields[i].second,
                              i + 1 < m_blockFields.size() ? m_blockFields[i + 1].second : nullptr);
     return box;
+}
+
+// The entries last typed in the session's sheet windows are offered in the
+// fields the sheet's own title block leaves empty, and what is typed here is
+// offered in the next; this window's fields change only by the user's hand.
+void SheetWindow::offerSessionEntries()
+{
+    SessionTitleBlock* session = SessionTitleBlock::of(parentWidget());
+    if (!session)
+        return;
+    for (const auto& [member, edit] : m_blockFields) {
+        if (edit->text().isEmpty())
+            edit->setText(QString::fromStdString(session->entries().*member));
+        connect(edit, &QLineEdit::textEdited, session,
+                [session, member](const QString& text) { session->setEntry(member, text.toStdString()); });
+    }
 }
 
 // Ctrl+Home and Ctrl+End go to the sheet's top and foot, Page Up and Page
@@ -349,6 +294,13 @@ QWidget* SheetWindow::buildButtons()
     connect(print, &QPushButton::clicked, this, &SheetWindow::printSheet);
     connect(pdf, &QPushButton::clicked, this, &SheetWindow::exportPdf);
     connect(close, &QPushButton::clicked, this, &SheetWindow::reject);
+    // The session's list, from any of its sheets: where the sheets of the
+    // session are gathered into one document.
+    QPushButton* list = nullptr;
+    if (SessionSheets::of(parentWidget())) {
+        list = MakeButton("SheetSessionList", QStringLiteral("本次计算书(&L)…"));
+        connect(list, &QPushButton::clicked, this, [this] { ShowSessionSheets(parentWidget()); });
+    }
 
     auto* row = new QWidget;
     auto* layout = new QHBoxLayout(row);
@@ -356,6 +308,8 @@ QWidget* SheetWindow::buildButtons()
     layout->addWidget(copy);
     layout->addWidget(print);
     layout->addWidget(pdf);
+    if (list)
+        layout->addWidget(list);
     layout->addStretch();
     layout->addWidget(close);
     return row;
@@ -388,30 +342,19 @@ void SheetWindow::printSheet()
 
 QString SheetWindow::suggestedFileName() const
 {
-    // Not every desktop has a documents folder, and no dialog should open
-    // on a folder that is not there.
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (!QFileInfo(folder).isDir())
-        folder = QDir::homePath();
-    return QDir(folder).filePath(QString::fromStdString(m_sheet.Title) + QLatin1Char('.') + PdfSuffix);
+    return InDocumentsFolder(QString::fromStdString(m_sheet.Title) + QStringLiteral(".pdf"));
 }
 
 void SheetWindow::exportPdf()
 {
-    const QString chosen = m_chooseFile(this, suggestedFileName());
-    if (chosen.isEmpty())
-        return;
-    const QString fileName = PdfFileName(chosen);
-    const QFileInfo target(fileName);
-    if (target.exists() && !target.isDir() && !ConfirmReplace(this, fileName))
-        return;
-    const Sheet sheet = paperSheet();
-    if (const std::optional<QString> error = WriteSheetsPdf(fileName, std::span<const Sheet>(&sheet, 1))) {
+    const PdfExport done = ExportPdf(this, m_chooseFile, suggestedFileName(), [this](const QString& fileName) {
+        const Sheet sheet = paperSheet();
+        return WriteSheetsPdf(fileName, std::span<const Sheet>(&sheet, 1));
+    });
+    if (done.Result == PdfExport::Outcome::Failed)
         m_status->clear();
-        ShowExportFailure(this, *error);
-        return;
-    }
-    m_status->setText(QStringLiteral("已导出：") + QDir::toNativeSeparators(QFileInfo(fileName).absoluteFilePath()));
+    if (done.Result == PdfExport::Outcome::Written)
+        m_status->setText(QStringLiteral("已导出：") + QDir::toNativeSeparators(done.FileName));
 }
 
 }  // namespace kestrova

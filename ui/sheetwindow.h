@@ -3,7 +3,12 @@
 // The calculation sheet of one run, on screen: the sheet as the report
 // library renders it, and the ways it leaves the program (clipboard,
 // printer, PDF file). Made only when a sheet is asked for, so that the
-// window starts without it.
+// window starts without it. Opened from the program's window (its parent),
+// it is not modal: several, each of its own run, can be open beside the
+// program's window, their title blocks filled from the session's
+// (SessionTitleBlock), and each leads to the session's list of sheets.
+
+#include "pdfexport.h"
 
 #include "core/sheet.h"
 
@@ -25,11 +30,10 @@ class SheetWindow : public QDialog {
 public:
     explicit SheetWindow(Sheet sheet, QWidget* parent = nullptr);
 
-    // Asks for the name of the PDF file to write, suggesting one; empty when
-    // the user gives none. The default is a save dialog; tests put in their
-    // own, as no test can type into a file dialog. Whatever it returns, an
-    // existing file is replaced only after the confirmation of this window.
-    using ChooseFile = std::function<QString(QWidget* parent, const QString& suggested)>;
+    // Asks for the name of the PDF file to write (ChoosePdfFile). Whatever it
+    // returns, an existing file is replaced only after the confirmation of
+    // this window.
+    using ChooseFile = ChoosePdfFile;
     void setChooseFile(ChooseFile chooseFile) { m_chooseFile = std::move(chooseFile); }
 
     void copySheet();
@@ -44,11 +48,16 @@ public:
     // (the day of the run); what the printout and the PDF carry on every page.
     TitleBlock titleBlock() const;
 
+signals:
+    // The user changed an entry of the title block.
+    void titleBlockEdited();
+
 protected:
     void changeEvent(QEvent* event) override;
 
 private:
     QWidget* buildTitleBlock();
+    void offerSessionEntries();
     QWidget* buildButtons();
     void addPageKeys();
     void loadSheet();

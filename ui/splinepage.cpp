@@ -221,6 +221,7 @@ void SplinePage::run()
     if (result.Outcome == SplineOutcome::Computed) {
         m_lastRun = {input, result, typed};
         m_sheetButton->setEnabled(true);
+        emit computed();
     }
 }
 

@@ -6,6 +6,7 @@
 #include "pagefields.h"
 #include "pageio.h"
 #include "proposalreasoning.h"
+#include "sessionsheets.h"
 
 #include "core/calcerror.h"
 #include "core/shaftdescription.h"
@@ -69,9 +70,8 @@ std::optional<ShaftInput> ReadLoads(QWidget* page)
 
 // The proposal's sheet as lines of text: the steps, the sizes around the
 // estimate, the check, the conclusion and the notes on the allowance and the series.
-QString Reasoning(const ShaftDiameterDesign& design)
+QString Reasoning(const Sheet& sheet)
 {
-    const Sheet sheet = standards::ShaftDiameterSheet(design);
     QStringList lines;
     for (const SheetStep& step : sheet.Steps) {
         // "T = 1000 × 446": the numbers after the symbol, which the formula names.
@@ -144,11 +144,14 @@ public:
     }
 
     std::optional<double> chosen() const { return m_chosen; }
+    // The sheet of the proposal shown; none where it is refused before one is made.
+    const std::optional<Sheet>& proposalSheet() const { return m_sheet; }
 
 private:
     void propose()
     {
         m_chosen.reset();
+        m_sheet.reset();
         const int keyways = m_keyways.checkedId();
         m_allowance->setEnabled(keyways > 0);
         try {
@@ -183,7 +186,8 @@ private:
             return;
         }
         m_result->setText(Utf8(DescribeShaftDiameterProposal(design.Proposal)));
-        m_reasoning->setPlainText(Reasoning(design));
+        m_sheet = standards::ShaftDiameterSheet(design);
+        m_reasoning->setPlainText(Reasoning(*m_sheet));
         if (design.Proposal.Outcome == ShaftDiameterOutcome::Proposed)
             m_chosen = design.Proposal.Standard;
     }
@@ -196,6 +200,7 @@ private:
     QPlainTextEdit* m_reasoning = nullptr;
     QPushButton* m_accept = nullptr;
     std::optional<double> m_chosen;
+    std::optional<Sheet> m_sheet;
 };
 
 // The page switched to the check of a solid shaft of the diameter, as the
@@ -229,8 +234,10 @@ void OfferStandardDiameter(QWidget* shaftPage)
         return;
     }
     StandardDiameterDialog dialog(*loads, shaftPage->window());
-    if (dialog.exec() == QDialog::Accepted && dialog.chosen())
-        Apply(shaftPage, *dialog.chosen());
+    if (dialog.exec() != QDialog::Accepted || !dialog.chosen())
+        return;
+    KeepInSession(shaftPage, dialog.proposalSheet());
+    Apply(shaftPage, *dialog.chosen());
 }
 
 QPushButton* MakeStandardDiameterButton(QWidget* shaftPage)

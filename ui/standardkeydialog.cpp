@@ -6,6 +6,7 @@
 #include "pagefields.h"
 #include "pageio.h"
 #include "proposalreasoning.h"
+#include "sessionsheets.h"
 
 #include "core/calcerror.h"
 #include "core/keydescription.h"
@@ -175,7 +176,10 @@ void StandardKeyDialog::showProposal()
     m_proposal = standards::ProposeFlatKey(m_input);
     const bool proposed = hubReadable && m_proposal.Outcome == KeyProposalOutcome::Proposed;
     m_designation->setText(proposed ? Utf8(m_proposal.Designation) : QStringLiteral("无可选用的标准键"));
-    m_reasoning->setPlainText(hubReadable ? ProposalReasoning(standards::KeyProposalSheet(m_input, m_proposal)) : QStringLiteral("轮毂长度不是数字。"));
+    m_sheet.reset();
+    if (hubReadable)
+        m_sheet = standards::KeyProposalSheet(m_input, m_proposal);
+    m_reasoning->setPlainText(m_sheet ? ProposalReasoning(*m_sheet) : QStringLiteral("轮毂长度不是数字。"));
     m_accept->setEnabled(proposed);
 }
 
@@ -193,8 +197,10 @@ void OfferStandardKey(QWidget* keyPage)
         return;
     }
     StandardKeyDialog dialog(*input, keyPage->window());
-    if (dialog.exec() == QDialog::Accepted)
-        Apply(keyPage, dialog.proposal().ChosenInput);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    KeepInSession(keyPage, dialog.proposalSheet());
+    Apply(keyPage, dialog.proposal().ChosenInput);
 }
 
 QPushButton* MakeStandardKeyButton(QWidget* keyPage)

@@ -6,9 +6,12 @@
 // page and runs the page's check through the window's check button, so the
 // check is exactly the one the user would start. 取消 changes nothing.
 
+#include "core/sheet.h"
 #include "core/standards/keyproposal.h"
 
 #include <QDialog>
+
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -26,6 +29,8 @@ public:
     StandardKeyDialog(const standards::KeyProposalInput& pageInput, QWidget* parent = nullptr);
 
     const standards::KeyProposal& proposal() const { return m_proposal; }
+    // The sheet of the proposal shown; none while the hub length is not a number.
+    const std::optional<Sheet>& proposalSheet() const { return m_sheet; }
 
 private:
     void propose();
@@ -34,6 +39,7 @@ private:
 
     standards::KeyProposalInput m_input;
     standards::KeyProposal m_proposal;
+    std::optional<Sheet> m_sheet;
     QRadioButton* m_endsA = nullptr;
     QRadioButton* m_endsB = nullptr;
     QLineEdit* m_hubLength = nullptr;

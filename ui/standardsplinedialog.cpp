@@ -6,6 +6,7 @@
 #include "pagefields.h"
 #include "pageio.h"
 #include "proposalreasoning.h"
+#include "sessionsheets.h"
 
 #include "core/calcerror.h"
 #include "core/splinedescription.h"
@@ -190,6 +191,7 @@ std::optional<SplineProposalInput> StandardSplineDialog::readDialog() const
 void StandardSplineDialog::propose()
 {
     m_chosen.reset();
+    m_sheet.reset();
     const bool rectangular = m_rectangular->isChecked();
     m_light->setEnabled(rectangular);
     m_medium->setEnabled(rectangular);
@@ -218,7 +220,8 @@ void StandardSplineDialog::showProposal()
     }
     const standards::SplineProposal p = standards::ProposeStandardSpline(*in);
     m_designation->setText(Utf8(DescribeSplineProposal(p, *in)));
-    m_reasoning->setPlainText(ProposalReasoning(standards::SplineProposalSheet(*in, p)));
+    m_sheet = standards::SplineProposalSheet(*in, p);
+    m_reasoning->setPlainText(ProposalReasoning(*m_sheet));
     if (p.Outcome == standards::SplineProposalOutcome::Proposed)
         m_chosen = p.ChosenInput;
 }
@@ -239,8 +242,10 @@ void OfferStandardSpline(QWidget* splinePage)
     const QLineEdit* minor = SplineField(splinePage, "MinorDiameter");
     const QLineEdit* teeth = SplineField(splinePage, "TeethCount");
     StandardSplineDialog dialog(*check, minor->text(), teeth->text(), splinePage->window());
-    if (dialog.exec() == QDialog::Accepted && dialog.chosen())
-        Apply(splinePage, *dialog.chosen());
+    if (dialog.exec() != QDialog::Accepted || !dialog.chosen())
+        return;
+    KeepInSession(splinePage, dialog.proposalSheet());
+    Apply(splinePage, *dialog.chosen());
 }
 
 QPushButton* MakeStandardSplineButton(QWidget* splinePage)

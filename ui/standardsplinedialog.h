@@ -8,6 +8,7 @@
 // check. 采用 selects the form, writes the sizes into the page and runs the
 // check through the window's check button; 取消 changes nothing.
 
+#include "core/sheet.h"
 #include "core/standards/splineproposal.h"
 
 #include <QDialog>
@@ -32,6 +33,8 @@ public:
 
     // The check of the accepted proposal; none while nothing passes.
     const std::optional<SplineInput>& chosen() const { return m_chosen; }
+    // The sheet of the proposal shown; none while the dialog's figures are not read.
+    const std::optional<Sheet>& proposalSheet() const { return m_sheet; }
 
 private:
     void propose();
@@ -49,6 +52,7 @@ private:
     QPlainTextEdit* m_reasoning = nullptr;
     QPushButton* m_accept = nullptr;
     std::optional<SplineInput> m_chosen;
+    std::optional<Sheet> m_sheet;
 };
 
 void OfferStandardSpline(QWidget* splinePage);

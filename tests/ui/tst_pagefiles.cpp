@@ -22,6 +22,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
@@ -309,21 +310,13 @@ void PageFilesTest::theTitleBlockGoesThroughTheSheetWindow()
     driver.click("Command1");
     // The sheet window shows the file's title block; what is typed there
     // is what the page's next file carries.
-    QString shownPart;
-    QTimer watch;
-    watch.setInterval(2);
-    connect(&watch, &QTimer::timeout, this, [&] {
-        auto* window = qobject_cast<kestrova::SheetWindow*>(QApplication::activeModalWidget());
-        if (window == nullptr || !window->isVisible() || !shownPart.isNull())
-            return;
-        shownPart = window->findChild<QLineEdit*>(QStringLiteral("SheetPart"))->text();
-        window->findChild<QLineEdit*>(QStringLiteral("SheetDesignedBy"))->setText(QStringLiteral("李工"));
-        QTest::keyClick(window, Qt::Key_Escape);
-    });
-    watch.start();
     driver.click("KeySheet");
-    watch.stop();
-    QCOMPARE(shownPart, QStringLiteral("K-7"));
+    QPointer<kestrova::SheetWindow> window;
+    QTRY_VERIFY((window = driver.form().findChild<kestrova::SheetWindow*>()) && window->isVisible());
+    QCOMPARE(window->findChild<QLineEdit*>(QStringLiteral("SheetPart"))->text(), QStringLiteral("K-7"));
+    window->findChild<QLineEdit*>(QStringLiteral("SheetDesignedBy"))->setText(QStringLiteral("李工"));
+    QTest::keyClick(window, Qt::Key_Escape);
+    QTRY_VERIFY(!window);
     answerDialogs(driver, QStringLiteral("block.csv"));
     driver.click("SaveFile");
     const QString saved = QString::fromUtf8(ReadBytes(fileName));

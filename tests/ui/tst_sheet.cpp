@@ -26,6 +26,7 @@
 #include <QDate>
 #include <QLineEdit>
 #include <QPalette>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QDir>
 #include <QFile>
@@ -75,24 +76,38 @@ struct SeenSheet {
     bool HasDrawing = false;
 };
 
-// Opens sheet windows as a user would see them: each one that opens is read,
-// handed to `inside` (which may press its buttons), then closed with Esc.
-class SheetWatcher {
+// Meets sheet windows as a user would see them: each one that opens is
+// read, handed to `inside` (which may press its buttons), then closed with
+// Esc, once the call that opened it has returned. The windows are not
+// modal: the call that opens one returns at once.
+class SheetWatcher : public QObject {
 public:
-    explicit SheetWatcher(std::function<void(SheetWindow&)> inside = {})
-        : m_inside(std::move(inside)), m_watch(ModalWatch::every<SheetWindow>([this](SheetWindow* w) { look(w); }))
+    explicit SheetWatcher(std::function<void(SheetWindow&)> inside = {}) : m_inside(std::move(inside))
     {
+        QCoreApplication::instance()->installEventFilter(this);
     }
     QVector<SeenSheet> Seen;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            if (auto* window = qobject_cast<SheetWindow*>(watched))
+                QMetaObject::invokeMethod(
+                    this, [this, opened = QPointer<SheetWindow>(window)] { look(opened); }, Qt::QueuedConnection);
+        return false;
+    }
 
 private:
     void look(SheetWindow* window)
     {
+        if (!window || !window->isVisible())
+            return;
         read(*window);
         if (m_inside)
             m_inside(*window);
         // Closed whatever was found, so that a failed check cannot leave the
-        // test waiting on an open window.
+        // window open for the next case.
         QTest::keyClick(window, Qt::Key_Escape);
     }
 
@@ -110,7 +125,6 @@ private:
     }
 
     std::function<void(SheetWindow&)> m_inside;
-    std::unique_ptr<ModalWatch> m_watch;
 };
 
 // The sheet of a page's last computed run, as the page builds it.
@@ -239,7 +253,7 @@ void SheetTest::sheetShowsTheRunsNumbers()
 
     SheetWatcher watcher;
     d.click(button.toLatin1());
-    QCOMPARE(watcher.Seen.size(), 1);
+    QTRY_COMPARE(watcher.Seen.size(), 1);
     const SeenSheet& seen = watcher.Seen.front();
     const std::optional<Sheet> sheet = PageSheet(d, button);
     QVERIFY(sheet);
@@ -287,7 +301,7 @@ void SheetTest::sheetDescribesTheRunNotTheFieldsNow()
 
     SheetWatcher watcher;
     d.click(button.toLatin1());
-    QCOMPARE(watcher.Seen.size(), 1);
+    QTRY_COMPARE(watcher.Seen.size(), 1);
     QVERIFY(watcher.Seen[0].Text.contains(WithoutWhiteSpace(ofTheRun)));
     QVERIFY(!watcher.Seen[0].Text.contains(WithoutWhiteSpace(ofTheField)));
 }
@@ -323,7 +337,7 @@ void SheetTest::buttonWaitsForAComputedRun()
     QCOMPARE(d.takeBoxes().size(), 1);
     SheetWatcher watcher;
     d.click("SplineSheet");
-    QCOMPARE(watcher.Seen.size(), 1);
+    QTRY_COMPARE(watcher.Seen.size(), 1);
     QVERIFY(watcher.Seen[0].Text.contains(QStringLiteral("渐开线花键")));
     QVERIFY(watcher.Seen[0].Text.contains(QStringLiteral("89.957")));
 }
@@ -341,7 +355,7 @@ void SheetTest::accessKeyOpensTheSheetOfThePageInFront()
 
     SheetWatcher watcher;
     QVERIFY(d.pressAccessKey(Qt::Key_R, "KeySheet"));
-    QCOMPARE(watcher.Seen.size(), 1);
+    QTRY_COMPARE(watcher.Seen.size(), 1);
     QCOMPARE(watcher.Seen[0].Title, QStringLiteral("键联接强度校核计算书 - Kestrova"));
 }
 
@@ -437,7 +451,7 @@ void SheetTest::rejectedFieldOpensNoSheet()
     // Once the field is good again, the same button opens the sheet.
     d.enter("Text1", QStringLiteral("446.3"));
     d.click("SplineSheet");
-    QCOMPARE(watcher.Seen.size(), 1);
+    QTRY_COMPARE(watcher.Seen.size(), 1);
 }
 
 void SheetTest::copyPutsHtmlAndPlainText()
@@ -450,7 +464,7 @@ void SheetTest::copyPutsHtmlAndPlainText()
         QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("SheetCopy")), Qt::LeftButton);
     });
     d.click("KeySheet");
-    QCOMPARE(watcher.Seen.size(), 1);
+    QTRY_COMPARE(watcher.Seen.size(), 1);
 
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     QVERIFY(data && data->hasHtml() && data->hasText());
@@ -481,7 +495,7 @@ void SheetTest::sheetKeepsItsFontWhenTheProgramsFontsChange()
         after = text->document()->defaultFont().family();
     });
     d.click("SplineSheet");
-    QCOMPARE(watcher.Seen.size(), 1);
+    QTRY_COMPARE(watcher.Seen.size(), 1);
     QCOMPARE(before, kestrova::SheetFontFamily());
     QCOMPARE(after, kestrova::SheetFontFamily());
 }
