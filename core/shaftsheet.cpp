@@ -254,7 +254,8 @@ void AddSources(Sheet& sheet, const ShaftInput& in)
         sheet.Sources.push_back("τ：按扭转强度校核，τ = T / WT，WT = πD³(1 − (d / D)⁴) / 16，实心圆轴 d = 0。");
     if (!Torsion(in)) {
         sheet.Sources.push_back("Mca：当量弯矩 Mca = √(M² + (αT)²)，α 按扭矩的变化性质把扭转应力折合为弯曲应力，"
-                                "取 Kestrova 的选项值（对称循环变化 1，脉动循环变化 0.7，不变化 0.65）。");
+                                "取 Kestrova 的选项值（对称循环变化 1，脉动循环变化 0.7，不变化 0.65），这是程序自身的取值；"
+                                "教材对扭转切应力为对称循环者取 α = 1，脉动循环者取 α ≈ 0.6，不变化者取 α ≈ 0.3。");
         sheet.Sources.push_back(estimate ? "D：按弯扭合成强度估算，σca = Mca / W ≤ [σ-1]，实心圆轴的抗弯截面系数取 W ≈ 0.1D³"
                                            "（πD³ / 32 ≈ 0.098D³ 的近似），得 D ≥ ³√(Mca / (0.1[σ-1]))。"
                                          : "σca：按弯扭合成强度校核，σca = Mca / W，W = 0.1D³(1 − (d / D)⁴)"
