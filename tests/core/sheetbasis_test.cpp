@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <tuple>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,18 @@ std::set<std::string> NumbersIn(const std::string& text)
     return numbers;
 }
 
+// P = 16 kW, n = 720 r/min, A0 = 118.
+ShaftInput PowerExample(ShaftMode mode, ShaftBasis basis, ShaftEstimateBy by)
+{
+    ShaftInput in = Shaft(mode, basis);
+    in.Load = ShaftLoad::PowerAndSpeed;
+    in.Power = 16;
+    in.Speed = 720;
+    in.EstimateBy = by;
+    in.Coefficient = 118;
+    return in;
+}
+
 struct NamedSheet {
     const char* Name;
     Sheet Made;
@@ -73,6 +86,15 @@ std::vector<NamedSheet> SheetsOfEveryForm()
                 const ShaftInput in = Shaft(mode, basis, section);
                 sheets.push_back({"shaft", ShaftSheet(in, RunShaftCalc(in))});
             }
+    // From power and speed, by [τ], by A0 and in a check; A0 with a typed torque.
+    for (const auto& [mode, basis, by] : {std::tuple{ShaftMode::Estimate, ShaftBasis::TorsionOnly, ShaftEstimateBy::AllowableStress},
+                                          std::tuple{ShaftMode::Estimate, ShaftBasis::TorsionOnly, ShaftEstimateBy::Coefficient},
+                                          std::tuple{ShaftMode::Check, ShaftBasis::BendingAndTorsion, ShaftEstimateBy::Coefficient}}) {
+        ShaftInput in = PowerExample(mode, basis, by);
+        sheets.push_back({"shaft from power", ShaftSheet(in, RunShaftCalc(in))});
+        in.Load = ShaftLoad::Torque;
+        sheets.push_back({"shaft by A0 from torque", ShaftSheet(in, RunShaftCalc(in))});
+    }
     return sheets;
 }
 
@@ -123,6 +145,22 @@ TEST(SheetBasis, AlphaOptionsStandBesideTheTextbooksValues)
         sources += line;
     for (const char* value : {"0.7", "0.65", "α ≈ 0.6", "α ≈ 0.3"})
         EXPECT_NE(sources.find(value), std::string::npos) << value;
+}
+
+// The estimate from power and speed shows the conversion and the
+// coefficient's formula with the numbers put in, and no allowable stress.
+TEST(SheetBasis, PowerAndCoefficientStepsWithTheirNumbers)
+{
+    const ShaftInput in = PowerExample(ShaftMode::Estimate, ShaftBasis::TorsionOnly, ShaftEstimateBy::Coefficient);
+    const Sheet sheet = ShaftSheet(in, RunShaftCalc(in));
+    ASSERT_EQ(sheet.Steps.size(), 2u);
+    EXPECT_EQ(sheet.Steps[0].Formula, "T = 9550 × P / n");
+    EXPECT_EQ(sheet.Steps[0].WithNumbers, "T = 9550 × 16 / 720");
+    EXPECT_EQ(sheet.Steps[1].Formula, "D ≥ A0 × ³√(P / n)");
+    EXPECT_EQ(sheet.Steps[1].WithNumbers, "D = 118 × ³√(16 / 720)");
+    EXPECT_EQ(sheet.Steps[1].Value, "33.175");
+    EXPECT_TRUE(sheet.Allowables.empty());
+    EXPECT_EQ(sheet.Conclusion, "估算轴径 D ≥ 33.176 mm");
 }
 
 }  // namespace
