@@ -65,13 +65,13 @@ void CombinedStress(const ShaftInput& in, ShaftResult& result)
     result.WorkingStress = StoreSingle(result.HollowFactor * t);
 }
 
-// d ≥ A0 ∛(P / n): the torsion estimate with the allowable stress and the
+// d ≥ A0 ³√(P / n): the torsion estimate with the allowable stress and the
 // unit factors folded into A0. A typed torque stands for P / n as T / 9550.
 void EstimateByCoefficient(const ShaftInput& in, ShaftResult& result)
 {
     result.EstimateCube = in.Load == ShaftLoad::PowerAndSpeed ? CheckedDivide(in.Power, in.Speed)
                                                               : CheckedDivide(in.Torque, TorquePerPowerOverSpeed);
-    result.OuterDiameter = StoreSingle(Checked(in.Coefficient * CheckedPower(result.EstimateCube, OneThird)));
+    result.OuterDiameter = StoreSingle(Checked(in.A0 * CheckedPower(result.EstimateCube, OneThird)));
 }
 
 ShaftResult Estimate(const ShaftInput& in)

@@ -11,7 +11,7 @@ enum class ShaftOutcome { DiameterEstimated, StressComputed, OuterNotAboveInner 
 // Whether the torque is typed or follows from the power and the speed.
 enum class ShaftLoad { Torque, PowerAndSpeed };
 // What a torsion-only estimate divides by: the allowable stress [τ], or the
-// coefficient A0 of d ≥ A0 ∛(P / n).
+// coefficient A0 of d ≥ A0 ³√(P / n).
 enum class ShaftEstimateBy { AllowableStress, Coefficient };
 
 struct ShaftInput {
@@ -29,7 +29,7 @@ struct ShaftInput {
     float Power = 0;  // P, kW, with PowerAndSpeed
     float Speed = 0;  // n, r/min, with PowerAndSpeed
     ShaftEstimateBy EstimateBy = ShaftEstimateBy::AllowableStress;  // torsion-only estimate
-    float Coefficient = 0;  // A0, with Coefficient
+    float A0 = 0;  // with Coefficient
 };
 
 struct ShaftResult {

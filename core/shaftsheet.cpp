@@ -89,7 +89,7 @@ std::vector<SheetQuantity> Given(const ShaftInput& in, const ShaftResult& r, con
         list.push_back(given("扭矩", "T", "Torque", in.Torque, "N·m"));
     }
     if (ByCoefficient(in))
-        list.push_back(given("系数", "A0", "Coefficient", in.Coefficient, ""));
+        list.push_back(given("系数", "A0", "A0", in.A0, ""));
     if (!Torsion(in)) {
         list.push_back(given("弯矩", "M", "BendingMoment", in.BendingMoment, "N·m"));
         list.push_back({"应力校正系数", "α", SheetPlainNumber(in.Alpha), "", ""});
@@ -296,7 +296,7 @@ void AddSources(Sheet& sheet, const ShaftInput& in)
         sheet.Sources.push_back("T：由功率和转速换算，T = 9550 P / n，P 以 kW、n 以 r/min 代入，T 得 N·m"
                                 "（9550 ≈ 60000 / (2π)，1 kW = 1000 N·m/s，1 r/min = 2π / 60 rad/s）。");
     if (ByCoefficient(in)) {
-        sheet.Sources.push_back(std::string("D：按扭转强度估算，d ≥ A0 ∛(P / n)，A0 = ³√(9550000 / (0.2[τ]))，"
+        sheet.Sources.push_back(std::string("D：按扭转强度估算，d ≥ A0 ³√(P / n)，A0 = ³√(9550000 / (0.2[τ]))，"
                                             "即把许用扭转切应力 [τ]、抗扭截面系数 WT ≈ 0.2D³ 与单位换算并入一个系数")
                                 + (FromPower(in) ? "。" : "；扭矩 T（N·m）给出时 P / n = T / 9550。"));
         sheet.Sources.push_back("A0：用户输入，计算书不核对其来源；教材按轴的材料列出 A0 的取值范围。");
@@ -492,7 +492,7 @@ Sheet ShaftSheet(const ShaftInput& input, const ShaftResult& result, const Input
         std::map<std::string, float> values{{"T", result.Torque},          {"M", input.BendingMoment},
                                             {"α", input.Alpha},            {"D", input.OuterDiameter},
                                             {"d", input.InnerDiameter},    {"P", input.Power},
-                                            {"n", input.Speed},            {"A0", input.Coefficient}};
+                                            {"n", input.Speed},            {"A0", input.A0}};
         if (!sheet.Allowables.empty())
             values.emplace(sheet.Allowables.front().Symbol, AllowableOf(input));
         AddAssumptions(sheet, input);

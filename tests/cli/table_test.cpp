@@ -156,6 +156,19 @@ const ExampleCase ExampleCases[] = {
     {"ShaftHollowInnerEqualsOuter", "shaft", "Mode,Section,InnerDiameter", "Check,Hollow,40",
      {{"Outcome", "OuterNotAboveInner"}, {"WorkingStress", ""}, {"Error", ""}}},
     {"ShaftSolidIgnoresInner", "shaft", "Mode,InnerDiameter", "Check,99", {{"WorkingStressText", "35.492"}}},
+    // From power and speed, as published: P 16 kW, n 720 r/min, A0 118, 126.5, 135
+    // (33.18, 35.56, 37.95 mm); P 7.5 kW, n 100 r/min, [τ] 40 MPa (45 mm).
+    {"ShaftPowerByA0Low", "shaft", "Load,Power,Speed,EstimateBy,A0", "PowerAndSpeed,16,720,Coefficient,118",
+     {{"EstimatedDiameterText", "33.175"}, {"Warnings", ""}}},
+    {"ShaftPowerByA0Middle", "shaft", "Load,Power,Speed,EstimateBy,A0", "功率和转速,16,720,按 A0,126.5",
+     {{"EstimatedDiameterText", "35.565"}}},
+    {"ShaftPowerByA0High", "shaft", "Load,Power,Speed,EstimateBy,A0,AllowTorsion", "PowerAndSpeed,16,720,Coefficient,135,",
+     {{"EstimatedDiameterText", "37.954"}}},
+    {"ShaftPowerByTau", "shaft", "Load,Power,Speed,AllowTorsion", "PowerAndSpeed,7.5,100,40",
+     {{"EstimatedDiameterText", "44.736"}}},
+    // The torque column is the window's locked field: power and speed give the torque.
+    {"ShaftPowerIgnoresTorque", "shaft", "Load,Torque,Power,Speed,Mode,Basis", "PowerAndSpeed,,7.5,100,Check,BendingAndTorsion",
+     {{"WorkingStressText", "84.343"}}},
 };
 
 class WorkedExamples : public ::testing::TestWithParam<ExampleCase> {};

@@ -123,8 +123,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, ShaftCheck, ::testing::ValuesIn(CheckCases),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 // Published examples of the estimate from power and speed, each with the
-// digits its source prints: d ≥ A0 ∛(P / n) for P = 16 kW, n = 720 r/min at
-// three values of A0, and d ≥ ∛(T / (0.2 [τ])) with T = 9550 P / n for
+// digits its source prints: d ≥ A0 ³√(P / n) for P = 16 kW, n = 720 r/min at
+// three values of A0, and d ≥ ³√(T / (0.2 [τ])) with T = 9550 P / n for
 // P = 7.5 kW, n = 100 r/min, [τ] = 40 MPa (T = 716.3 N·m, d = 45 mm).
 struct PowerCase {
     float Power;
@@ -152,7 +152,7 @@ TEST_P(ShaftFromPower, EstimateComesOutAsPrinted)
     in.Power = c.Power;
     in.Speed = c.Speed;
     in.EstimateBy = c.By;
-    (c.By == ShaftEstimateBy::Coefficient ? in.Coefficient : in.AllowTorsion) = c.Coefficient;
+    (c.By == ShaftEstimateBy::Coefficient ? in.A0 : in.AllowTorsion) = c.Coefficient;
     const ShaftResult r = RunShaftCalc(in);
     ASSERT_EQ(r.Outcome, ShaftOutcome::DiameterEstimated);
     EXPECT_EQ(FormatResult(r.OuterDiameter), c.Window);
@@ -188,13 +188,13 @@ TEST(ShaftFromPower, CoefficientWithATypedTorqueAndOnlyInTorsion)
 {
     ShaftInput byTorque = PageDefaults(Estimate, Torsion);
     byTorque.EstimateBy = ShaftEstimateBy::Coefficient;
-    byTorque.Coefficient = 118;
+    byTorque.A0 = 118;
     byTorque.Torque = 9550.0F * 16 / 720;
     EXPECT_EQ(FormatResult(RunShaftCalc(byTorque).OuterDiameter), "33.175");
 
     ShaftInput combined = PageDefaults(Estimate, Combined);
     combined.EstimateBy = ShaftEstimateBy::Coefficient;
-    combined.Coefficient = 118;
+    combined.A0 = 118;
     EXPECT_EQ(FormatResult(RunShaftCalc(combined).OuterDiameter), "26.466");
 }
 

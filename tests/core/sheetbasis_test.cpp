@@ -56,7 +56,7 @@ ShaftInput PowerExample(ShaftMode mode, ShaftBasis basis, ShaftEstimateBy by)
     in.Power = 16;
     in.Speed = 720;
     in.EstimateBy = by;
-    in.Coefficient = 118;
+    in.A0 = 118;
     return in;
 }
 

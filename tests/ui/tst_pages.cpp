@@ -77,6 +77,8 @@ private slots:
     void shaftEstimates_data();
     void shaftEstimates();
     void shaftChecksTheEstimatedDiameter();
+    void shaftFromPowerAndSpeed_data();
+    void shaftFromPowerAndSpeed();
     void shaftHollowGeometryWarning();
 
     void resultsShowTheirBeginning_data();
@@ -446,6 +448,48 @@ void PagesTest::shaftEstimates()
     QCOMPARE(d.text("Text24"), diameter);
     QVERIFY(d.text("Text26").isEmpty());
     QCOMPARE(d.label("Label56")->text(), QStringLiteral("(None)"));
+}
+
+// The published examples: P 16 kW, n 720 r/min with A0 118, 126.5, 135
+// (33.18, 35.56, 37.95 mm), and P 7.5 kW, n 100 r/min with [τ] 40 MPa (45 mm);
+// the torque they give stands in the locked torque field.
+void PagesTest::shaftFromPowerAndSpeed_data()
+{
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QString>("torque");
+    QTest::addColumn<QString>("diameter");
+
+    const QStringList byA0{"OptionPower", "OptionA0"};
+    const QStringList powerAndA0{"TextPower", "TextSpeed", "TextA0"};
+    QTest::newRow("A0 118") << byA0 << powerAndA0 << QStringList{"16", "720", "118"} << "212.222" << "33.175";
+    QTest::newRow("A0 126.5") << byA0 << powerAndA0 << QStringList{"16", "720", "126.5"} << "212.222" << "35.565";
+    QTest::newRow("A0 135") << byA0 << powerAndA0 << QStringList{"16", "720", "135"} << "212.222" << "37.954";
+    QTest::newRow("[τ] 40") << QStringList{"OptionPower"} << QStringList{"TextPower", "TextSpeed", "Text27"}
+                            << QStringList{"7.5", "100", "40"} << "716.250" << "44.736";
+}
+
+void PagesTest::shaftFromPowerAndSpeed()
+{
+    QFETCH(QStringList, clicks);
+    QFETCH(QStringList, fields);
+    QFETCH(QStringList, texts);
+    QFETCH(QString, torque);
+    QFETCH(QString, diameter);
+
+    FormDriver d;
+    QVERIFY(!d.field("TextPower")->isEnabled());
+    QVERIFY(!d.field("TextA0")->isEnabled());
+    d.prepare(clicks, fields, texts);
+    QVERIFY(d.field("Text21")->isReadOnly());
+    d.press(Qt::Key_Return);
+    QVERIFY(d.takeBoxes().isEmpty());
+    QCOMPARE(d.text("Text24"), diameter);
+    QCOMPARE(d.text("Text21"), torque);
+    d.click("OptionTorque");
+    QVERIFY(!d.field("Text21")->isReadOnly());
+    QVERIFY(!d.field("TextPower")->isEnabled());
 }
 
 void PagesTest::shaftChecksTheEstimatedDiameter()

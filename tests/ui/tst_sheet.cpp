@@ -369,7 +369,7 @@ void SheetTest::sheetButtonsComeLastInTheKeyboardOrder_data()
                                         "Command3", "KeySheet", "Option20"};
     QTest::newRow("shaft") << 2
                            << QStringList{"Option23", "Text21",   "Text22",   "Option22",
-                                          "Option27", "Text27",   "StandardDiameter", "Command1", "Command2",
+                                          "Option27", "Text27",   "StandardDiameter", "OptionTorque", "OptionTau", "Command1", "Command2",
                                           "qt_tabwidget_tabbar", "Text26", "Command3", "ShaftSheet", "Option23"};
 }
 
