@@ -45,9 +45,11 @@ ShaftInput GatherInput(RowChecker& check)
     const bool torsionEstimate = in.Mode == ShaftMode::Estimate && in.Basis == ShaftBasis::TorsionOnly;
     const bool byA0 = torsionEstimate && in.EstimateBy == ShaftEstimateBy::Coefficient;
     row.unusedUnless("BendingMoment", in.Basis == ShaftBasis::BendingAndTorsion);
+    row.unusedUnless("TypedAlpha", in.Basis == ShaftBasis::BendingAndTorsion);
     row.unusedUnless("A0", byA0);
     row.unusedUnless("AllowTorsion", !byA0);
     row.fields(ShaftTargets, in);
+    in.Alpha = ChosenAlpha(in.Alpha, in.TypedAlpha);
     return in;
 }
 

@@ -25,6 +25,7 @@ struct ShaftInput {
     float OuterDiameter = 0;  // D, mm, check only
     float InnerDiameter = 0;  // d, mm, hollow check only
     float Alpha = 0.7F;       // stress-variation factor, bending and torsion only
+    float TypedAlpha = 0;     // the α field, which Alpha takes where the user types α
     ShaftLoad Load = ShaftLoad::Torque;
     float Power = 0;  // P, kW, with PowerAndSpeed
     float Speed = 0;  // n, r/min, with PowerAndSpeed

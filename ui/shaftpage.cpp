@@ -105,6 +105,9 @@ QGroupBox* ShaftPage::buildVariationGroup()
     m_variationOptions[0]->setToolTip(QStringLiteral("对轴的要求较高"));
     m_variationOptions[1]->setToolTip(QStringLiteral("对轴的要求中等"));
     m_variationOptions[2]->setToolTip(QStringLiteral("对轴的要求较低"));
+    m_variationOptions[3]->setToolTip(QStringLiteral("输入 α，如教材的脉动循环 0.6、不变化 0.3"));
+    RunStepsOnSelect(this, choice, m_variationOptions);
+    frame17->layout()->addWidget(field("TypedAlpha"));
     return frame17;
 }
 
@@ -187,7 +190,7 @@ QList<QWidget*> ShaftPage::inputStops() const
     order << m_basisOptions[0] << field("AllowTorsion") << m_basisOptions[1] << field("AllowFatigue");
     order << findChild<QWidget*>(QStringLiteral("StandardDiameter"));
     order << m_loadOptions[0] << m_loadOptions[1] << field("Power") << field("Speed");
-    order << m_estimateByOptions[0] << m_estimateByOptions[1] << field("A0");
+    order << m_estimateByOptions[0] << m_estimateByOptions[1] << field("A0") << field("TypedAlpha");
     return order;
 }
 
@@ -210,7 +213,7 @@ ShaftInput ShaftPage::gatherInput() const
     in.Mode = static_cast<ShaftMode>(SelectedOption(m_jobOptions));
     in.Basis = static_cast<ShaftBasis>(SelectedOption(m_basisOptions));
     in.Section = static_cast<ShaftSection>(SelectedOption(m_sectionOptions));
-    in.Alpha = m_state.Alpha;
+    in.Alpha = ChosenAlpha(m_state.Alpha, in.TypedAlpha);
     in.Load = static_cast<ShaftLoad>(SelectedOption(m_loadOptions));
     in.EstimateBy = static_cast<ShaftEstimateBy>(SelectedOption(m_estimateByOptions));
     return in;

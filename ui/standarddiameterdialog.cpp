@@ -55,6 +55,12 @@ std::optional<ShaftInput> ReadLoads(QWidget* page)
     ShaftInput in;
     in.Basis = static_cast<ShaftBasis>(Chosen(page, "Basis"));
     in.Alpha = Chosen(page, "Alpha");
+    if (in.Alpha != in.Alpha) {
+        const QLineEdit* typed = ShaftField(page, "TypedAlpha");
+        if (!typed || !IsNumericField(typed->text()))
+            return std::nullopt;
+        in.Alpha = FieldSingle(typed);
+    }
     // The torque the page's power and speed give, not the last one its locked field shows.
     in.Load = static_cast<ShaftLoad>(Chosen(page, "Load"));
     const bool fromPower = in.Load == ShaftLoad::PowerAndSpeed;

@@ -166,6 +166,11 @@ const ExampleCase ExampleCases[] = {
      {{"EstimatedDiameterText", "37.954"}}},
     {"ShaftPowerByTau", "shaft", "Load,Power,Speed,AllowTorsion", "PowerAndSpeed,7.5,100,40",
      {{"EstimatedDiameterText", "44.736"}}},
+    // α typed, as the window's option 输入 α reads it.
+    {"ShaftTypedAlpha", "shaft", "Basis,Alpha,TypedAlpha", "BendingAndTorsion,Typed,0.6",
+     {{"EstimatedDiameterText", "25.563"}}},
+    {"ShaftTypedAlphaByCaption", "shaft", "Basis,Alpha,TypedAlpha", "BendingAndTorsion,输入 α,0.3",
+     {{"EstimatedDiameterText", "22.914"}}},
     // The torque column is the window's locked field: power and speed give the torque.
     {"ShaftPowerIgnoresTorque", "shaft", "Load,Torque,Power,Speed,Mode,Basis", "PowerAndSpeed,,7.5,100,Check,BendingAndTorsion",
      {{"WorkingStressText", "84.343"}}},
@@ -258,8 +263,12 @@ const BadCellCase BadCellCases[] = {
     {"ShaftTorsionFatigueNotJudged", "shaft", "AllowFatigue", "200", "0", ""},
     {"ShaftFatigueAllowable", "shaft", "Basis,AllowFatigue", "BendingAndTorsion,200", "BendingAndTorsion,0",
      "AllowFatigue: 请输入合适的许用疲劳应力!"},
-    {"ShaftAlphaOutsideTheOptions", "shaft", "Alpha", "0.7", "0.5", "Alpha: not one of 1, 0.7, 0.65"},
+    {"ShaftAlphaOutsideTheOptions", "shaft", "Alpha", "0.7", "0.5", "Alpha: not one of 1, 0.7, 0.65, Typed"},
     {"ShaftAlphaInAnyNotation", "shaft", "Alpha", "0.7", "0.650", ""},
+    {"ShaftTypedAlphaJudged", "shaft", "Basis,Alpha,TypedAlpha", "BendingAndTorsion,Typed,0.6",
+     "BendingAndTorsion,Typed,0", "TypedAlpha: 请输入合适的应力校正系数!"},
+    {"ShaftTypedAlphaOnlyWhenTyped", "shaft", "Basis,Alpha,TypedAlpha", "BendingAndTorsion,0.7,0.6",
+     "BendingAndTorsion,0.7,0", ""},
     // A choice or a flag that is none of its values is only its row's fault.
     {"UnknownEnumerator", "spline", "Form", "Involute", "Spur",
      "Form: \"Spur\" is not one of Involute, Rectangular"},

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <array>
 #include <cstddef>
 #include <set>
@@ -34,7 +36,10 @@ TEST_P(EachCalculation, ValueTextsAreTheOptionsNumbers)
         for (std::size_t i = 0; i < choice.Options.size(); ++i) {
             const ChoiceOption& option = choice.Options[i];
             SCOPED_TRACE(option.Value);
-            if (choice.Kind == ChoiceKind::Selector)
+            // An option that takes its number from a field is named by a word.
+            if (choice.Kind == ChoiceKind::Selector && std::isnan(option.Number))
+                EXPECT_FALSE(IsNumericText(option.Value));
+            else if (choice.Kind == ChoiceKind::Selector)
                 EXPECT_EQ(TextToSingle(option.Value), option.Number);
             else
                 EXPECT_EQ(option.Number, static_cast<float>(i));

@@ -78,6 +78,8 @@ private slots:
     void shaftEstimates();
     void shaftChecksTheEstimatedDiameter();
     void shaftFromPowerAndSpeed_data();
+    void shaftTypedAlpha_data();
+    void shaftTypedAlpha();
     void shaftFromPowerAndSpeed();
     void shaftHollowGeometryWarning();
 
@@ -490,6 +492,34 @@ void PagesTest::shaftFromPowerAndSpeed()
     d.click("OptionTorque");
     QVERIFY(!d.field("Text21")->isReadOnly());
     QVERIFY(!d.field("TextPower")->isEnabled());
+}
+
+// The α option beside the three: its field holds α, a typed 0.7 estimates
+// as the option 0.7 does, and a textbook's 0.6 or 0.3 can be used.
+void PagesTest::shaftTypedAlpha_data()
+{
+    QTest::addColumn<QString>("alpha");
+    QTest::addColumn<QString>("diameter");
+    QTest::newRow("0.7 as the pulsating option") << "0.7" << "26.466";
+    QTest::newRow("0.65 as the constant option") << "0.65" << "26.017";
+    QTest::newRow("textbook pulsating 0.6") << "0.6" << "25.563";
+    QTest::newRow("textbook constant 0.3") << "0.3" << "22.914";
+}
+
+void PagesTest::shaftTypedAlpha()
+{
+    QFETCH(QString, alpha);
+    QFETCH(QString, diameter);
+    FormDriver d;
+    QVERIFY(!d.field("TextAlpha")->isEnabled());
+    d.prepare({"Option28", "OptionAlpha"}, {"TextAlpha"}, {alpha});
+    d.press(Qt::Key_Return);
+    QVERIFY(d.takeBoxes().isEmpty());
+    QCOMPARE(d.text("Text24"), diameter);
+    d.click("Option22");
+    QVERIFY(!d.field("TextAlpha")->isEnabled());
+    d.press(Qt::Key_Return);
+    QCOMPARE(d.text("Text24"), QStringLiteral("26.466"));
 }
 
 void PagesTest::shaftChecksTheEstimatedDiameter()
