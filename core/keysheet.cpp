@@ -175,11 +175,14 @@ void AddStepSources(Sheet& sheet, KeyForm form)
         break;
     case KeyForm::Taper:
         sheet.Sources.push_back("σp：楔键按工作面挤压计算；12000 = 12 × 1000（1000 把 T 由 N·m 换算为 N·mm），"
-                                "0.72 是 Kestrova 内置公式中与轴径 d 相乘的系数，计算书未核对其出处。");
+                                "0.72 是 Kestrova 自身公式中与轴径 d 相乘的系数，不取自所列来源；它等于楔键挤压式 "
+                                "σp = 12T / (b l (b + 6μd)) 中的 6μ 在摩擦系数 μ = 0.12 时的值，即本式假定 μ = 0.12。");
         break;
     case KeyForm::Tangential:
         sheet.Sources.push_back("σp：切向键按工作面挤压计算，(t − c) 为扣除倒角后的工作面宽度；1000 把 T 由 N·m 换算为 N·mm，"
-                                "0.51 是 Kestrova 内置公式中与轴径 d 相乘的系数，计算书未核对其出处。");
+                                "0.51 是 Kestrova 自身公式中与轴径 d 相乘的系数，不取自所列来源；它等于切向键挤压式 "
+                                "σp = T / ((0.45 + 0.5μ) d l (t − c)) 中的 0.45 + 0.5μ 在摩擦系数 μ = 0.12 时的值，"
+                                "即本式假定 μ = 0.12。");
         break;
     }
 }

@@ -8,6 +8,7 @@ namespace {
 
 constexpr double Pi = 3.14159265358979;
 constexpr double OneThird = 1.0 / 3.0;
+constexpr double TorquePerPowerOverSpeed = 9550.0;  // T / (P / n): 60000 / (2π) rounded, N.m per kW.min/r
 
 // (α × T × 1000)², the torque in N.mm weighted by the stress-variation factor.
 double WeightedTorqueSquared(const ShaftInput& in)
@@ -64,12 +65,23 @@ void CombinedStress(const ShaftInput& in, ShaftResult& result)
     result.WorkingStress = StoreSingle(result.HollowFactor * t);
 }
 
+// d ≥ A0 ³√(P / n): the torsion estimate with the allowable stress and the
+// unit factors folded into A0. A typed torque stands for P / n as T / 9550.
+void EstimateByCoefficient(const ShaftInput& in, ShaftResult& result)
+{
+    result.EstimateCube = in.Load == ShaftLoad::PowerAndSpeed ? CheckedDivide(in.Power, in.Speed)
+                                                              : CheckedDivide(in.Torque, TorquePerPowerOverSpeed);
+    result.OuterDiameter = StoreSingle(Checked(in.A0 * CheckedPower(result.EstimateCube, OneThird)));
+}
+
 ShaftResult Estimate(const ShaftInput& in)
 {
     const CalcStep step("EstimatedDiameter");
     ShaftResult result;
     result.Outcome = ShaftOutcome::DiameterEstimated;
-    if (in.Basis == ShaftBasis::TorsionOnly)
+    if (in.Basis == ShaftBasis::TorsionOnly && in.EstimateBy == ShaftEstimateBy::Coefficient)
+        EstimateByCoefficient(in, result);
+    else if (in.Basis == ShaftBasis::TorsionOnly)
         EstimateForTorsion(in, result);
     else
         EstimateForBending(in, result);
@@ -101,9 +113,22 @@ ShaftResult Check(const ShaftInput& in)
 
 }  // namespace
 
+// T = 9550 P / n in N.m, P in kW and n in r/min.
+float TorqueOf(const ShaftInput& in)
+{
+    if (in.Load == ShaftLoad::Torque)
+        return in.Torque;
+    const CalcStep step("Torque");
+    return StoreSingle(CheckedDivide(Checked(TorquePerPowerOverSpeed * in.Power), in.Speed));
+}
+
 ShaftResult RunShaftCalc(const ShaftInput& input)
 {
-    return input.Mode == ShaftMode::Estimate ? Estimate(input) : Check(input);
+    ShaftInput in = input;
+    in.Torque = TorqueOf(input);
+    ShaftResult result = in.Mode == ShaftMode::Estimate ? Estimate(in) : Check(in);
+    result.Torque = in.Torque;
+    return result;
 }
 
 }  // namespace kestrova

@@ -41,6 +41,17 @@ bool Torsion(const ShaftInput& in)
     return in.Basis == ShaftBasis::TorsionOnly;
 }
 
+// The estimate by the coefficient A0, which asks for no allowable stress.
+bool ByCoefficient(const ShaftInput& in)
+{
+    return Torsion(in) && in.Mode == ShaftMode::Estimate && in.EstimateBy == ShaftEstimateBy::Coefficient;
+}
+
+bool FromPower(const ShaftInput& in)
+{
+    return in.Load == ShaftLoad::PowerAndSpeed;
+}
+
 bool Hollow(const ShaftInput& in)
 {
     return in.Mode == ShaftMode::Check && in.Section == ShaftSection::Hollow;
@@ -53,6 +64,10 @@ std::vector<SheetChoice> Choices(const ShaftInput& in)
                                      {"计算依据", Torsion(in) ? "许用扭转应力[τ]" : "许用疲劳应力[σ-1]"}};
     if (!Torsion(in))
         choices.push_back({"转应力变化性质", VariationCaption(in.Alpha)});
+    if (FromPower(in))
+        choices.push_back({"扭矩来源", "功率和转速"});
+    if (ByCoefficient(in))
+        choices.push_back({"估算依据", "按系数 A0"});
     if (check)
         choices.push_back({"几何尺寸", in.Section == ShaftSection::Solid ? "实心圆轴" : "空心圆轴"});
     return choices;
@@ -60,11 +75,21 @@ std::vector<SheetChoice> Choices(const ShaftInput& in)
 
 // The inputs the job and basis use, in the page's order; the allowable
 // stress is listed with the allowables.
-std::vector<SheetQuantity> Given(const ShaftInput& in, const InputTexts& typed)
+std::vector<SheetQuantity> Given(const ShaftInput& in, const ShaftResult& r, const InputTexts& typed)
 {
     const auto given = [&](const char* caption, const char* symbol, const char* member, float value,
                            const char* unit) { return MakeGiven(caption, symbol, SheetInput(typed, member, value), unit); };
-    std::vector<SheetQuantity> list{given("扭矩", "T", "Torque", in.Torque, "N·m")};
+    std::vector<SheetQuantity> list;
+    if (FromPower(in)) {
+        list.push_back(given("功率", "P", "Power", in.Power, "kW"));
+        list.push_back(given("转速", "n", "Speed", in.Speed, "r/min"));
+        // The torque the steps go on with, as the calculation stored it.
+        list.push_back({"扭矩（T = 9550 P / n）", "T", SheetPlainNumber(r.Torque), "N·m", ""});
+    } else {
+        list.push_back(given("扭矩", "T", "Torque", in.Torque, "N·m"));
+    }
+    if (ByCoefficient(in))
+        list.push_back(given("系数", "A0", "A0", in.A0, ""));
     if (!Torsion(in)) {
         list.push_back(given("弯矩", "M", "BendingMoment", in.BendingMoment, "N·m"));
         list.push_back({"应力校正系数", "α", SheetPlainNumber(in.Alpha), "", ""});
@@ -122,14 +147,33 @@ double Modulus(bool polar, double D, double d)
 class ShaftSteps {
 public:
     ShaftSteps(Sheet& sheet, const ShaftInput& in, const ShaftResult& r, const InputOperands& x)
-        : m_sheet(sheet), m_in(in), m_x(x)
+        : m_sheet(sheet), m_in(in), m_result(r), m_x(x)
     {
-        m_Tmm = 1000.0 * in.Torque;
+        m_Tmm = 1000.0 * r.Torque;
         m_Mmm = 1000.0 * in.BendingMoment;
-        m_Mca = PortablePower(PortablePower(in.BendingMoment * 1000.0, 2) + PortablePower(in.Alpha * in.Torque * 1000.0, 2), 0.5);
+        m_Mca = PortablePower(PortablePower(in.BendingMoment * 1000.0, 2) + PortablePower(in.Alpha * r.Torque * 1000.0, 2), 0.5);
         if (in.Mode == ShaftMode::Check)
             m_modulus = Modulus(Torsion(in), in.OuterDiameter, Hollow(in) ? in.InnerDiameter : 0.0F);
         m_lastText = SheetResultText(in.Mode == ShaftMode::Check ? r.WorkingStress : r.OuterDiameter);
+    }
+
+    // T = 9550 P / n, in N·m as the calculation stored it.
+    void AddTorqueFromPower()
+    {
+        if (!FromPower(m_in))
+            return;
+        m_sheet.Steps.push_back(HeldInSingle(MakeStep("扭矩", "T", "9550 × P / n",
+                                                      "9550 × " + m_x.Text("P") + " / " + m_x.Text("n"),
+                                                      SheetPlainNumber(m_result.Torque), "N·m")));
+    }
+
+    // D ≥ A0 × ³√(P / n), P / n standing as T / 9550 for a typed torque.
+    void AddCoefficientEstimate()
+    {
+        const std::string ratio = FromPower(m_in) ? m_x.Text("P") + " / " + m_x.Text("n") : m_x.Text("T") + " / 9550";
+        m_sheet.Steps.push_back(HeldInSingle(MakeEstimateStep("估算轴径", "D",
+                                                              FromPower(m_in) ? "A0 × ³√(P / n)" : "A0 × ³√(T / 9550)",
+                                                              m_x.Text("A0") + " × ³√(" + ratio + ")", m_lastText, "mm")));
     }
 
     void AddMoments()
@@ -239,6 +283,7 @@ private:
 
     Sheet& m_sheet;
     const ShaftInput& m_in;
+    const ShaftResult& m_result;
     const InputOperands& m_x;
     double m_Tmm, m_Mmm, m_Mca, m_modulus = 0;
     std::string m_lastText, m_TmmText, m_MmmText, m_McaText;
@@ -247,6 +292,16 @@ private:
 void AddSources(Sheet& sheet, const ShaftInput& in)
 {
     const bool estimate = in.Mode == ShaftMode::Estimate;
+    if (FromPower(in))
+        sheet.Sources.push_back("T：由功率和转速换算，T = 9550 P / n，P 以 kW、n 以 r/min 代入，T 得 N·m"
+                                "（9550 ≈ 60000 / (2π)，1 kW = 1000 N·m/s，1 r/min = 2π / 60 rad/s）。");
+    if (ByCoefficient(in)) {
+        sheet.Sources.push_back(std::string("D：按扭转强度估算，d ≥ A0 ³√(P / n)，A0 = ³√(9550000 / (0.2[τ]))，"
+                                            "即把许用扭转切应力 [τ]、抗扭截面系数 WT ≈ 0.2D³ 与单位换算并入一个系数")
+                                + (FromPower(in) ? "。" : "；扭矩 T（N·m）给出时 P / n = T / 9550。"));
+        sheet.Sources.push_back("A0：用户输入，计算书不核对其来源；教材按轴的材料列出 A0 的取值范围。");
+        return;
+    }
     if (Torsion(in) && estimate)
         sheet.Sources.push_back("D：按扭转强度估算，τ = T / WT ≤ [τ]，实心圆轴的抗扭截面系数取 WT ≈ 0.2D³"
                                 "（πD³ / 16 ≈ 0.196D³ 的近似），得 D ≥ ³√(T / (0.2[τ]))。");
@@ -254,7 +309,8 @@ void AddSources(Sheet& sheet, const ShaftInput& in)
         sheet.Sources.push_back("τ：按扭转强度校核，τ = T / WT，WT = πD³(1 − (d / D)⁴) / 16，实心圆轴 d = 0。");
     if (!Torsion(in)) {
         sheet.Sources.push_back("Mca：当量弯矩 Mca = √(M² + (αT)²)，α 按扭矩的变化性质把扭转应力折合为弯曲应力，"
-                                "取 Kestrova 的选项值（对称循环变化 1，脉动循环变化 0.7，不变化 0.65）。");
+                                "取 Kestrova 的选项值（对称循环变化 1，脉动循环变化 0.7，不变化 0.65），这是程序自身的取值；"
+                                "教材对扭转切应力为对称循环者取 α = 1，脉动循环者取 α ≈ 0.6，不变化者取 α ≈ 0.3。");
         sheet.Sources.push_back(estimate ? "D：按弯扭合成强度估算，σca = Mca / W ≤ [σ-1]，实心圆轴的抗弯截面系数取 W ≈ 0.1D³"
                                            "（πD³ / 32 ≈ 0.098D³ 的近似），得 D ≥ ³√(Mca / (0.1[σ-1]))。"
                                          : "σca：按弯扭合成强度校核，σca = Mca / W，W = 0.1D³(1 − (d / D)⁴)"
@@ -268,7 +324,7 @@ void AddAssumptions(Sheet& sheet, const ShaftInput& in)
     sheet.Assumptions.push_back("T、M 在公式中以 N·mm 代入（1 N·m = 1000 N·mm），直径以 mm 代入，应力得 MPa。");
     if (in.Mode == ShaftMode::Check && Torsion(in))
         sheet.Assumptions.push_back("π 取 3.14159265358979。");
-    if (in.Mode == ShaftMode::Estimate)
+    if (in.Mode == ShaftMode::Estimate && !ByCoefficient(in))
         sheet.Assumptions.push_back(std::string("程序内部按 ") + (Torsion(in) ? "T × 5 / [τ]（5 = 1 / 0.2）" : "Mca × 10 / [σ-1]（10 = 1 / 0.1）")
                                     + "计算，与上列算式相同。");
     sheet.Assumptions.push_back("轴为圆截面；未计入键槽、过渡圆角等应力集中和轴上其他载荷。");
@@ -424,23 +480,29 @@ Sheet ShaftSheet(const ShaftInput& input, const ShaftResult& result, const Input
     if (whole)
         sheet.DrawingData = ShaftDrawingData(input);
     sheet.Choices = Choices(input);
-    sheet.Given = Given(input, typed);
-    sheet.Allowables.push_back(Allowable(input, typed));
+    sheet.Given = Given(input, result, typed);
+    if (!ByCoefficient(input))
+        sheet.Allowables.push_back(Allowable(input, typed));
     AddTypedWarnings(sheet);
     if (result.Outcome == ShaftOutcome::OuterNotAboveInner) {
         sheet.Conclusion = "轴的外径不能小于或等于内径!";
         return sheet;
     }
     if (whole) {
-        const std::map<std::string, float> values{{"T", input.Torque},
-                                                  {"M", input.BendingMoment},
-                                                  {"α", input.Alpha},
-                                                  {"D", input.OuterDiameter},
-                                                  {"d", input.InnerDiameter},
-                                                  {sheet.Allowables.front().Symbol, AllowableOf(input)}};
+        std::map<std::string, float> values{{"T", result.Torque},          {"M", input.BendingMoment},
+                                            {"α", input.Alpha},            {"D", input.OuterDiameter},
+                                            {"d", input.InnerDiameter},    {"P", input.Power},
+                                            {"n", input.Speed},            {"A0", input.A0}};
+        if (!sheet.Allowables.empty())
+            values.emplace(sheet.Allowables.front().Symbol, AllowableOf(input));
         AddAssumptions(sheet, input);
         AddInputSteps(sheet, values, [&](const InputOperands& x) {
             ShaftSteps steps(sheet, input, result, x);
+            steps.AddTorqueFromPower();
+            if (ByCoefficient(input)) {
+                steps.AddCoefficientEstimate();
+                return;
+            }
             steps.AddMoments();
             if (check)
                 steps.AddCheck();
@@ -452,7 +514,8 @@ Sheet ShaftSheet(const ShaftInput& input, const ShaftResult& result, const Input
     if (!check) {
         sheet.Conclusion = "估算轴径 D ≥ " + ConcludedDiameter(result.OuterDiameter) + " mm";
         AddRoundedUpNote(sheet, result.OuterDiameter);
-        AddEstimateCheck(sheet, input, result);
+        if (!ByCoefficient(input))
+            AddEstimateCheck(sheet, input, result);
         return sheet;
     }
     const std::string symbol = Torsion(input) ? "τ" : "σca";

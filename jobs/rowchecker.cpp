@@ -108,6 +108,10 @@ std::size_t RowChecker::selected(std::size_t column)
     const std::string_view text = m_texts[column];
     if (const auto byCaption = ByCaption(described.Values, text))
         return *byCaption;
+    // An option without a number of its own is named by its value.
+    for (std::size_t i = 0; i < described.Values.size(); ++i)
+        if (text == described.Values[i].Value && described.Values[i].Number != described.Values[i].Number)
+            return i;
     try {
         if (IsNumericText(text)) {
             const float value = TextToSingle(text);

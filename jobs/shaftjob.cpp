@@ -28,9 +28,9 @@ constexpr auto Results = WithWarnings(OwnResults);
 
 // The shaft page's gathering, as its description tells: the geometry
 // group is enabled for a check only, the inner diameter for a hollow shaft
-// only, and the basis enables its own allowable stress. All six numbers are
-// converted on every run; torsion alone uses no bending moment, so a row may
-// leave it out.
+// only, and the basis enables its own allowable stress. All the numbers are
+// converted on every run; torsion alone uses no bending moment, and the
+// estimate by A0 no [τ], so a row may leave them out.
 ShaftInput GatherInput(RowChecker& check)
 {
     static FieldStates states(ShaftDescription);
@@ -40,8 +40,16 @@ ShaftInput GatherInput(RowChecker& check)
     in.Basis = row.enumeration<ShaftBasis>("Basis");
     in.Section = row.enumeration<ShaftSection>("Section");
     in.Alpha = row.number("Alpha");
+    in.Load = row.enumeration<ShaftLoad>("Load");
+    in.EstimateBy = row.enumeration<ShaftEstimateBy>("EstimateBy");
+    const bool torsionEstimate = in.Mode == ShaftMode::Estimate && in.Basis == ShaftBasis::TorsionOnly;
+    const bool byA0 = torsionEstimate && in.EstimateBy == ShaftEstimateBy::Coefficient;
     row.unusedUnless("BendingMoment", in.Basis == ShaftBasis::BendingAndTorsion);
+    row.unusedUnless("TypedAlpha", in.Basis == ShaftBasis::BendingAndTorsion);
+    row.unusedUnless("A0", byA0);
+    row.unusedUnless("AllowTorsion", !byA0);
     row.fields(ShaftTargets, in);
+    in.Alpha = ChosenAlpha(in.Alpha, in.TypedAlpha);
     return in;
 }
 

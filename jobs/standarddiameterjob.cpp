@@ -36,9 +36,10 @@ constexpr std::array<ChoiceOption, 3> KeywayOptions{{
 }};
 
 // The estimate's columns of the shaft job, then the keyways and the allowance.
-constexpr std::array<InputColumn, 8> Columns{{
+constexpr std::array<InputColumn, 9> Columns{{
     DescribedColumn(ShaftDescription, "Basis"),
     DescribedColumn(ShaftDescription, "Alpha"),
+    DescribedColumn(ShaftDescription, "TypedAlpha"),
     DescribedColumn(ShaftDescription, "Torque"),
     DescribedColumn(ShaftDescription, "BendingMoment"),
     DescribedColumn(ShaftDescription, "AllowFatigue"),
@@ -49,6 +50,7 @@ constexpr std::array<InputColumn, 8> Columns{{
 
 constexpr std::size_t Basis = ColumnIndex(Columns, "Basis");
 constexpr std::size_t Alpha = ColumnIndex(Columns, "Alpha");
+constexpr std::size_t TypedAlpha = ColumnIndex(Columns, "TypedAlpha");
 constexpr std::size_t Torque = ColumnIndex(Columns, "Torque");
 constexpr std::size_t BendingMoment = ColumnIndex(Columns, "BendingMoment");
 constexpr std::size_t AllowFatigue = ColumnIndex(Columns, "AllowFatigue");
@@ -79,6 +81,9 @@ RowInput GatherInput(RowChecker& check)
     in.Loads.Basis = static_cast<ShaftBasis>(Columns[Basis].Values[check.option(Basis)].Number);
     in.Loads.Alpha = Columns[Alpha].Values[check.option(Alpha)].Number;
     const bool torsion = in.Loads.Basis == ShaftBasis::TorsionOnly;
+    const bool typed = in.Loads.Alpha != in.Loads.Alpha;
+    in.Loads.TypedAlpha = check.number(TypedAlpha, !typed ? FieldState::Disabled : torsion ? FieldState::Unused : FieldState::Enabled);
+    in.Loads.Alpha = ChosenAlpha(in.Loads.Alpha, in.Loads.TypedAlpha);
     in.Loads.Torque = check.number(Torque, FieldState::Enabled);
     in.Loads.BendingMoment = check.number(BendingMoment, torsion ? FieldState::Unused : FieldState::Enabled);
     in.Loads.AllowFatigue = check.number(AllowFatigue, EnabledWhen(!torsion));

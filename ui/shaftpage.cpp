@@ -80,7 +80,19 @@ QGroupBox* ShaftPage::buildLoads()
     auto* grid = new QGridLayout(frame15);
     AddDescribedRow(grid, 0, field("Torque"), Described("Torque"));
     AddDescribedRow(grid, 1, field("BendingMoment"), Described("BendingMoment"));
-    grid->setRowStretch(2, 1);
+    // The torque, or the power and speed that give it.
+    const ChoiceDescription& load = Choice("Load");
+    auto* options = new QHBoxLayout;
+    m_loadOptions = AddChoiceOptions(options, load);
+    auto* exclusive = new QButtonGroup(frame15);
+    for (QRadioButton* option : m_loadOptions)
+        exclusive->addButton(option);
+    options->addStretch();
+    grid->addLayout(options, 2, 0, 1, 3);
+    AddDescribedRow(grid, 3, field("Power"), Described("Power"));
+    AddDescribedRow(grid, 4, field("Speed"), Described("Speed"));
+    RunStepsOnSelect(this, load, m_loadOptions);
+    grid->setRowStretch(5, 1);
     return frame15;
 }
 
@@ -93,6 +105,9 @@ QGroupBox* ShaftPage::buildVariationGroup()
     m_variationOptions[0]->setToolTip(QStringLiteral("对轴的要求较高"));
     m_variationOptions[1]->setToolTip(QStringLiteral("对轴的要求中等"));
     m_variationOptions[2]->setToolTip(QStringLiteral("对轴的要求较低"));
+    m_variationOptions[3]->setToolTip(QStringLiteral("输入 α，如教材的脉动循环 0.6、不变化 0.3"));
+    RunStepsOnSelect(this, choice, m_variationOptions);
+    frame17->layout()->addWidget(field("TypedAlpha"));
     return frame17;
 }
 
@@ -129,6 +144,16 @@ QGridLayout* ShaftPage::buildAllowables()
         grid->addWidget(m_basisOptions[row], row, 0);
         AddDescribedRow(grid, row, field(fields[row]), Described(fields[row]));
     }
+    // The torsion-only estimate by [τ] or by the coefficient A0.
+    const ChoiceDescription& by = Choice("EstimateBy");
+    auto* byOptions = new QHBoxLayout;
+    m_estimateByOptions = AddChoiceOptions(byOptions, by);
+    auto* byGroup = new QButtonGroup(this);
+    for (QRadioButton* option : m_estimateByOptions)
+        byGroup->addButton(option);
+    grid->addLayout(byOptions, 2, 0);
+    AddDescribedRow(grid, 2, field("A0"), Described("A0"));
+    RunStepsOnSelect(this, by, m_estimateByOptions);
     grid->setColumnStretch(3, 1);
     RunStepsOnSelect(this, choice, m_basisOptions);
     return grid;
@@ -164,6 +189,8 @@ QList<QWidget*> ShaftPage::inputStops() const
     order << m_sectionOptions[0] << field("OuterDiameter") << m_sectionOptions[1] << field("InnerDiameter");
     order << m_basisOptions[0] << field("AllowTorsion") << m_basisOptions[1] << field("AllowFatigue");
     order << findChild<QWidget*>(QStringLiteral("StandardDiameter"));
+    order << m_loadOptions[0] << m_loadOptions[1] << field("Power") << field("Speed");
+    order << m_estimateByOptions[0] << m_estimateByOptions[1] << field("A0") << field("TypedAlpha");
     return order;
 }
 
@@ -179,14 +206,16 @@ bool ShaftPage::estimateChosen() const
 
 ShaftInput ShaftPage::gatherInput() const
 {
-    // The six fields are converted on every run, in the description's
+    // The fields are converted on every run, in the description's
     // order, whatever the job and basis; the selections are read after them.
     ShaftInput in;
     GatherFields(this, ShaftDescription, ShaftTargets, in);
     in.Mode = static_cast<ShaftMode>(SelectedOption(m_jobOptions));
     in.Basis = static_cast<ShaftBasis>(SelectedOption(m_basisOptions));
     in.Section = static_cast<ShaftSection>(SelectedOption(m_sectionOptions));
-    in.Alpha = m_state.Alpha;
+    in.Alpha = ChosenAlpha(m_state.Alpha, in.TypedAlpha);
+    in.Load = static_cast<ShaftLoad>(SelectedOption(m_loadOptions));
+    in.EstimateBy = static_cast<ShaftEstimateBy>(SelectedOption(m_estimateByOptions));
     return in;
 }
 
@@ -197,6 +226,9 @@ void ShaftPage::run()
     const InputTexts typed = DescribedTypedTexts(this, ShaftDescription);
     const ShaftResult result = RunShaftCalc(input);
     showResult(result);
+    // The torque that power and speed give stands in the torque's locked field.
+    if (input.Load == ShaftLoad::PowerAndSpeed && result.Outcome != ShaftOutcome::OuterNotAboveInner)
+        WriteResult(field("Torque"), ResultText(result.Torque));
     if (result.Outcome == ShaftOutcome::DiameterEstimated || result.Outcome == ShaftOutcome::StressComputed) {
         m_lastRun = {input, result, typed};
         m_sheetButton->setEnabled(true);

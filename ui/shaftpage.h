@@ -59,6 +59,8 @@ private:
     QList<QRadioButton*> m_variationOptions;
     QList<QRadioButton*> m_sectionOptions;
     QList<QRadioButton*> m_basisOptions;
+    QList<QRadioButton*> m_loadOptions;
+    QList<QRadioButton*> m_estimateByOptions;
     QLineEdit* m_text26 = nullptr;
     QLabel* m_label56 = nullptr;
     QPushButton* m_sheetButton = nullptr;

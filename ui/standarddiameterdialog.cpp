@@ -56,13 +56,28 @@ std::optional<ShaftInput> ReadLoads(QWidget* page)
     ShaftInput in;
     in.Basis = static_cast<ShaftBasis>(Chosen(page, "Basis"));
     in.Alpha = Chosen(page, "Alpha");
+    if (in.Alpha != in.Alpha) {
+        const QLineEdit* typed = ShaftField(page, "TypedAlpha");
+        if (!typed || !IsNumericField(typed->text()))
+            return std::nullopt;
+        in.Alpha = FieldSingle(typed);
+    }
+    // The torque the page's power and speed give, not the last one its locked field shows.
+    in.Load = static_cast<ShaftLoad>(Chosen(page, "Load"));
+    const bool fromPower = in.Load == ShaftLoad::PowerAndSpeed;
     const bool torsion = in.Basis == ShaftBasis::TorsionOnly;
-    for (const char* member : {"Torque", "BendingMoment", torsion ? "AllowTorsion" : "AllowFatigue"}) {
+    for (const char* member : {fromPower ? "Power" : "Torque", fromPower ? "Speed" : "Torque", "BendingMoment",
+                               torsion ? "AllowTorsion" : "AllowFatigue"}) {
         const QLineEdit* field = ShaftField(page, member);
         if (!field || !IsNumericField(field->text()))
             return std::nullopt;
     }
-    in.Torque = FieldSingle(ShaftField(page, "Torque"));
+    if (fromPower) {
+        in.Power = FieldSingle(ShaftField(page, "Power"));
+        in.Speed = FieldSingle(ShaftField(page, "Speed"));
+    } else {
+        in.Torque = FieldSingle(ShaftField(page, "Torque"));
+    }
     in.BendingMoment = FieldSingle(ShaftField(page, "BendingMoment"));
     (torsion ? in.AllowTorsion : in.AllowFatigue) = FieldSingle(ShaftField(page, torsion ? "AllowTorsion" : "AllowFatigue"));
     return in;

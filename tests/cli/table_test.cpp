@@ -174,6 +174,24 @@ const ExampleCase ExampleCases[] = {
     {"ShaftHollowInnerEqualsOuter", "shaft", "Mode,Section,InnerDiameter", "Check,Hollow,40",
      {{"Outcome", "OuterNotAboveInner"}, {"WorkingStress", ""}, {"Error", ""}}},
     {"ShaftSolidIgnoresInner", "shaft", "Mode,InnerDiameter", "Check,99", {{"WorkingStressText", "35.492"}}},
+    // From power and speed, as published: P 16 kW, n 720 r/min, A0 118, 126.5, 135
+    // (33.18, 35.56, 37.95 mm); P 7.5 kW, n 100 r/min, [τ] 40 MPa (45 mm).
+    {"ShaftPowerByA0Low", "shaft", "Load,Power,Speed,EstimateBy,A0", "PowerAndSpeed,16,720,Coefficient,118",
+     {{"EstimatedDiameterText", "33.175"}, {"Warnings", ""}}},
+    {"ShaftPowerByA0Middle", "shaft", "Load,Power,Speed,EstimateBy,A0", "功率和转速,16,720,按 A0,126.5",
+     {{"EstimatedDiameterText", "35.565"}}},
+    {"ShaftPowerByA0High", "shaft", "Load,Power,Speed,EstimateBy,A0,AllowTorsion", "PowerAndSpeed,16,720,Coefficient,135,",
+     {{"EstimatedDiameterText", "37.954"}}},
+    {"ShaftPowerByTau", "shaft", "Load,Power,Speed,AllowTorsion", "PowerAndSpeed,7.5,100,40",
+     {{"EstimatedDiameterText", "44.736"}}},
+    // α typed, as the window's option 输入 α reads it.
+    {"ShaftTypedAlpha", "shaft", "Basis,Alpha,TypedAlpha", "BendingAndTorsion,Typed,0.6",
+     {{"EstimatedDiameterText", "25.563"}}},
+    {"ShaftTypedAlphaByCaption", "shaft", "Basis,Alpha,TypedAlpha", "BendingAndTorsion,输入 α,0.3",
+     {{"EstimatedDiameterText", "22.914"}}},
+    // The torque column is the window's locked field: power and speed give the torque.
+    {"ShaftPowerIgnoresTorque", "shaft", "Load,Torque,Power,Speed,Mode,Basis", "PowerAndSpeed,,7.5,100,Check,BendingAndTorsion",
+     {{"WorkingStressText", "84.343"}}},
 };
 
 class WorkedExamples : public ::testing::TestWithParam<ExampleCase> {};
@@ -263,8 +281,12 @@ const BadCellCase BadCellCases[] = {
     {"ShaftTorsionFatigueNotJudged", "shaft", "AllowFatigue", "200", "0", ""},
     {"ShaftFatigueAllowable", "shaft", "Basis,AllowFatigue", "BendingAndTorsion,200", "BendingAndTorsion,0",
      "AllowFatigue: 请输入合适的许用疲劳应力!"},
-    {"ShaftAlphaOutsideTheOptions", "shaft", "Alpha", "0.7", "0.5", "Alpha: not one of 1, 0.7, 0.65"},
+    {"ShaftAlphaOutsideTheOptions", "shaft", "Alpha", "0.7", "0.5", "Alpha: not one of 1, 0.7, 0.65, Typed"},
     {"ShaftAlphaInAnyNotation", "shaft", "Alpha", "0.7", "0.650", ""},
+    {"ShaftTypedAlphaJudged", "shaft", "Basis,Alpha,TypedAlpha", "BendingAndTorsion,Typed,0.6",
+     "BendingAndTorsion,Typed,0", "TypedAlpha: 请输入合适的应力校正系数!"},
+    {"ShaftTypedAlphaOnlyWhenTyped", "shaft", "Basis,Alpha,TypedAlpha", "BendingAndTorsion,0.7,0.6",
+     "BendingAndTorsion,0.7,0", ""},
     // A choice or a flag that is none of its values is only its row's fault.
     {"UnknownEnumerator", "spline", "Form", "Involute", "Spur",
      "Form: \"Spur\" is not one of Involute, Rectangular"},

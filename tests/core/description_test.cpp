@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <array>
 #include <cstddef>
 #include <set>
@@ -34,7 +36,10 @@ TEST_P(EachCalculation, ValueTextsAreTheOptionsNumbers)
         for (std::size_t i = 0; i < choice.Options.size(); ++i) {
             const ChoiceOption& option = choice.Options[i];
             SCOPED_TRACE(option.Value);
-            if (choice.Kind == ChoiceKind::Selector)
+            // An option that takes its number from a field is named by a word.
+            if (choice.Kind == ChoiceKind::Selector && std::isnan(option.Number))
+                EXPECT_FALSE(IsNumericText(option.Value));
+            else if (choice.Kind == ChoiceKind::Selector)
                 EXPECT_EQ(TextToSingle(option.Value), option.Number);
             else
                 EXPECT_EQ(option.Number, static_cast<float>(i));
@@ -130,10 +135,12 @@ INSTANTIATE_TEST_SUITE_P(
         UseCase{&KeyDescription, {2, 0, 1, 1, 0, 0}, {"Text10", "Text8", "Text19"}, {"Text12", "Text9"}},
         UseCase{&KeyDescription, {3, 0, 1, 0, 0, 0}, {"Text9", "Text16"}, {"Text10", "Text12", "Text19"}},
         UseCase{&KeyDescription, {0, 0, 1, 0, 1, 1}, {"HandbookAllow"}, {"Text8", "Text19"}},
-        // shaft: job, basis, section, variation
-        UseCase{&ShaftDescription, {0, 0, 1, 1}, {"Text21", "Text22", "Text27"}, {"Text24", "Text23", "Text25"}},
-        UseCase{&ShaftDescription, {1, 1, 0, 1}, {"Text24", "Text25"}, {"Text23", "Text27"}},
-        UseCase{&ShaftDescription, {1, 0, 1, 1}, {"Text24", "Text23"}, {"Text25"}}));
+        // shaft: job, basis, section, variation, load, estimate by
+        UseCase{&ShaftDescription, {0, 0, 1, 1, 0, 0}, {"Text21", "Text22", "Text27"},
+                {"Text24", "Text23", "Text25", "TextPower", "TextSpeed", "TextA0"}},
+        UseCase{&ShaftDescription, {1, 1, 0, 1, 0, 0}, {"Text24", "Text25"}, {"Text23", "Text27"}},
+        UseCase{&ShaftDescription, {1, 0, 1, 1, 0, 0}, {"Text24", "Text23"}, {"Text25"}},
+        UseCase{&ShaftDescription, {0, 0, 0, 1, 1, 1}, {"TextPower", "TextSpeed", "TextA0", "Text27"}, {"Text21"}}));
 
 TEST(Defaults, AreTheStartSelections)
 {

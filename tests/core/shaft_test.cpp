@@ -122,6 +122,82 @@ const CheckCase CheckCases[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, ShaftCheck, ::testing::ValuesIn(CheckCases),
                          [](const auto& info) { return std::string(info.param.Name); });
 
+// Published examples of the estimate from power and speed, each with the
+// digits its source prints: d ≥ A0 ³√(P / n) for P = 16 kW, n = 720 r/min at
+// three values of A0, and d ≥ ³√(T / (0.2 [τ])) with T = 9550 P / n for
+// P = 7.5 kW, n = 100 r/min, [τ] = 40 MPa (T = 716.3 N·m, d = 45 mm).
+struct PowerCase {
+    float Power;
+    float Speed;
+    ShaftEstimateBy By;
+    float Coefficient;  // A0, or [τ] with AllowableStress
+    const char* Window;  // the window's three decimals
+    double Printed;      // as the source prints it
+    double PrintedStep;  // the source's last digit
+};
+
+void PrintTo(const PowerCase& c, std::ostream* os)
+{
+    *os << "P " << c.Power << " n " << c.Speed << (c.By == ShaftEstimateBy::Coefficient ? " A0 " : " [τ] ")
+        << c.Coefficient;
+}
+
+class ShaftFromPower : public ::testing::TestWithParam<PowerCase> {};
+
+TEST_P(ShaftFromPower, EstimateComesOutAsPrinted)
+{
+    const PowerCase& c = GetParam();
+    ShaftInput in = PageDefaults(Estimate, Torsion);
+    in.Load = ShaftLoad::PowerAndSpeed;
+    in.Power = c.Power;
+    in.Speed = c.Speed;
+    in.EstimateBy = c.By;
+    (c.By == ShaftEstimateBy::Coefficient ? in.A0 : in.AllowTorsion) = c.Coefficient;
+    const ShaftResult r = RunShaftCalc(in);
+    ASSERT_EQ(r.Outcome, ShaftOutcome::DiameterEstimated);
+    EXPECT_EQ(FormatResult(r.OuterDiameter), c.Window);
+    EXPECT_NEAR(r.OuterDiameter, c.Printed, c.PrintedStep / 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Published, ShaftFromPower,
+    ::testing::Values(PowerCase{16, 720, ShaftEstimateBy::Coefficient, 118, "33.175", 33.18, 0.01},
+                      PowerCase{16, 720, ShaftEstimateBy::Coefficient, 126.5F, "35.565", 35.56, 0.01},
+                      PowerCase{16, 720, ShaftEstimateBy::Coefficient, 135, "37.954", 37.95, 0.01},
+                      PowerCase{7.5F, 100, ShaftEstimateBy::AllowableStress, 40, "44.736", 45, 1}));
+
+TEST(ShaftFromPower, TorqueIsTheConversionAndFeedsEveryJob)
+{
+    ShaftInput fromPower = PageDefaults(Check, Combined);
+    fromPower.Load = ShaftLoad::PowerAndSpeed;
+    fromPower.Power = 7.5F;
+    fromPower.Speed = 100;
+    ShaftInput typed = PageDefaults(Check, Combined);
+    typed.Torque = 716.25F;
+    const ShaftResult r = RunShaftCalc(fromPower);
+    EXPECT_EQ(r.Torque, 716.25F);
+    EXPECT_EQ(r.WorkingStress, RunShaftCalc(typed).WorkingStress);
+    // A typed torque is passed on as typed, whatever the power fields hold.
+    typed.Power = 1;
+    EXPECT_EQ(RunShaftCalc(typed).Torque, 716.25F);
+}
+
+// A typed torque stands for P / n as T / 9550 in the estimate by A0; the
+// coefficient serves the torsion-only estimate alone.
+TEST(ShaftFromPower, CoefficientWithATypedTorqueAndOnlyInTorsion)
+{
+    ShaftInput byTorque = PageDefaults(Estimate, Torsion);
+    byTorque.EstimateBy = ShaftEstimateBy::Coefficient;
+    byTorque.A0 = 118;
+    byTorque.Torque = 9550.0F * 16 / 720;
+    EXPECT_EQ(FormatResult(RunShaftCalc(byTorque).OuterDiameter), "33.175");
+
+    ShaftInput combined = PageDefaults(Estimate, Combined);
+    combined.EstimateBy = ShaftEstimateBy::Coefficient;
+    combined.A0 = 118;
+    EXPECT_EQ(FormatResult(RunShaftCalc(combined).OuterDiameter), "26.466");
+}
+
 TEST(ShaftGeometry, OuterMustExceedInner)
 {
     struct Row {
@@ -174,6 +250,12 @@ TEST(ShaftErrors, FaultsBecomeRunTimeErrors)
     ShaftInput negativeTorque = PageDefaults(Estimate, Torsion);
     negativeTorque.Torque = -1;  // the cube root of a negative number
     EXPECT_EQ(ErrorOf(negativeTorque), CalcErrorKind::InvalidOperation);
+
+    ShaftInput noSpeed = PageDefaults(Check, Torsion);
+    noSpeed.Load = ShaftLoad::PowerAndSpeed;
+    noSpeed.Power = 1;
+    noSpeed.Speed = 0;
+    EXPECT_EQ(ErrorOf(noSpeed), CalcErrorKind::DivisionByZero);
 
     ShaftInput tinyShaft = PageDefaults(Check, Torsion);
     tinyShaft.OuterDiameter = 1e-30F;

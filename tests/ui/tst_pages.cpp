@@ -80,6 +80,10 @@ private slots:
     void shaftEstimates_data();
     void shaftEstimates();
     void shaftChecksTheEstimatedDiameter();
+    void shaftFromPowerAndSpeed_data();
+    void shaftTypedAlpha_data();
+    void shaftTypedAlpha();
+    void shaftFromPowerAndSpeed();
     void shaftHollowGeometryWarning();
 
     void resultsShowTheirBeginning_data();
@@ -522,6 +526,76 @@ void PagesTest::shaftEstimates()
     QCOMPARE(d.text("Text24"), diameter);
     QVERIFY(d.text("Text26").isEmpty());
     QCOMPARE(d.label("Label56")->text(), QStringLiteral("(None)"));
+}
+
+// The published examples: P 16 kW, n 720 r/min with A0 118, 126.5, 135
+// (33.18, 35.56, 37.95 mm), and P 7.5 kW, n 100 r/min with [τ] 40 MPa (45 mm);
+// the torque they give stands in the locked torque field.
+void PagesTest::shaftFromPowerAndSpeed_data()
+{
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QString>("torque");
+    QTest::addColumn<QString>("diameter");
+
+    const QStringList byA0{"OptionPower", "OptionA0"};
+    const QStringList powerAndA0{"TextPower", "TextSpeed", "TextA0"};
+    QTest::newRow("A0 118") << byA0 << powerAndA0 << QStringList{"16", "720", "118"} << "212.222" << "33.175";
+    QTest::newRow("A0 126.5") << byA0 << powerAndA0 << QStringList{"16", "720", "126.5"} << "212.222" << "35.565";
+    QTest::newRow("A0 135") << byA0 << powerAndA0 << QStringList{"16", "720", "135"} << "212.222" << "37.954";
+    QTest::newRow("[τ] 40") << QStringList{"OptionPower"} << QStringList{"TextPower", "TextSpeed", "Text27"}
+                            << QStringList{"7.5", "100", "40"} << "716.250" << "44.736";
+}
+
+void PagesTest::shaftFromPowerAndSpeed()
+{
+    QFETCH(QStringList, clicks);
+    QFETCH(QStringList, fields);
+    QFETCH(QStringList, texts);
+    QFETCH(QString, torque);
+    QFETCH(QString, diameter);
+
+    FormDriver d;
+    QVERIFY(!d.field("TextPower")->isEnabled());
+    QVERIFY(!d.field("TextA0")->isEnabled());
+    d.prepare(clicks, fields, texts);
+    QVERIFY(d.field("Text21")->isReadOnly());
+    d.press(Qt::Key_Return);
+    QVERIFY(d.takeBoxes().isEmpty());
+    QCOMPARE(d.text("Text24"), diameter);
+    QCOMPARE(d.text("Text21"), torque);
+    d.click("OptionTorque");
+    QVERIFY(!d.field("Text21")->isReadOnly());
+    QVERIFY(!d.field("TextPower")->isEnabled());
+}
+
+// The α option beside the three: its field holds α, a typed 0.7 estimates
+// as the option 0.7 does, and a textbook's 0.6 or 0.3 can be used.
+void PagesTest::shaftTypedAlpha_data()
+{
+    QTest::addColumn<QString>("alpha");
+    QTest::addColumn<QString>("diameter");
+    QTest::newRow("0.7 as the pulsating option") << "0.7" << "26.466";
+    QTest::newRow("0.65 as the constant option") << "0.65" << "26.017";
+    QTest::newRow("textbook pulsating 0.6") << "0.6" << "25.563";
+    QTest::newRow("textbook constant 0.3") << "0.3" << "22.914";
+}
+
+void PagesTest::shaftTypedAlpha()
+{
+    QFETCH(QString, alpha);
+    QFETCH(QString, diameter);
+    FormDriver d;
+    QVERIFY(!d.field("TextAlpha")->isEnabled());
+    d.prepare({"Option28", "OptionAlpha"}, {"TextAlpha"}, {alpha});
+    d.press(Qt::Key_Return);
+    QVERIFY(d.takeBoxes().isEmpty());
+    QCOMPARE(d.text("Text24"), diameter);
+    d.click("Option22");
+    QVERIFY(!d.field("TextAlpha")->isEnabled());
+    d.press(Qt::Key_Return);
+    QCOMPARE(d.text("Text24"), QStringLiteral("26.466"));
 }
 
 void PagesTest::shaftChecksTheEstimatedDiameter()

@@ -81,6 +81,9 @@ void StandardDiameterTest::proposalFromTheLoadsIsChecked_data()
         << QStringList{"Command1"} << "StandardDiameterOneKeyway" << "5" << "36.731" << "40" << "35.492";
     QTest::newRow("on a hollow check, no keyway")
         << QStringList{"Option24", "Option26"} << "StandardDiameterNoKeyway" << "" << "36.731" << "37.5" << "43.074";
+    // P = 16 kW, n = 720 r/min: the torque 9550 P / n, not the 446 of the locked field.
+    QTest::newRow("from power and speed, no keyway")
+        << QStringList{"OptionPower"} << "StandardDiameterNoKeyway" << "" << "28.676" << "30" << "40.031";
     QTest::newRow("bending and torsion, two keyways")
         << QStringList{"Option28"} << "StandardDiameterTwoKeyways" << "10" << "26.466" << "30" << "137.321";
 }
