@@ -1,5 +1,6 @@
 #include "standardkeydialog.h"
 
+#include "adoptedpart.h"
 #include "buttoncaption.h"
 #include "enterkey.h"
 #include "messages.h"
@@ -73,11 +74,17 @@ std::optional<KeyProposalInput> ReadPage(QWidget* page)
     return in;
 }
 
-void Apply(QWidget* page, const KeyInput& chosen)
+void Apply(QWidget* page, const standards::KeyProposal& proposal)
 {
-    KeyField(page, "KeyWidth")->setText(PlainText(chosen.KeyWidth));
-    KeyField(page, "WorkingHeight")->setText(PlainText(chosen.WorkingHeight));
-    KeyField(page, "WorkingLength")->setText(PlainText(chosen.WorkingLength));
+    const KeyInput& chosen = proposal.ChosenInput;
+    QList<QLineEdit*> filled;
+    for (const auto& [member, value] : {std::pair{"KeyWidth", chosen.KeyWidth}, std::pair{"WorkingHeight", chosen.WorkingHeight},
+                                        std::pair{"WorkingLength", chosen.WorkingLength}}) {
+        QLineEdit* field = KeyField(page, member);
+        field->setText(PlainText(value));
+        filled << field;
+    }
+    ShowAdoptedPart(page, Utf8(proposal.Designation), proposal.StandardPart, filled);
     PressCheckButton(page);
 }
 
@@ -232,7 +239,7 @@ void OfferStandardKey(QWidget* keyPage)
     }
     StandardKeyDialog dialog(*input, keyPage->window());
     if (dialog.exec() == QDialog::Accepted)
-        Apply(keyPage, dialog.proposal().ChosenInput);
+        Apply(keyPage, dialog.proposal());
 }
 
 QPushButton* MakeStandardKeyButton(QWidget* keyPage)

@@ -32,6 +32,8 @@ public:
 
     // The check of the accepted proposal; none while nothing passes.
     const std::optional<SplineInput>& chosen() const { return m_chosen; }
+    // The accepted proposal's designation, with its standard and edition.
+    const QString& part() const { return m_part; }
 
 private:
     void propose();
@@ -49,6 +51,7 @@ private:
     QPlainTextEdit* m_reasoning = nullptr;
     QPushButton* m_accept = nullptr;
     std::optional<SplineInput> m_chosen;
+    QString m_part;
 };
 
 void OfferStandardSpline(QWidget* splinePage);

@@ -73,9 +73,13 @@ const char* EndsLetter(FlatKeyEnds ends)
     return "A";
 }
 
-std::string Designation(FlatKeyEnds ends, const KeywayRow& row, float keyLength)
+// The marking, and the same with the standard's edition for a sheet.
+void Designate(KeyProposal& out, FlatKeyEnds ends, float keyLength)
 {
-    return KeyMarking(ends, row.Width, row.Height, keyLength);
+    const KeywayRow& row = *out.Section;
+    out.Designation = KeyMarking(ends, row.Width, row.Height, keyLength);
+    const std::string bare = "GB/T 1096";
+    out.StandardPart = KeyStandard + out.Designation.substr(bare.size());
 }
 
 bool InSection(const KeyLengthRange& range, float keyLength)
@@ -118,7 +122,7 @@ void FitHub(const KeyProposalInput& in, KeyProposal& out)
     out.Trials.push_back(TryLength(in, row, out.WorkingHeight, fitting, check));
     if (out.Trials.back().Check.Verdict == Verdict::Sufficient) {
         out.ChosenInput = check;
-        out.Designation = Designation(in.Ends, row, fitting);
+        Designate(out, in.Ends, fitting);
         return;
     }
     out.Outcome = KeyProposalOutcome::OneKeyTooWeak;
@@ -149,7 +153,7 @@ void ShortestPassing(const KeyProposalInput& in, KeyProposal& out)
         out.Trials.push_back(TryLength(in, *out.Section, out.WorkingHeight, keyLength, check));
         if (out.Trials.back().Check.Verdict == Verdict::Sufficient) {
             out.ChosenInput = check;
-            out.Designation = Designation(in.Ends, *out.Section, keyLength);
+            Designate(out, in.Ends, keyLength);
             return;
         }
     }

@@ -81,6 +81,7 @@ struct KeyProposal {
     // The key check of the proposal, as the key page would run it.
     KeyInput ChosenInput;
     std::string Designation;  // "GB/T 1096 键 8×7×40", "GB/T 1096 键 B 8×7×40"
+    std::string StandardPart; // with the standard's edition: "GB/T 1096-2003 键 8×7×40"
     float LengthLimit = 0;    // hub length less the margin; 0 without a hub length
     KeyOffers Offers;         // for OneKeyTooWeak
 };

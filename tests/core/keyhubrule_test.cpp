@@ -102,6 +102,8 @@ TEST(KeyMarking, FollowsTheStandardsMarking)
     EXPECT_EQ(KeyMarking(FlatKeyEnds::A, 16, 10, 100), "GB/T 1096 键 16×10×100");
     EXPECT_EQ(KeyMarking(FlatKeyEnds::B, 16, 10, 100), "GB/T 1096 键 B 16×10×100");
     EXPECT_EQ(KeyMarking(FlatKeyEnds::C, 8, 7, 40), "GB/T 1096 键 C 8×7×40");
+    // A sheet names the part with the standard's edition.
+    EXPECT_EQ(ProposeFlatKey(Hub(300, 50, 5, FlatKeyEnds::B)).StandardPart, "GB/T 1096-2003 键 B 8×7×45");
 }
 
 bool AnyContains(const std::vector<std::string>& lines, const std::string& part)

@@ -5,6 +5,10 @@
 #include "formdriver.h"
 #include "programstart.h"
 
+#include "ui/keypage.h"
+#include "ui/shaftpage.h"
+#include "ui/splinepage.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
@@ -14,6 +18,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -70,6 +75,8 @@ private slots:
     void acceptedKeyFillsThePageAndIsChecked_data();
     void acceptedKeyFillsThePageAndIsChecked();
     void cancelChangesNothing();
+    void adoptedKeyIsNamedUntilAFilledFieldIsEdited_data();
+    void adoptedKeyIsNamedUntilAFilledFieldIsEdited();
     void noProposalCannotBeAccepted_data();
     void noProposalCannotBeAccepted();
     void standardSplineFillsThePage_data();
@@ -144,6 +151,55 @@ void StandardPartsTest::cancelChangesNothing()
     QVERIFY(watch->acted());
     QCOMPARE(shown.Designation, QStringLiteral("GB/T 1096 键 8×7×28"));
     QCOMPARE((QStringList{d.text("Text10"), d.text("Text12"), d.text("Text11"), d.text("Text18")}), before);
+}
+
+namespace {
+
+bool NamesPart(const kestrova::Sheet& sheet, const std::string& part)
+{
+    return std::any_of(sheet.Choices.begin(), sheet.Choices.end(),
+                       [&](const kestrova::SheetChoice& c) { return c.Group == "标准件" && c.Chosen == part; });
+}
+
+}  // namespace
+
+void StandardPartsTest::adoptedKeyIsNamedUntilAFilledFieldIsEdited_data()
+{
+    QTest::addColumn<QString>("edited");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("stays");
+    QTest::newRow("width, filled by 采用") << "Text10" << "10" << false;
+    QTest::newRow("working height, filled by 采用") << "Text12" << "4" << false;
+    QTest::newRow("working length, filled by 采用") << "Text11" << "30" << false;
+    QTest::newRow("torque, the user's own") << "Text14" << "150" << true;
+}
+
+void StandardPartsTest::adoptedKeyIsNamedUntilAFilledFieldIsEdited()
+{
+    QFETCH(QString, edited);
+    QFETCH(QString, text);
+    QFETCH(bool, stays);
+    FormDriver d;
+    d.clickTab(1);
+    const auto* page = d.form().findChild<kestrova::KeyPage*>();
+    const auto* adopted = page->findChild<QLabel*>(QStringLiteral("AdoptedPart"));
+    QVERIFY(adopted->isHidden());
+    Shown shown;
+    const auto watch = WhenDialogOpens(shown, "StandardKeyAccept", {}, QStringLiteral("50"));
+    d.click("StandardKey");
+    QVERIFY(watch->acted());
+    QCOMPARE(shown.Designation, QStringLiteral("GB/T 1096 键 8×7×45"));
+    QTRY_COMPARE(d.text("Text11"), QStringLiteral("37"));
+    QCOMPARE(adopted->text(), QStringLiteral("已采用：GB/T 1096 键 8×7×45"));
+    QVERIFY(!adopted->isHidden());
+    const std::string part = "GB/T 1096-2003 键 8×7×45";
+    QVERIFY(NamesPart(*page->sheet(), part));
+
+    d.enter(qPrintable(edited), text);
+    d.click("Command1");
+    QCOMPARE(adopted->isHidden(), !stays);
+    QCOMPARE(NamesPart(*page->sheet(), part), stays);
+    QVERIFY(d.takeBoxes().isEmpty());
 }
 
 void StandardPartsTest::noProposalCannotBeAccepted_data()
@@ -262,14 +318,24 @@ void StandardPartsTest::standardSplineFillsThePage()
     QVERIFY(watch.acted());
     QCOMPARE(shown, designation);
     QVERIFY2(reasoning.contains(QStringLiteral("本程序的规则")), qPrintable(reasoning));
+    const auto* page = d.form().findChild<kestrova::SplinePage*>();
+    const auto* adopted = page->findChild<QLabel*>(QStringLiteral("AdoptedPart"));
     if (fields.isEmpty()) {
         QCOMPARE(pageFields(), before);
         QVERIFY(d.text("Text17").isEmpty());
+        QVERIFY(adopted->isHidden());
         return;
     }
     QVERIFY(d.find<QRadioButton>(involute ? "Option1" : "Option2")->isChecked());
     QCOMPARE(pageFields(), fields);
     QTRY_COMPARE(d.text("Text17"), crush);
+    QCOMPARE(adopted->text(), QStringLiteral("已采用：") + designation);
+    QVERIFY(NamesPart(*page->sheet(), designation.toStdString()));
+    // The teeth count is one of the fields the adoption filled.
+    d.enter("Text2", QStringLiteral("10"));
+    d.click("Command1");
+    QVERIFY(adopted->isHidden());
+    QVERIFY(!NamesPart(*page->sheet(), designation.toStdString()));
     QVERIFY(d.takeBoxes().isEmpty());
 }
 
@@ -318,6 +384,10 @@ void StandardPartsTest::standardDiameterIsCheckedAtOnce()
     QVERIFY(d.find<QRadioButton>("Option24")->isChecked());
     QCOMPARE(d.text("Text24"), diameter);
     QTRY_VERIFY(!d.text("Text26").isEmpty());
+    const auto* page = d.form().findChild<kestrova::ShaftPage*>();
+    const QString part = QStringLiteral("轴径 D = ") + diameter + QStringLiteral(" mm（GB/T 2822-2005 R40）");
+    QCOMPARE(page->findChild<QLabel*>(QStringLiteral("AdoptedPart"))->text(), QStringLiteral("已采用：") + part);
+    QVERIFY(NamesPart(*page->sheet(), part.toStdString()));
     QVERIFY(d.takeBoxes().isEmpty());
 }
 
