@@ -106,7 +106,8 @@ float TwoKeyStress(const KeyInput& in, double across)
     return StoreSingle(CheckedDivide(numerator, denominator));
 }
 
-// No length of the series fits the hub less the margin, or none passes.
+// With a hub length: the longest standard length within the hub less the
+// margin, checked; when it fails, what the textbooks offer instead.
 void FitHub(const KeyProposalInput& in, KeyProposal& out)
 {
     const KeywayRow& row = *out.Section;

@@ -49,7 +49,7 @@ enum class KeyProposalOutcome {
     DiameterBelowTable,
     DiameterAboveTable,
     LengthsUnverified,       // the section has no verified length range
-    HubShorterThanKeys,      // no standard length of the section fits the hub
+    HubShorterThanKeys,      // no standard length of the section fits the hub less the margin
     NoLengthCarries,         // no standard length carries the torque (no hub length given)
     OneKeyTooWeak,           // the key the hub allows fails; see the offers
 };
