@@ -103,7 +103,7 @@ struct Sheet {
     // forbidden combination is Insufficient whatever the window shows.
     std::optional<kestrova::Verdict> Verdict;
     // Where the conclusion is a sentence (a proposal of a standard part), its
-    // gist for a list of sheets: what is proposed ("键 A8×7×40 GB/T 1096"), or,
+    // gist for a list of sheets: what is proposed ("GB/T 1096 键 8×7×40"), or,
     // without a verdict, why nothing is. Empty on the sheets of the checks.
     std::string Summary;
     std::vector<SheetMargin> Margins;

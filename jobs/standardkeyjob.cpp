@@ -27,7 +27,12 @@ using standards::KeyProposalOutcome;
 // empty, a table may leave the column out; a cell of the column, though,
 // must hold a number, so that a forgotten one is not taken for no limit.
 constexpr FieldDescription HubLengthField{"", "HubLength", "轮毂长度", "mm", "0", FieldRule::NonNegative,
-                                          "请输入合适的轮毂长度!", "hub length; the key is not longer; 0: no limit"};
+                                          "请输入合适的轮毂长度!",
+                                          "hub length; the key is the longest standard length not longer than "
+                                          "HubLength - HubMargin, then checked; 0: no hub, the shortest length that passes"};
+// The textbooks' key is 5 to 10 mm shorter than the hub; the lower end by default.
+constexpr FieldDescription HubMarginField{"", "HubMargin", "键长比轮毂短", "mm", "5", FieldRule::NonNegative,
+                                          "请输入合适的键长余量!", "how much shorter than the hub the key is"};
 
 // Listed in the order of FlatKeyEnds, so that a value's index is its enumerator.
 constexpr std::array<ChoiceOption, 3> EndsOptions{{
@@ -36,12 +41,13 @@ constexpr std::array<ChoiceOption, 3> EndsOptions{{
     {nullptr, nullptr, "C", 2, "one round end, l = L - b/2"},
 }};
 
-constexpr std::array<InputColumn, 10> Columns{{
+constexpr std::array<InputColumn, 11> Columns{{
     DescribedColumn(KeyDescription, "Form"),
     {"Ends", ColumnKind::Enumeration, "A", "ends of the flat key", EndsOptions, nullptr},
     DescribedColumn(KeyDescription, "Torque"),
     DescribedColumn(KeyDescription, "ShaftDiameter"),
     OptionalColumn(FieldColumn(HubLengthField)),
+    OptionalColumn(FieldColumn(HubMarginField)),
     DescribedColumn(KeyDescription, "UserAllowables"),
     DescribedColumn(KeyDescription, "UserAllowCrush"),
     DescribedColumn(KeyDescription, "UserAllowShear"),
@@ -54,6 +60,7 @@ constexpr std::size_t EndsColumn = ColumnIndex(Columns, "Ends");
 constexpr std::size_t Torque = ColumnIndex(Columns, "Torque");
 constexpr std::size_t ShaftDiameter = ColumnIndex(Columns, "ShaftDiameter");
 constexpr std::size_t HubLength = ColumnIndex(Columns, "HubLength");
+constexpr std::size_t HubMargin = ColumnIndex(Columns, "HubMargin");
 constexpr std::size_t UserAllowables = ColumnIndex(Columns, "UserAllowables");
 constexpr std::size_t UserAllowCrush = ColumnIndex(Columns, "UserAllowCrush");
 constexpr std::size_t UserAllowShear = ColumnIndex(Columns, "UserAllowShear");
@@ -85,6 +92,7 @@ KeyProposalInput GatherInput(RowChecker& check)
     in.Torque = check.number(Torque, FieldState::Enabled);
     in.ShaftDiameter = check.number(ShaftDiameter, FieldState::Enabled);
     in.HubLength = check.number(HubLength, FieldState::Enabled);
+    in.HubMargin = check.number(HubMargin, FieldState::Enabled);
     if (in.UserAllowables) {
         in.UserAllowCrush = check.number(UserAllowCrush, FieldState::Enabled);
         in.UserAllowShear = check.number(UserAllowShear, FieldState::Enabled);
@@ -104,6 +112,7 @@ const char* OutcomeText(KeyProposalOutcome outcome)
     case KeyProposalOutcome::LengthsUnverified: return "LengthsUnverified";
     case KeyProposalOutcome::HubShorterThanKeys: return "HubShorterThanKeys";
     case KeyProposalOutcome::NoLengthCarries: return "NoLengthCarries";
+    case KeyProposalOutcome::OneKeyTooWeak: return "OneKeyTooWeak";
     }
     return "";
 }

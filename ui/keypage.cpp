@@ -1,5 +1,6 @@
 #include "keypage.h"
 
+#include "adoptedpart.h"
 #include "describedcontrols.h"
 #include "fieldedit.h"
 #include "formstate.h"
@@ -52,6 +53,7 @@ KeyPage::KeyPage(FormState& state, QWidget* parent) : CalculationPage(parent), m
     auto* page = new QVBoxLayout(this);
     page->addLayout(columns);
     page->addWidget(buildResults());
+    page->addWidget(MakeAdoptedPartLabel());
     // The table's allowable stresses are shown in the fields while they are disabled.
     KeepDisabledTextReadable(field("UserAllowCrush"));
     KeepDisabledTextReadable(field("UserAllowShear"));
@@ -230,7 +232,7 @@ void KeyPage::run()
     const KeyResult result = RunKeyCheck(input);
     showResult(input, result);
     if (result.Outcome == KeyOutcome::Computed) {
-        m_lastRun = {input, result, typed};
+        m_lastRun = {input, result, typed, AdoptedPartOf(this)};
         m_sheetButton->setEnabled(true);
         emit computed();
     }
@@ -249,7 +251,7 @@ std::optional<Sheet> KeyPage::sheet() const
 {
     if (!m_lastRun)
         return std::nullopt;
-    return KeySheet(m_lastRun->Input, m_lastRun->Result, m_lastRun->Typed);
+    return WithAdoptedPart(KeySheet(m_lastRun->Input, m_lastRun->Result, m_lastRun->Typed), m_lastRun->AdoptedPart);
 }
 
 void KeyPage::showResult(const KeyInput& input, const KeyResult& result)

@@ -1,6 +1,7 @@
 #include "shaftpage.h"
 
 #include "commandcaptions.h"
+#include "adoptedpart.h"
 #include "describedcontrols.h"
 #include "fieldedit.h"
 #include "formstate.h"
@@ -52,6 +53,7 @@ ShaftPage::ShaftPage(FormState& state, QWidget* parent) : CalculationPage(parent
     page->addWidget(buildGeometry());
     page->addLayout(buildAllowables());
     page->addWidget(buildResults());
+    page->addWidget(MakeAdoptedPartLabel());
     page->addStretch();
     // The estimated diameter is shown in the outer diameter's field, disabled.
     KeepDisabledTextReadable(field("OuterDiameter"));
@@ -230,7 +232,7 @@ void ShaftPage::run()
     if (input.Load == ShaftLoad::PowerAndSpeed && result.Outcome != ShaftOutcome::OuterNotAboveInner)
         WriteResult(field("Torque"), ResultText(result.Torque));
     if (result.Outcome == ShaftOutcome::DiameterEstimated || result.Outcome == ShaftOutcome::StressComputed) {
-        m_lastRun = {input, result, typed};
+        m_lastRun = {input, result, typed, AdoptedPartOf(this)};
         m_sheetButton->setEnabled(true);
         emit computed();
     }
@@ -248,7 +250,7 @@ std::optional<Sheet> ShaftPage::sheet() const
 {
     if (!m_lastRun)
         return std::nullopt;
-    return ShaftSheet(m_lastRun->Input, m_lastRun->Result, m_lastRun->Typed);
+    return WithAdoptedPart(ShaftSheet(m_lastRun->Input, m_lastRun->Result, m_lastRun->Typed), m_lastRun->AdoptedPart);
 }
 
 void ShaftPage::showResult(const ShaftResult& result)

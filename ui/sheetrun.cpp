@@ -7,6 +7,13 @@
 
 namespace kestrova {
 
+Sheet WithAdoptedPart(Sheet sheet, const std::string& part)
+{
+    if (!part.empty())
+        sheet.Choices.push_back({"标准件", part});
+    return sheet;
+}
+
 QPushButton* AddSheetButton(QGridLayout* grid, int row, const char* name)
 {
     auto* button = new QPushButton;

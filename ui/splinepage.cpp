@@ -1,5 +1,6 @@
 #include "splinepage.h"
 
+#include "adoptedpart.h"
 #include "describedcontrols.h"
 #include "fieldedit.h"
 #include "formstate.h"
@@ -55,6 +56,7 @@ SplinePage::SplinePage(FormState& state, QWidget* parent) : CalculationPage(pare
     page->addLayout(buildAllowableRow());
     page->addLayout(buildHandbookRow());
     page->addWidget(buildResults());
+    page->addWidget(MakeAdoptedPartLabel());
     // The table's allowable stress is shown in the field while it is disabled.
     KeepDisabledTextReadable(field("UserAllowCrush"));
     RunSteps(this, SplineDescription.Start);
@@ -219,7 +221,7 @@ void SplinePage::run()
     const SplineResult result = RunSplineCheck(input);
     showResult(input, result);
     if (result.Outcome == SplineOutcome::Computed) {
-        m_lastRun = {input, result, typed};
+        m_lastRun = {input, result, typed, AdoptedPartOf(this)};
         m_sheetButton->setEnabled(true);
         emit computed();
     }
@@ -237,7 +239,7 @@ std::optional<Sheet> SplinePage::sheet() const
 {
     if (!m_lastRun)
         return std::nullopt;
-    return SplineSheet(m_lastRun->Input, m_lastRun->Result, m_lastRun->Typed);
+    return WithAdoptedPart(SplineSheet(m_lastRun->Input, m_lastRun->Result, m_lastRun->Typed), m_lastRun->AdoptedPart);
 }
 
 void SplinePage::showResult(const SplineInput& input, const SplineResult& result)

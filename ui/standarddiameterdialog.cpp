@@ -1,5 +1,6 @@
 #include "standarddiameterdialog.h"
 
+#include "adoptedpart.h"
 #include "buttoncaption.h"
 #include "enterkey.h"
 #include "messages.h"
@@ -10,6 +11,7 @@
 
 #include "core/calcerror.h"
 #include "core/shaftdescription.h"
+#include "core/standards/preferrednumbers.h"
 #include "core/standards/shaftdiametersheet.h"
 
 #include <QButtonGroup>
@@ -229,7 +231,11 @@ void Apply(QWidget* page, double diameter)
             option->click();
     }
     // An R40 size up to 1000 mm is exact to the hundredth in single precision's shortest text.
-    ShaftField(page, "OuterDiameter")->setText(PlainText(static_cast<float>(diameter)));
+    QLineEdit* outer = ShaftField(page, "OuterDiameter");
+    outer->setText(PlainText(static_cast<float>(diameter)));
+    const QString part = QStringLiteral("轴径 D = ") + outer->text() + QStringLiteral(" mm（") +
+                         QString::fromLatin1(standards::StandardSizeStandard) + QStringLiteral(" R40）");
+    ShowAdoptedPart(page, part, part.toStdString(), {outer});
     PressCheckButton(page);
 }
 

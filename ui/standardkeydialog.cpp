@@ -1,5 +1,6 @@
 #include "standardkeydialog.h"
 
+#include "adoptedpart.h"
 #include "buttoncaption.h"
 #include "enterkey.h"
 #include "messages.h"
@@ -74,11 +75,17 @@ std::optional<KeyProposalInput> ReadPage(QWidget* page)
     return in;
 }
 
-void Apply(QWidget* page, const KeyInput& chosen)
+void Apply(QWidget* page, const standards::KeyProposal& proposal)
 {
-    KeyField(page, "KeyWidth")->setText(PlainText(chosen.KeyWidth));
-    KeyField(page, "WorkingHeight")->setText(PlainText(chosen.WorkingHeight));
-    KeyField(page, "WorkingLength")->setText(PlainText(chosen.WorkingLength));
+    const KeyInput& chosen = proposal.ChosenInput;
+    QList<QLineEdit*> filled;
+    for (const auto& [member, value] : {std::pair{"KeyWidth", chosen.KeyWidth}, std::pair{"WorkingHeight", chosen.WorkingHeight},
+                                        std::pair{"WorkingLength", chosen.WorkingLength}}) {
+        QLineEdit* field = KeyField(page, member);
+        field->setText(PlainText(value));
+        filled << field;
+    }
+    ShowAdoptedPart(page, Utf8(proposal.Designation), proposal.StandardPart, filled);
     PressCheckButton(page);
 }
 
@@ -105,17 +112,23 @@ StandardKeyDialog::StandardKeyDialog(const KeyProposalInput& pageInput, QWidget*
     m_hubLength = new QLineEdit;
     m_hubLength->setObjectName(QStringLiteral("StandardKeyHub"));
     m_hubLength->setPlaceholderText(QStringLiteral("不限"));
+    // The textbooks take the key 5 to 10 mm shorter than the hub.
+    m_hubMargin = new QLineEdit(PlainText(standards::DefaultHubMargin));
+    m_hubMargin->setObjectName(QStringLiteral("StandardKeyHubMargin"));
     auto* endsLabel = new QLabel(QStringLiteral("平键型式"));
     auto* hubLabel = new QLabel(QStringLiteral("轮毂长度 (mm)"));
     hubLabel->setBuddy(m_hubLength);
+    auto* marginLabel = new QLabel(QStringLiteral("键长比轮毂短 (mm)"));
+    marginLabel->setBuddy(m_hubMargin);
     auto* form = new QFormLayout;
     form->addRow(endsLabel, ends);
     form->addRow(hubLabel, m_hubLength);
+    form->addRow(marginLabel, m_hubMargin);
     // The ends and the hub length choose among flat keys only: for the page's
     // other forms they are shown, greyed, beside the message that no table
     // is given for that form.
     const bool flat = m_input.Form == KeyForm::Flat;
-    for (QWidget* flatOnly : std::initializer_list<QWidget*>{endsLabel, m_endsA, m_endsB, endsC, hubLabel, m_hubLength})
+    for (QWidget* flatOnly : std::initializer_list<QWidget*>{endsLabel, m_endsA, m_endsB, endsC, hubLabel, m_hubLength, marginLabel, m_hubMargin})
         flatOnly->setEnabled(flat);
 
     m_designation = new QLabel;
@@ -149,6 +162,7 @@ StandardKeyDialog::StandardKeyDialog(const KeyProposalInput& pageInput, QWidget*
                 propose();
         });
     connect(m_hubLength, &QLineEdit::textChanged, this, &StandardKeyDialog::propose);
+    connect(m_hubMargin, &QLineEdit::textChanged, this, &StandardKeyDialog::propose);
     propose();
 }
 
@@ -161,6 +175,7 @@ void StandardKeyDialog::propose()
         // A hub length beyond single precision, or a check that overflows on
         // the page's numbers: the dialog says so and waits for another.
         m_proposal = {};
+        m_sheet.reset();
         const QString failure = ProposalFailure(QStringLiteral("标准键"), error);
         m_designation->setText(failure);
         m_reasoning->setPlainText(failure);
@@ -168,19 +183,49 @@ void StandardKeyDialog::propose()
     }
 }
 
+namespace {
+
+// Why the hub length or its margin cannot be read; empty when both can.
+QString UnreadableHub(const QString& hub, const QString& margin)
+{
+    if (!hub.isEmpty() && !IsNumericField(hub))
+        return QStringLiteral("轮毂长度不是数字。");
+    if (!IsNumericField(margin))
+        return QStringLiteral("键长比轮毂短的余量不是数字。");
+    return {};
+}
+
+}  // namespace
+
 void StandardKeyDialog::showProposal()
 {
     const QString hub = m_hubLength->text().trimmed();
-    const bool hubReadable = hub.isEmpty() || IsNumericField(hub);
-    m_input.HubLength = hub.isEmpty() || !hubReadable ? 0 : FieldSingle(m_hubLength);
+    const QString unreadable = UnreadableHub(hub, m_hubMargin->text().trimmed());
+    m_input.HubLength = hub.isEmpty() || !unreadable.isEmpty() ? 0 : FieldSingle(m_hubLength);
+    m_input.HubMargin = unreadable.isEmpty() ? FieldSingle(m_hubMargin) : standards::DefaultHubMargin;
+    if (unreadable.isEmpty() && m_input.HubMargin < 0) {
+        showUnreadable(QStringLiteral("键长比轮毂短的余量不能是负数。"));
+        return;
+    }
+    if (!unreadable.isEmpty()) {
+        showUnreadable(unreadable);
+        return;
+    }
     m_proposal = standards::ProposeFlatKey(m_input);
-    const bool proposed = hubReadable && m_proposal.Outcome == KeyProposalOutcome::Proposed;
+    const bool proposed = m_proposal.Outcome == KeyProposalOutcome::Proposed;
     m_designation->setText(proposed ? Utf8(m_proposal.Designation) : QStringLiteral("无可选用的标准键"));
-    m_sheet.reset();
-    if (hubReadable)
-        m_sheet = standards::KeyProposalSheet(m_input, m_proposal);
-    m_reasoning->setPlainText(m_sheet ? ProposalReasoning(*m_sheet) : QStringLiteral("轮毂长度不是数字。"));
+    m_sheet = standards::KeyProposalSheet(m_input, m_proposal);
+    m_reasoning->setPlainText(ProposalReasoning(*m_sheet));
     m_accept->setEnabled(proposed);
+}
+
+void StandardKeyDialog::showUnreadable(const QString& reason)
+{
+    m_proposal = {};
+    m_sheet.reset();
+    m_designation->setText(QStringLiteral("无可选用的标准键"));
+    m_reasoning->setPlainText(reason);
+    m_accept->setEnabled(false);
 }
 
 void OfferStandardKey(QWidget* keyPage)
@@ -200,7 +245,7 @@ void OfferStandardKey(QWidget* keyPage)
     if (dialog.exec() != QDialog::Accepted)
         return;
     KeepInSession(keyPage, dialog.proposalSheet());
-    Apply(keyPage, dialog.proposal().ChosenInput);
+    Apply(keyPage, dialog.proposal());
 }
 
 QPushButton* MakeStandardKeyButton(QWidget* keyPage)

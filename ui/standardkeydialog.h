@@ -36,6 +36,7 @@ private:
     void propose();
     // The proposal for the dialog's choices; throws the error that stops it.
     void showProposal();
+    void showUnreadable(const QString& reason);
 
     standards::KeyProposalInput m_input;
     standards::KeyProposal m_proposal;
@@ -43,6 +44,7 @@ private:
     QRadioButton* m_endsA = nullptr;
     QRadioButton* m_endsB = nullptr;
     QLineEdit* m_hubLength = nullptr;
+    QLineEdit* m_hubMargin = nullptr;
     QLabel* m_designation = nullptr;
     QPlainTextEdit* m_reasoning = nullptr;
     QPushButton* m_accept = nullptr;

@@ -1,5 +1,6 @@
 #include "standardsplinedialog.h"
 
+#include "adoptedpart.h"
 #include "buttoncaption.h"
 #include "enterkey.h"
 #include "messages.h"
@@ -89,17 +90,21 @@ QHBoxLayout* Row(std::initializer_list<QWidget*> widgets)
     return row;
 }
 
-void Apply(QWidget* page, const SplineInput& chosen)
+void Apply(QWidget* page, const SplineInput& chosen, const QString& part)
 {
     if (QAbstractButton* option = DescribedOption(page, SplineDescription, "Form", static_cast<float>(chosen.Form)))
         option->click();
-    SplineField(page, "TeethCount")->setText(QString::number(chosen.TeethCount));
+    QList<QLineEdit*> filled{SplineField(page, "TeethCount")};
+    filled.back()->setText(QString::number(chosen.TeethCount));
     if (chosen.Form == SplineForm::Involute) {
-        SplineField(page, "Module")->setText(PlainText(chosen.Module));
+        filled << SplineField(page, "Module");
+        filled.back()->setText(PlainText(chosen.Module));
     } else {
-        SplineField(page, "MajorDiameter")->setText(PlainText(chosen.MajorDiameter));
-        SplineField(page, "MinorDiameter")->setText(PlainText(chosen.MinorDiameter));
+        filled << SplineField(page, "MajorDiameter") << SplineField(page, "MinorDiameter");
+        filled[1]->setText(PlainText(chosen.MajorDiameter));
+        filled[2]->setText(PlainText(chosen.MinorDiameter));
     }
+    ShowAdoptedPart(page, part, part.toStdString(), filled);
     PressCheckButton(page);
 }
 
@@ -222,8 +227,10 @@ void StandardSplineDialog::showProposal()
     m_designation->setText(Utf8(DescribeSplineProposal(p, *in)));
     m_sheet = standards::SplineProposalSheet(*in, p);
     m_reasoning->setPlainText(ProposalReasoning(*m_sheet));
-    if (p.Outcome == standards::SplineProposalOutcome::Proposed)
+    if (p.Outcome == standards::SplineProposalOutcome::Proposed) {
         m_chosen = p.ChosenInput;
+        m_part = Utf8(p.Designation);
+    }
 }
 
 void OfferStandardSpline(QWidget* splinePage)
@@ -245,7 +252,7 @@ void OfferStandardSpline(QWidget* splinePage)
     if (dialog.exec() != QDialog::Accepted || !dialog.chosen())
         return;
     KeepInSession(splinePage, dialog.proposalSheet());
-    Apply(splinePage, *dialog.chosen());
+    Apply(splinePage, *dialog.chosen(), dialog.part());
 }
 
 QPushButton* MakeStandardSplineButton(QWidget* splinePage)

@@ -35,6 +35,8 @@ public:
     const std::optional<SplineInput>& chosen() const { return m_chosen; }
     // The sheet of the proposal shown; none while the dialog's figures are not read.
     const std::optional<Sheet>& proposalSheet() const { return m_sheet; }
+    // The accepted proposal's designation, with its standard and edition.
+    const QString& part() const { return m_part; }
 
 private:
     void propose();
@@ -53,6 +55,7 @@ private:
     QPushButton* m_accept = nullptr;
     std::optional<SplineInput> m_chosen;
     std::optional<Sheet> m_sheet;
+    QString m_part;
 };
 
 void OfferStandardSpline(QWidget* splinePage);

@@ -25,21 +25,29 @@ using testing::StartValues;
 
 const JobRowCase RowCases[] = {
     {"KeyPageDefaults", "Torque", "202",
-     {{"Outcome", "Proposed"}, {"Designation", "键 A8×7×28 GB/T 1096"}, {"KeyWidth", "8"}, {"KeyHeight", "7"},
+     {{"Outcome", "Proposed"}, {"Designation", "GB/T 1096 键 8×7×28"}, {"KeyWidth", "8"}, {"KeyHeight", "7"},
       {"ShaftDepth", "4"}, {"HubDepth", "3.3"}, {"WorkingHeight", "3.5"}, {"KeyLength", "28"},
       {"WorkingLength", "20"}, {"LengthsTried", "5"}, {"CrushStress", "192.381"}, {"AllowCrush", "200"},
       {"Reason", ""}, {"Error", ""}}},
-    {"SquareEnds", "Torque,Ends", "300,B", {{"Designation", "键 B8×7×32 GB/T 1096"}, {"WorkingLength", "32"}}},
-    {"HubTooShort", "Torque,HubLength", "300,36",
-     {{"Outcome", "NoLengthCarries"}, {"Designation", ""}, {"KeyLength", ""}, {"LengthsTried", "7"},
-      {"Reason", "在轮毂长度以内的标准键长中，最长的 L = 36 mm 也不能传递扭矩 T = 300 N·m。"}, {"Error", ""}}},
+    {"SquareEnds", "Torque,Ends", "300,B", {{"Designation", "GB/T 1096 键 B 8×7×32"}, {"WorkingLength", "32"}}},
+    {"OneKeyTooWeak", "Torque,HubLength", "300,36",
+     {{"Outcome", "OneKeyTooWeak"}, {"Designation", ""}, {"KeyLength", ""}, {"LengthsTried", "1"},
+      {"Reason", "轮毂长度 36 mm 所容的一个键 L = 28 mm 强度不够。可选：加长轮毂至 45 mm（一个键 L = 40 mm 强度足够）；"
+                 "两个键相隔 180° 布置（按 1.5 个键计算，σp = 190.476 MPa，τ = 83.333 MPa，强度足够）；"
+                 "或改用花键（选用标准花键）。"},
+      {"Error", ""}}},
+    {"KeyFollowsTheHub", "Torque,HubLength", "300,50",
+     {{"Outcome", "Proposed"}, {"Designation", "GB/T 1096 键 8×7×45"}, {"KeyLength", "45"}, {"LengthsTried", "1"}}},
+    {"UsersHubMargin", "Torque,HubLength,HubMargin", "300,50,10",
+     {{"Designation", "GB/T 1096 键 8×7×40"}, {"KeyLength", "40"}}},
+    {"NegativeMargin", "HubLength,HubMargin", "50,-1", {{"Outcome", ""}, {"Error", "HubMargin: 请输入合适的键长余量!"}}},
     {"NoVerifiedLengths", "ShaftDiameter", "160",
      {{"Outcome", "LengthsUnverified"}, {"KeyWidth", "40"},
       {"Reason", "轴径 d = 160 mm 的键 40×22 没有经核对的标准长度范围（已核对至 d = 150 mm）。"}}},
     {"AboveFiftyEight", "ShaftDiameter,Torque", "60,2000",
-     {{"Outcome", "Proposed"}, {"Designation", "键 A18×11×80 GB/T 1096"}, {"WorkingHeight", "5.5"},
+     {{"Outcome", "Proposed"}, {"Designation", "GB/T 1096 键 18×11×80"}, {"WorkingHeight", "5.5"},
       {"WorkingLength", "62"}, {"LengthsTried", "5"}}},
-    {"OneRoundEnd", "Torque,Ends", "300,C", {{"Designation", "键 C8×7×36 GB/T 1096"}, {"WorkingLength", "32"}}},
+    {"OneRoundEnd", "Torque,Ends", "300,C", {{"Designation", "GB/T 1096 键 C 8×7×36"}, {"WorkingLength", "32"}}},
     {"AboveTheTable", "ShaftDiameter", "231", {{"Outcome", "DiameterAboveTable"}, {"KeyWidth", ""}}},
     {"Woodruff", "Form", "Woodruff", {{"Outcome", "NoTableForForm"}}},
     {"UsersAllowables", "Torque,UserAllowables,UserAllowCrush,UserAllowShear", "100,1,100,100",
@@ -59,20 +67,30 @@ INSTANTIATE_TEST_SUITE_P(Rows, StandardKeyRows, ::testing::ValuesIn(RowCases), C
 TEST(StandardKeyJob, EveryRowAgreesWithTheWindowsProposal)
 {
     // The same inputs through the core and through the tool give the same key.
-    std::string csv = "ShaftDiameter,Torque\n";
-    std::vector<std::pair<float, float>> rows;
+    std::string csv = "ShaftDiameter,Torque,HubLength\n";
+    struct Row {
+        float Diameter, Torque, Hub;
+    };
+    std::vector<Row> rows;
     for (const float d : {6.f, 10.f, 17.f, 22.5f, 38.f, 44.f, 50.f, 58.f, 65.f, 100.f, 150.f})
-        for (const float torque : {1.f, 50.f, 400.f, 4000.f}) {
-            rows.emplace_back(d, torque);
-            csv += std::to_string(d) + "," + std::to_string(torque) + "\n";
-        }
+        for (const float torque : {1.f, 50.f, 400.f, 4000.f})
+            for (const float hub : {0.f, 40.f, 90.f}) {
+                rows.push_back({d, torque, hub});
+                csv += std::to_string(d) + "," + std::to_string(torque) + "," + std::to_string(hub) + "\n";
+            }
     const OutputTable table(RunTable(*JobNamed("standardkey"), csv, StartValues()).Csv);
     ASSERT_EQ(table.rows(), rows.size());
     for (std::size_t i = 0; i < rows.size(); ++i) {
         standards::KeyProposalInput in;
-        in.ShaftDiameter = rows[i].first;
-        in.Torque = rows[i].second;
-        EXPECT_EQ(table.cell(i, "Designation"), ProposeFlatKey(in).Designation) << i;
+        in.ShaftDiameter = rows[i].Diameter;
+        in.Torque = rows[i].Torque;
+        in.HubLength = rows[i].Hub;
+        const standards::KeyProposal p = ProposeFlatKey(in);
+        EXPECT_EQ(table.cell(i, "Designation"), p.Designation) << i;
+        EXPECT_EQ(table.cell(i, "Reason"), p.Outcome == standards::KeyProposalOutcome::Proposed
+                                               ? ""
+                                               : DescribeKeyProposal(p, in))
+            << i;
     }
 }
 
@@ -83,7 +101,7 @@ TEST(StandardKeyJob, AHubLengthLeftOutIsNoLimitButAnEmptyCellIsAnError)
     // cell may be a forgotten length, so it is not taken for no limit.
     const TableRun leftOut = RunTable(*JobNamed("standardkey"), "Torque,ShaftDiameter\n300,30\n");
     EXPECT_EQ(leftOut.ExitStatus(), 0);
-    EXPECT_EQ(OutputTable(leftOut.Csv).cell(0, "Designation"), "键 A8×7×40 GB/T 1096");
+    EXPECT_EQ(OutputTable(leftOut.Csv).cell(0, "Designation"), "GB/T 1096 键 8×7×40");
     ASSERT_EQ(leftOut.Notes.size(), 1u);
     EXPECT_NE(leftOut.Notes[0].find("HubLength 0"), std::string::npos) << leftOut.Notes[0];
 
@@ -93,7 +111,7 @@ TEST(StandardKeyJob, AHubLengthLeftOutIsNoLimitButAnEmptyCellIsAnError)
     const OutputTable out(emptyCell.Csv);
     EXPECT_EQ(out.cell(0, "Error"), "HubLength: 请输入一个有效数值!");
     EXPECT_EQ(out.cell(0, "Designation"), "");
-    EXPECT_EQ(out.cell(1, "Outcome"), "NoLengthCarries");
+    EXPECT_EQ(out.cell(1, "Outcome"), "OneKeyTooWeak");
 
     // The other numbers still need their columns.
     const TableRun noTorque = RunTable(*JobNamed("standardkey"), "ShaftDiameter\n30\n");
@@ -111,12 +129,12 @@ TEST(StandardKeyJob, EveryRowGetsTheProposalSheet)
         RunTable(*JobNamed("standardkey"), "Name,Torque,HubLength\nA,202,0\nB,300,36\n", options);
     ASSERT_EQ(run.Sheets.size(), 2u);
     EXPECT_EQ(run.Sheets[0].Heading.front().second, "A");
-    EXPECT_TRUE(run.Sheets[0].Conclusion.starts_with("键 A8×7×28 GB/T 1096")) << run.Sheets[0].Conclusion;
+    EXPECT_TRUE(run.Sheets[0].Conclusion.starts_with("GB/T 1096 键 8×7×28")) << run.Sheets[0].Conclusion;
     EXPECT_EQ(run.Sheets[1].Heading.front().second, "B");
     EXPECT_EQ(run.Sheets[1].Title, run.Sheets[0].Title);
-    EXPECT_EQ(run.Sheets[1].Comparisons.size(), 7u);  // every length tried
-    EXPECT_NE(run.Sheets[1].Conclusion.find("也不能传递扭矩 T = 300 N·m"), std::string::npos)
-        << run.Sheets[1].Conclusion;
+    // The key the hub allows, tried, and the two keys offered instead.
+    EXPECT_EQ(run.Sheets[1].Comparisons.size(), 2u);
+    EXPECT_NE(run.Sheets[1].Conclusion.find("两个键相隔 180°"), std::string::npos) << run.Sheets[1].Conclusion;
 }
 
 }  // namespace

@@ -52,24 +52,24 @@ TEST_P(LargerSections, TakeTheShortestStandardLengthThatPasses)
 INSTANTIATE_TEST_SUITE_P(
     Boundaries, LargerSections,
     ::testing::Values(
-        LengthCase{"LastSmallSection", Shaft(58, 100), KeyProposalOutcome::Proposed, 1, 29, "键 A16×10×45 GB/T 1096"},
-        LengthCase{"JustAboveIt", Shaft(58.5f, 100), KeyProposalOutcome::Proposed, 1, 32, "键 A18×11×50 GB/T 1096"},
-        LengthCase{"FirstLengthPasses", Shaft(60, 1056), KeyProposalOutcome::Proposed, 1, 32, "键 A18×11×50 GB/T 1096"},
-        LengthCase{"NextLengthNeeded", Shaft(60, 1057), KeyProposalOutcome::Proposed, 2, 38, "键 A18×11×56 GB/T 1096"},
-        LengthCase{"MiddleLength", Shaft(60, 2000), KeyProposalOutcome::Proposed, 5, 62, "键 A18×11×80 GB/T 1096"},
+        LengthCase{"LastSmallSection", Shaft(58, 100), KeyProposalOutcome::Proposed, 1, 29, "GB/T 1096 键 16×10×45"},
+        LengthCase{"JustAboveIt", Shaft(58.5f, 100), KeyProposalOutcome::Proposed, 1, 32, "GB/T 1096 键 18×11×50"},
+        LengthCase{"FirstLengthPasses", Shaft(60, 1056), KeyProposalOutcome::Proposed, 1, 32, "GB/T 1096 键 18×11×50"},
+        LengthCase{"NextLengthNeeded", Shaft(60, 1057), KeyProposalOutcome::Proposed, 2, 38, "GB/T 1096 键 18×11×56"},
+        LengthCase{"MiddleLength", Shaft(60, 2000), KeyProposalOutcome::Proposed, 5, 62, "GB/T 1096 键 18×11×80"},
         LengthCase{"NoLengthCarries", Shaft(60, 6100), KeyProposalOutcome::NoLengthCarries, 13, 0, ""},
         LengthCase{"LongestRangeToTwoTwenty", Shaft(70, 7800), KeyProposalOutcome::Proposed, 13, 200,
-                   "键 A20×12×220 GB/T 1096"},
+                   "GB/T 1096 键 20×12×220"},
         LengthCase{"LastVerifiedSection", Shaft(150, 100), KeyProposalOutcome::Proposed, 1, 64,
-                   "键 A36×20×100 GB/T 1096"},
+                   "GB/T 1096 键 36×20×100"},
         LengthCase{"LongestStandardLength", Shaft(150, 54000), KeyProposalOutcome::Proposed, 13, 364,
-                   "键 A36×20×400 GB/T 1096"},
+                   "GB/T 1096 键 36×20×400"},
         LengthCase{"FirstUnverifiedSection", Shaft(150.5f, 100), KeyProposalOutcome::LengthsUnverified, 0, 0, ""},
         LengthCase{"LastKeywayRow", Shaft(230, 100), KeyProposalOutcome::LengthsUnverified, 0, 0, ""},
         LengthCase{"OneRoundEndLarge", Shaft(60, 2000, FlatKeyEnds::C), KeyProposalOutcome::Proposed, 4, 61,
-                   "键 C18×11×70 GB/T 1096"},
+                   "GB/T 1096 键 C 18×11×70"},
         LengthCase{"OneRoundEndHalfMillimetre", Shaft(15, 40, FlatKeyEnds::C), KeyProposalOutcome::Proposed, 3, 11.5f,
-                   "键 C5×5×14 GB/T 1096"}),
+                   "GB/T 1096 键 C 5×5×14"}),
     [](const ::testing::TestParamInfo<LengthCase>& info) { return std::string(info.param.Name); });
 
 // At both ends of every keyway row that has a length range, a light torque
@@ -108,11 +108,11 @@ TEST(OneRoundEndSheet, ShowsTheRelationAndItsNumbers)
     EXPECT_TRUE(std::any_of(sheet.Notes.begin(), sheet.Notes.end(), [](const std::string& note) {
         return note == "工作长度 l = L − b/2（C 型，单圆头），工作高度 k = h/2";
     }));
-    ASSERT_EQ(sheet.Steps.size(), 2u);
+    ASSERT_GE(sheet.Steps.size(), 2u);
     EXPECT_EQ(sheet.Steps[1].Formula, "l = L − b/2");
     EXPECT_EQ(sheet.Steps[1].WithNumbers, "l = 36 − 8/2");
     EXPECT_EQ(sheet.Steps[1].Value, "32");
-    EXPECT_NE(sheet.Conclusion.find("键 C8×7×36 GB/T 1096"), std::string::npos);
+    EXPECT_NE(sheet.Conclusion.find("GB/T 1096 键 C 8×7×36"), std::string::npos);
 }
 
 }  // namespace

@@ -923,7 +923,7 @@ private slots:
         in.Torque = 300;
         in.ShaftDiameter = 30;
         const SummaryLine proposed = SummaryOf(standards::KeyProposalSheet(in, standards::ProposeFlatKey(in)));
-        QCOMPARE(proposed.Verdict, QStringLiteral("键 A8×7×40 GB/T 1096"));
+        QCOMPARE(proposed.Verdict, QStringLiteral("GB/T 1096 键 8×7×40"));
         QVERIFY2(proposed.Governing.startsWith(QStringLiteral("选用 L = 40 mm，l = 32 mm：σp = ")),
                  qPrintable(proposed.Governing));
         in.Torque = 900;

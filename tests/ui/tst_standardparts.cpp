@@ -5,6 +5,10 @@
 #include "formdriver.h"
 #include "programstart.h"
 
+#include "ui/keypage.h"
+#include "ui/shaftpage.h"
+#include "ui/splinepage.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
@@ -14,6 +18,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -33,7 +38,7 @@ struct Shown {
 // Optionally chooses the key's ends (the name of their option) and types a
 // hub length, notes what the key dialog shows, then presses the named button.
 std::unique_ptr<ModalWatch> WhenDialogOpens(Shown& shown, const char* button, const QString& ends = {},
-                                            const QString& hub = {})
+                                            const QString& hub = {}, const QString& margin = {})
 {
     return std::make_unique<ModalWatch>("StandardKeyDialog", [=, &shown](QDialog* dialog) {
         if (!ends.isEmpty())
@@ -42,6 +47,12 @@ std::unique_ptr<ModalWatch> WhenDialogOpens(Shown& shown, const char* button, co
             auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("StandardKeyHub"));
             field->setFocus();
             QTest::keyClicks(field, hub);
+        }
+        if (!margin.isEmpty()) {
+            auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("StandardKeyHubMargin"));
+            field->setFocus();
+            field->selectAll();
+            QTest::keyClicks(field, margin);
         }
         shown.Designation = dialog->findChild<QLabel*>(QStringLiteral("StandardKeyDesignation"))->text();
         shown.Reasoning = dialog->findChild<QPlainTextEdit*>(QStringLiteral("StandardKeyReasoning"))->toPlainText();
@@ -64,6 +75,8 @@ private slots:
     void acceptedKeyFillsThePageAndIsChecked_data();
     void acceptedKeyFillsThePageAndIsChecked();
     void cancelChangesNothing();
+    void adoptedKeyIsNamedUntilAFilledFieldIsEdited_data();
+    void adoptedKeyIsNamedUntilAFilledFieldIsEdited();
     void noProposalCannotBeAccepted_data();
     void noProposalCannotBeAccepted();
     void standardSplineFillsThePage_data();
@@ -79,20 +92,26 @@ void StandardPartsTest::acceptedKeyFillsThePageAndIsChecked_data()
     QTest::addColumn<QString>("torque");
     QTest::addColumn<QString>("ends");
     QTest::addColumn<QString>("hub");
+    QTest::addColumn<QString>("margin");  // empty: the dialog's 5 mm
     QTest::addColumn<QString>("designation");
     QTest::addColumn<QStringList>("fields");  // Text10, Text12, Text11 afterwards
     QTest::addColumn<QString>("crush");       // Text18 afterwards
     // d = 30: key 8 x 7, k = 3.5; [σp] = 200 wants l >= T / 10.5.
-    QTest::newRow("page defaults, round ends") << "202" << "" << "" << "键 A8×7×28 GB/T 1096"
+    QTest::newRow("page defaults, round ends") << "202" << "" << "" << "" << "GB/T 1096 键 8×7×28"
                                                << QStringList{"8", "3.5", "20"} << "192.381";
-    QTest::newRow("square ends") << "202" << "StandardKeyB" << "" << "键 B8×7×20 GB/T 1096"
+    QTest::newRow("square ends") << "202" << "StandardKeyB" << "" << "" << "GB/T 1096 键 B 8×7×20"
                                  << QStringList{"8", "3.5", "20"} << "192.381";
-    QTest::newRow("one round end") << "300" << "StandardKeyC" << "" << "键 C8×7×36 GB/T 1096"
+    QTest::newRow("one round end") << "300" << "StandardKeyC" << "" << "" << "GB/T 1096 键 C 8×7×36"
                                    << QStringList{"8", "3.5", "32"} << "178.571";
-    QTest::newRow("first length") << "100" << "" << "" << "键 A8×7×18 GB/T 1096" << QStringList{"8", "3.5", "10"}
+    QTest::newRow("first length") << "100" << "" << "" << "" << "GB/T 1096 键 8×7×18" << QStringList{"8", "3.5", "10"}
                                    << "190.476";
-    QTest::newRow("hub as long as the key") << "300" << "" << "40" << "键 A8×7×40 GB/T 1096"
-                                            << QStringList{"8", "3.5", "32"} << "178.571";
+    // With a hub the key follows it: the longest length within hub − margin.
+    QTest::newRow("hub 5 mm longer than a length") << "300" << "" << "45" << "" << "GB/T 1096 键 8×7×40"
+                                                   << QStringList{"8", "3.5", "32"} << "178.571";
+    QTest::newRow("hub longer than the key needs") << "300" << "" << "50" << "" << "GB/T 1096 键 8×7×45"
+                                                   << QStringList{"8", "3.5", "37"} << "154.440";
+    QTest::newRow("the user's margin") << "300" << "" << "50" << "10" << "GB/T 1096 键 8×7×40"
+                                       << QStringList{"8", "3.5", "32"} << "178.571";
 }
 
 void StandardPartsTest::acceptedKeyFillsThePageAndIsChecked()
@@ -100,6 +119,7 @@ void StandardPartsTest::acceptedKeyFillsThePageAndIsChecked()
     QFETCH(QString, torque);
     QFETCH(QString, ends);
     QFETCH(QString, hub);
+    QFETCH(QString, margin);
     QFETCH(QString, designation);
     QFETCH(QStringList, fields);
     QFETCH(QString, crush);
@@ -107,7 +127,7 @@ void StandardPartsTest::acceptedKeyFillsThePageAndIsChecked()
     d.clickTab(1);
     d.enter("Text14", torque);
     Shown shown;
-    const auto watch = WhenDialogOpens(shown, "StandardKeyAccept", ends, hub);
+    const auto watch = WhenDialogOpens(shown, "StandardKeyAccept", ends, hub, margin);
     d.click("StandardKey");
     QVERIFY(watch->acted());
     QCOMPARE(shown.Designation, designation);
@@ -129,8 +149,57 @@ void StandardPartsTest::cancelChangesNothing()
     const auto watch = WhenDialogOpens(shown, "StandardKeyCancel");
     d.click("StandardKey");
     QVERIFY(watch->acted());
-    QCOMPARE(shown.Designation, QStringLiteral("键 A8×7×28 GB/T 1096"));
+    QCOMPARE(shown.Designation, QStringLiteral("GB/T 1096 键 8×7×28"));
     QCOMPARE((QStringList{d.text("Text10"), d.text("Text12"), d.text("Text11"), d.text("Text18")}), before);
+}
+
+namespace {
+
+bool NamesPart(const kestrova::Sheet& sheet, const std::string& part)
+{
+    return std::any_of(sheet.Choices.begin(), sheet.Choices.end(),
+                       [&](const kestrova::SheetChoice& c) { return c.Group == "标准件" && c.Chosen == part; });
+}
+
+}  // namespace
+
+void StandardPartsTest::adoptedKeyIsNamedUntilAFilledFieldIsEdited_data()
+{
+    QTest::addColumn<QString>("edited");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("stays");
+    QTest::newRow("width, filled by 采用") << "Text10" << "10" << false;
+    QTest::newRow("working height, filled by 采用") << "Text12" << "4" << false;
+    QTest::newRow("working length, filled by 采用") << "Text11" << "30" << false;
+    QTest::newRow("torque, the user's own") << "Text14" << "150" << true;
+}
+
+void StandardPartsTest::adoptedKeyIsNamedUntilAFilledFieldIsEdited()
+{
+    QFETCH(QString, edited);
+    QFETCH(QString, text);
+    QFETCH(bool, stays);
+    FormDriver d;
+    d.clickTab(1);
+    const auto* page = d.form().findChild<kestrova::KeyPage*>();
+    const auto* adopted = page->findChild<QLabel*>(QStringLiteral("AdoptedPart"));
+    QVERIFY(adopted->isHidden());
+    Shown shown;
+    const auto watch = WhenDialogOpens(shown, "StandardKeyAccept", {}, QStringLiteral("50"));
+    d.click("StandardKey");
+    QVERIFY(watch->acted());
+    QCOMPARE(shown.Designation, QStringLiteral("GB/T 1096 键 8×7×45"));
+    QTRY_COMPARE(d.text("Text11"), QStringLiteral("37"));
+    QCOMPARE(adopted->text(), QStringLiteral("已采用：GB/T 1096 键 8×7×45"));
+    QVERIFY(!adopted->isHidden());
+    const std::string part = "GB/T 1096-2003 键 8×7×45";
+    QVERIFY(NamesPart(*page->sheet(), part));
+
+    d.enter(qPrintable(edited), text);
+    d.click("Command1");
+    QCOMPARE(adopted->isHidden(), !stays);
+    QCOMPARE(NamesPart(*page->sheet(), part), stays);
+    QVERIFY(d.takeBoxes().isEmpty());
 }
 
 void StandardPartsTest::noProposalCannotBeAccepted_data()
@@ -138,12 +207,21 @@ void StandardPartsTest::noProposalCannotBeAccepted_data()
     QTest::addColumn<QStringList>("clicks");
     QTest::addColumn<QString>("diameter");
     QTest::addColumn<QString>("torque");
+    QTest::addColumn<QString>("hub");
+    QTest::addColumn<QString>("margin");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("no verified lengths above 150 mm") << QStringList{} << "160" << "202" << "没有经核对的标准长度范围";
-    QTest::newRow("above the table") << QStringList{} << "240" << "202" << "大于 GB/T 1095 表的最大轴径 230 mm";
-    QTest::newRow("no length carries") << QStringList{} << "30" << "900" << "也不能传递扭矩";
-    QTest::newRow("Woodruff key") << QStringList{"Option19"} << "30" << "202" << "只有平键";
-    QTest::newRow("taper key") << QStringList{"Option11"} << "30" << "202" << "只有平键";
+    QTest::newRow("no verified lengths above 150 mm") << QStringList{} << "160" << "202" << "" << ""
+                                                      << "没有经核对的标准长度范围";
+    QTest::newRow("above the table") << QStringList{} << "240" << "202" << "" << "" << "大于 GB/T 1095 表的最大轴径 230 mm";
+    QTest::newRow("no length carries") << QStringList{} << "30" << "900" << "" << "" << "也不能传递扭矩";
+    // The key the hub allows fails: the offers instead of a longer key.
+    QTest::newRow("the hub's key fails") << QStringList{} << "30" << "300" << "44" << ""
+                                         << "加长轮毂至 45 mm（一个键 L = 40 mm 强度足够）；两个键相隔 180°";
+    QTest::newRow("margin not a number") << QStringList{} << "30" << "300" << "50" << "x"
+                                         << "键长比轮毂短的余量不是数字。";
+    QTest::newRow("negative margin") << QStringList{} << "30" << "300" << "50" << "-1" << "不能是负数";
+    QTest::newRow("Woodruff key") << QStringList{"Option19"} << "30" << "202" << "" << "" << "只有平键";
+    QTest::newRow("taper key") << QStringList{"Option11"} << "30" << "202" << "" << "" << "只有平键";
 }
 
 void StandardPartsTest::noProposalCannotBeAccepted()
@@ -151,13 +229,15 @@ void StandardPartsTest::noProposalCannotBeAccepted()
     QFETCH(QStringList, clicks);
     QFETCH(QString, diameter);
     QFETCH(QString, torque);
+    QFETCH(QString, hub);
+    QFETCH(QString, margin);
     QFETCH(QString, reason);
     FormDriver d;
     d.clickTab(1);
     d.prepare(clicks, {"Text13", "Text14"}, {diameter, torque});
     const QString before = d.text("Text11");
     Shown shown;
-    const auto watch = WhenDialogOpens(shown, "StandardKeyAccept");
+    const auto watch = WhenDialogOpens(shown, "StandardKeyAccept", {}, hub, margin);
     d.click("StandardKey");
     QVERIFY(watch->acted());
     QVERIFY(!shown.AcceptEnabled);
@@ -238,14 +318,24 @@ void StandardPartsTest::standardSplineFillsThePage()
     QVERIFY(watch.acted());
     QCOMPARE(shown, designation);
     QVERIFY2(reasoning.contains(QStringLiteral("本程序的规则")), qPrintable(reasoning));
+    const auto* page = d.form().findChild<kestrova::SplinePage*>();
+    const auto* adopted = page->findChild<QLabel*>(QStringLiteral("AdoptedPart"));
     if (fields.isEmpty()) {
         QCOMPARE(pageFields(), before);
         QVERIFY(d.text("Text17").isEmpty());
+        QVERIFY(adopted->isHidden());
         return;
     }
     QVERIFY(d.find<QRadioButton>(involute ? "Option1" : "Option2")->isChecked());
     QCOMPARE(pageFields(), fields);
     QTRY_COMPARE(d.text("Text17"), crush);
+    QCOMPARE(adopted->text(), QStringLiteral("已采用：") + designation);
+    QVERIFY(NamesPart(*page->sheet(), designation.toStdString()));
+    // The teeth count is one of the fields the adoption filled.
+    d.enter("Text2", QStringLiteral("10"));
+    d.click("Command1");
+    QVERIFY(adopted->isHidden());
+    QVERIFY(!NamesPart(*page->sheet(), designation.toStdString()));
     QVERIFY(d.takeBoxes().isEmpty());
 }
 
@@ -294,6 +384,10 @@ void StandardPartsTest::standardDiameterIsCheckedAtOnce()
     QVERIFY(d.find<QRadioButton>("Option24")->isChecked());
     QCOMPARE(d.text("Text24"), diameter);
     QTRY_VERIFY(!d.text("Text26").isEmpty());
+    const auto* page = d.form().findChild<kestrova::ShaftPage*>();
+    const QString part = QStringLiteral("轴径 D = ") + diameter + QStringLiteral(" mm（GB/T 2822-2005 R40）");
+    QCOMPARE(page->findChild<QLabel*>(QStringLiteral("AdoptedPart"))->text(), QStringLiteral("已采用：") + part);
+    QVERIFY(NamesPart(*page->sheet(), part.toStdString()));
     QVERIFY(d.takeBoxes().isEmpty());
 }
 
