@@ -1,7 +1,8 @@
 #pragma once
 
-// A face cut at run time out of the machine's full Noto Sans CJK SC down to
-// the characters of one document. Like the built-in sheet font it maps each
+// A face cut at run time out of the full Noto Sans CJK SC (the machine's, or
+// on Windows the program's own copy: fullface.h) down to the characters of
+// one document. Like the built-in sheet font it maps each
 // glyph from one code point and has no substitution table: Qt's PDF writer
 // names a glyph by the lowest code point that maps to it, so a glyph shared
 // by 長 and the radical ⻑, or a substituted form, would read back as another
@@ -22,9 +23,9 @@ struct CutFace {
     std::set<char32_t> Characters;  // the characters it draws
 };
 
-// Cuts the installed full face of that weight down to those of the
+// Cuts the full face of that weight down to those of the
 // characters it has, under the family and PostScript names given. Nothing
-// when the machine's fonts hold no such face, or when this build cuts no
+// when no such face is found, or when this build cuts no
 // faces at run time.
 std::optional<CutFace> CutInstalledFace(FaceWeight weight, const std::set<char32_t>& characters,
                                         const QString& family, const QString& postScriptName);

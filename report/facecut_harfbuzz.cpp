@@ -1,9 +1,11 @@
 #include "report/facecut.h"
 
-// The one place that uses HarfBuzz's subsetter and fontconfig; a build
-// without them compiles facecut_none.cpp instead.
+// The one place that uses HarfBuzz's subsetter; a build without it compiles
+// facecut_none.cpp instead. Where the full face lies is the platform's
+// matter (fullface.h).
 
-#include <fontconfig/fontconfig.h>
+#include "report/fullface.h"
+
 #include <hb-ot.h>
 #include <hb-subset.h>
 #include <hb.h>
@@ -16,8 +18,6 @@ namespace kestrova {
 
 namespace {
 
-constexpr const char* FullFamily = "Noto Sans CJK SC";
-
 template <typename T, void (*Destroy)(T*)>
 struct Deleter {
     void operator()(T* object) const { Destroy(object); }
@@ -26,41 +26,6 @@ using Blob = std::unique_ptr<hb_blob_t, Deleter<hb_blob_t, hb_blob_destroy>>;
 using Face = std::unique_ptr<hb_face_t, Deleter<hb_face_t, hb_face_destroy>>;
 using Font = std::unique_ptr<hb_font_t, Deleter<hb_font_t, hb_font_destroy>>;
 using Input = std::unique_ptr<hb_subset_input_t, Deleter<hb_subset_input_t, hb_subset_input_destroy>>;
-
-struct FaceFile {
-    QByteArray Path;
-    unsigned Index = 0;
-};
-
-// The system's own fonts only: the program adds faces of that family name
-// (the window's built-in cut) which hold a few characters.
-std::optional<FaceFile> FindFullFace(FaceWeight weight)
-{
-    FcFontSet* systemFonts = FcConfigGetFonts(nullptr, FcSetSystem);
-    if (systemFonts == nullptr)
-        return std::nullopt;
-    // By weight, not by style name: the family's other weights (Black,
-    // DemiLight, Light, Medium, Thin, where installed) give "Regular" as a
-    // second style name, and the first one listed would be cut instead.
-    const int fcWeight = weight == FaceWeight::Bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR;
-    FcPattern* pattern = FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, FullFamily, FC_WEIGHT, FcTypeInteger,
-                                        fcWeight, nullptr);
-    FcObjectSet* objects = FcObjectSetBuild(FC_FILE, FC_INDEX, nullptr);
-    FcFontSet* found = FcFontSetList(nullptr, &systemFonts, 1, pattern, objects);
-    std::optional<FaceFile> face;
-    for (int i = 0; found != nullptr && i < found->nfont && !face; ++i) {
-        FcChar8* file = nullptr;
-        int index = 0;
-        if (FcPatternGetString(found->fonts[i], FC_FILE, 0, &file) == FcResultMatch
-            && FcPatternGetInteger(found->fonts[i], FC_INDEX, 0, &index) == FcResultMatch && index >= 0)
-            face = FaceFile{QByteArray(reinterpret_cast<const char*>(file)), static_cast<unsigned>(index)};
-    }
-    if (found != nullptr)
-        FcFontSetDestroy(found);
-    FcObjectSetDestroy(objects);
-    FcPatternDestroy(pattern);
-    return face;
-}
 
 // The unified ideographs rather than a radical or a compatibility form that
 // the face draws with the same glyph.

@@ -1,7 +1,7 @@
 #include "report/facecut.h"
 
-// Builds without HarfBuzz's subsetter (Windows): every document is written
-// with the built-in sheet font alone.
+// Builds without HarfBuzz's subsetter (-DKESTROVA_RUNTIME_SUBSET=OFF): every
+// document is written with the built-in sheet font alone.
 
 namespace kestrova {
 

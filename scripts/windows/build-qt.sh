@@ -14,6 +14,8 @@ set -euo pipefail
 
 here=$(cd "$(dirname "$0")/../.." && pwd)
 jobs=${1:-$(nproc 2>/dev/null || echo 2)}
+# shellcheck source=debian-source.sh
+source "$here/scripts/windows/debian-source.sh"
 
 qt_version=6.4.2
 toolchain=$here/cmake/mingw-w64.cmake
@@ -42,38 +44,11 @@ qt_options=(
 cache_root=${XDG_CACHE_HOME:-$HOME/.cache}/kestrova
 mkdir -p "$cache_root"
 
-# The Debian mirror apt already uses, for a private deb-src line.
-debian_mirror() {
-    local uri
-    uri=$(grep -rhoE '^(URIs:[[:space:]]*|deb[[:space:]]+(\[[^]]*\][[:space:]]+)?)https?://[^[:space:]]+' \
-            /etc/apt/sources.list /etc/apt/sources.list.d/ 2>/dev/null \
-          | grep -oE 'https?://[^[:space:]]+' | grep -v -- '-security' | grep -m1 '/debian/\?$' || true)
-    printf '%s\n' "${uri:-http://deb.debian.org/debian}"
-}
-
-# Downloads the source package into $1 and prints the path of its orig tarball.
-fetch_source() {
-    local dir=$1 apt_options
-    mkdir -p "$dir/lists/partial" "$dir/cache/archives/partial"
-    printf 'deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] %s bookworm main\n' \
-        "$(debian_mirror)" >"$dir/sources.list"
-    apt_options=(
-        -o "Dir::Etc::SourceList=$dir/sources.list"
-        -o Dir::Etc::SourceParts=/nonexistent
-        -o "Dir::State::Lists=$dir/lists"
-        -o "Dir::Cache=$dir/cache"
-    )
-    apt-get -q "${apt_options[@]}" update >&2
-    (cd "$dir" && apt-get -q "${apt_options[@]}" source --download-only "qt6-base=$(
-        apt-cache "${apt_options[@]}" showsrc qt6-base | sed -n 's/^Version: //p' | grep -m1 "^$qt_version")") >&2
-    ls "$dir"/qt6-base_"$qt_version"*.orig.tar.xz
-}
-
 source_dir=$cache_root/qt-source
 mkdir -p "$source_dir"
 tarball=$(ls "$source_dir"/qt6-base_"$qt_version"*.orig.tar.xz 2>/dev/null | head -n1 || true)
 if [ -z "$tarball" ]; then
-    tarball=$(fetch_source "$source_dir")
+    tarball=$(fetch_debian_source "$source_dir" qt6-base "$qt_version")
 fi
 debian_source=$(basename "$tarball")
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Cross-builds Kestrova for 64-bit Windows and stages the portable program.
 #
-#   bash scripts/windows/build.sh          Qt and GoogleTest for Windows (built
+#   bash scripts/windows/build.sh          Qt, HarfBuzz and GoogleTest for Windows (built
 #                                          once, cached), the programs and
 #                                          tests, the staged folder and the zip
 #   bash scripts/windows/build.sh test     the same, then the tests under Wine
@@ -24,7 +24,8 @@ jobs=${KESTROVA_JOBS:-$(nproc 2>/dev/null || echo 2)}
 
 KESTROVA_WINDOWS_QT=$(bash scripts/windows/build-qt.sh "$jobs" | tail -n1)
 KESTROVA_WINDOWS_GTEST=$(bash scripts/windows/build-gtest.sh "$jobs" | tail -n1)
-export KESTROVA_WINDOWS_QT KESTROVA_WINDOWS_GTEST
+KESTROVA_WINDOWS_HARFBUZZ=$(bash scripts/windows/build-harfbuzz.sh "$jobs" | tail -n1)
+export KESTROVA_WINDOWS_QT KESTROVA_WINDOWS_GTEST KESTROVA_WINDOWS_HARFBUZZ
 
 cmake --preset windows
 cmake --build --preset windows -j "$jobs"

@@ -6,7 +6,8 @@
 # STAGE_DIR gets kestrova.exe (the window), kestrova-calc.exe (console),
 # the printing module, every DLL they load from Qt and the MinGW runtime
 # (found by walking the import tables), Qt's windows and offscreen platform
-# plugins and Windows style, Qt's Chinese translation, a qt.conf that keeps
+# plugins and Windows style, Qt's Chinese translation, the full faces the PDFs are cut from (fonts/),
+# a qt.conf that keeps
 # Qt inside the folder, and the licences. The zip,
 # Kestrova-<version>-win64.zip, goes beside STAGE_DIR and holds the folder
 # as Kestrova-<version>/.
@@ -43,6 +44,10 @@ cp "$translations/qtbase_zh_CN.qm" "$stage/translations/"
 cp "$here/LICENSE" "$stage/LICENSE.txt"
 cp "$here/LICENSE.zh-CN" "$stage/LICENSE.zh-CN.txt"
 cp "$here/fonts/LICENSE-OFL.txt" "$stage/fonts-OFL.txt"
+# The full faces each PDF's own face is cut from, with their licences.
+if [ -d "$build/bin/fonts" ]; then
+    cp -r "$build/bin/fonts" "$stage/"
+fi
 # Relative to the program's folder: plugins beside it, translations below.
 printf '[Paths]\r\nPrefix = .\r\nPlugins = .\r\nTranslations = translations\r\n' >"$stage/qt.conf"
 

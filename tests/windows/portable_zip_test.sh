@@ -27,7 +27,8 @@ for file in kestrova.exe kestrova-calc.exe kestrova-printing.dll \
     Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll Qt6PrintSupport.dll \
     libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll libssp-0.dll \
     platforms/qwindows.dll platforms/qoffscreen.dll styles/qwindowsvistastyle.dll \
-    translations/qtbase_zh_CN.qm qt.conf LICENSE.txt fonts-OFL.txt; do
+    translations/qtbase_zh_CN.qm qt.conf LICENSE.txt fonts-OFL.txt \
+    fonts/NotoSansCJK-Regular.ttc fonts/NotoSansCJK-Bold.ttc fonts/OFL.txt fonts/copyright.txt; do
     [ -s "$folder/$file" ] || fail "$file is missing"
 done
 
