@@ -206,4 +206,17 @@ std::string_view NumberText(std::string_view cell)
     return spaced == trimmed ? cell : trimmed;
 }
 
+std::size_t InputNamed(const JobDefinition& job, std::string_view cell)
+{
+    for (std::size_t i = 0; i < job.Inputs.size(); ++i)
+        if (NamesInput(job.Inputs[i], cell))
+            return i;
+    return job.Inputs.size();
+}
+
+bool IsResultName(const JobDefinition& job, std::string_view name)
+{
+    return name == "Error" || std::find(job.Results.begin(), job.Results.end(), name) != job.Results.end();
+}
+
 }  // namespace kestrova::cli

@@ -24,6 +24,14 @@ std::string_view NumberText(std::string_view cell);
 // writes it ("扭矩 (N.m)", "扭矩（N·m）").
 bool NamesInput(const InputColumn& input, std::string_view cell);
 
+// The index of the input a header cell names (NamesInput); the number of
+// the job's inputs for none.
+std::size_t InputNamed(const JobDefinition& job, std::string_view cell);
+
+// Whether a header cell is one of the columns the job writes: a result or
+// Error, which a table the tool wrote before brings back.
+bool IsResultName(const JobDefinition& job, std::string_view name);
+
 // The input a header cell that names none was almost surely meant for; null
 // for none. Meant for an input is a cell that is its name or caption once
 // full-width ASCII (U+FF01-U+FF5E) and the ideographic space are folded to

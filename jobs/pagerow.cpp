@@ -17,19 +17,6 @@ namespace kestrova::cli {
 
 namespace {
 
-bool IsResultName(const JobDefinition& job, std::string_view name)
-{
-    return name == "Error" || std::find(job.Results.begin(), job.Results.end(), name) != job.Results.end();
-}
-
-// The input column a header cell names; the number of inputs for none.
-std::size_t InputNamed(const JobDefinition& job, std::string_view cell)
-{
-    for (std::size_t i = 0; i < job.Inputs.size(); ++i)
-        if (NamesInput(job.Inputs[i], cell))
-            return i;
-    return job.Inputs.size();
-}
 
 std::string LineFault(long line, std::string_view text)
 {

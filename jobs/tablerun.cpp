@@ -20,18 +20,6 @@ constexpr std::size_t PassedThrough = std::numeric_limits<std::size_t>::max();
 constexpr std::size_t LeftOut = PassedThrough - 1;
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
-bool IsResultName(const JobDefinition& job, std::string_view name)
-{
-    return name == "Error" || std::find(job.Results.begin(), job.Results.end(), name) != job.Results.end();
-}
-
-std::size_t InputIndex(const JobDefinition& job, std::string_view name)
-{
-    for (std::size_t i = 0; i < job.Inputs.size(); ++i)
-        if (NamesInput(job.Inputs[i], name))
-            return i;
-    return PassedThrough;
-}
 
 // A header cell that is almost an input's name or caption is almost surely
 // that input: passed through, its rows would silently take the window's
@@ -59,8 +47,8 @@ ColumnPlan PlanColumns(const JobDefinition& job, const CsvRecord& header)
     plan.Given.assign(job.Inputs.size(), false);
     bool anyInput = false;
     for (const std::string_view name : header.Cells) {
-        std::size_t target = InputIndex(job, name);
-        if (target != PassedThrough) {
+        std::size_t target = InputNamed(job, name);
+        if (target < job.Inputs.size()) {
             if (plan.Given[target])
                 throw UsageError("column " + std::string(name) + " is given twice", header.Line);
             plan.Given[target] = true;
@@ -69,6 +57,7 @@ ColumnPlan PlanColumns(const JobDefinition& job, const CsvRecord& header)
             target = LeftOut;
         } else {
             RefuseNearMiss(job, name, header.Line);
+            target = PassedThrough;
         }
         plan.Target.push_back(target);
         plan.Names.emplace_back(name);
