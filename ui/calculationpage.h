@@ -7,6 +7,7 @@
 
 #include <optional>
 
+class QBoxLayout;
 class QPushButton;
 
 namespace kestrova {
@@ -35,6 +36,16 @@ public:
     virtual QList<QWidget*> inputStops() const = 0;
     virtual QList<QWidget*> resultStops() const = 0;
     virtual QList<QWidget*> lateStops() const { return {}; }
+
+    // The page's layout, its results below its inputs (LayOutPage), which
+    // the window may turn to put them beside (PutResultsBeside).
+    QBoxLayout* parts() const { return m_parts; }
+
+protected:
+    void setParts(QBoxLayout* parts) { m_parts = parts; }
+
+private:
+    QBoxLayout* m_parts = nullptr;
 };
 
 }  // namespace kestrova

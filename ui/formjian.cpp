@@ -5,6 +5,7 @@
 #include "enterkey.h"
 #include "fieldedit.h"
 #include "fieldguard.h"
+#include "pagelayout.h"
 #include "core/fieldrules.h"
 #include "keypage.h"
 #include "messages.h"
@@ -46,6 +47,10 @@ const QString AboutTitle = QStringLiteral("关于 Kestrova");
 // while the window manager reports its frame: 20 steps of 50 ms.
 constexpr int FrameWaitSteps = 20;
 constexpr int FrameWaitStepMs = 50;
+
+// The frame a window manager puts round the window, until it is known:
+// a title bar and thin borders, the title bar as tall as common desktops'.
+constexpr QMargins FrameAllowance(4, 40, 4, 4);
 
 QString AboutText()
 {
@@ -329,18 +334,54 @@ void FormJian::centreWhenFramed(int stepsLeft)
     emit settled();
 }
 
+void FormJian::setVisible(bool visible)
+{
+    if (visible && !m_fittedToScreen) {
+        m_fittedToScreen = true;
+        const QMargins frame = reportedFrame();
+        fitToScreen(frame.isNull() ? FrameAllowance : frame);
+    }
+    QDialog::setVisible(visible);
+}
+
+void FormJian::fitToScreen(const QMargins& frame)
+{
+    const QScreen* screen = this->screen();
+    if (!screen)
+        return;
+    layout()->activate();
+    if (sizeHint().grownBy(frame).height() <= screen->availableGeometry().height())
+        return;
+    for (CalculationPage* page : m_pages) {
+        PutResultsBeside(page->parts());
+        page->parts()->activate();
+        page->updateGeometry();
+    }
+    layout()->invalidate();
+    layout()->activate();
+}
+
+QMargins FormJian::reportedFrame() const
+{
+    // The frame as the window manager reports it; a report that cannot be a
+    // frame (the window manager still at work) counts as none.
+    const QMargins margins = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    const auto plausible = [](int side) { return side >= 0 && side <= 200; };
+    if (!plausible(margins.left()) || !plausible(margins.top()) || !plausible(margins.right())
+        || !plausible(margins.bottom()))
+        return {};
+    return margins;
+}
+
 void FormJian::centreOnScreen()
 {
     const QScreen* screen = this->screen();
     if (!screen)
         return;
-    // The frame as the window manager reports it; a report that cannot be a
-    // frame (the window manager still at work) counts as none.
-    QMargins margins = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    const auto plausible = [](int side) { return side >= 0 && side <= 200; };
-    if (!plausible(margins.left()) || !plausible(margins.top()) || !plausible(margins.right())
-        || !plausible(margins.bottom()))
-        margins = QMargins();
+    const QMargins margins = reportedFrame();
+    // A frame taller than was allowed for may leave the window too tall.
+    if (!margins.isNull())
+        fitToScreen(margins);
     const QSize size = this->size().isEmpty() ? sizeHint() : this->size();
     QRect frame = QRect(QPoint(), size).marginsAdded(margins);
     frame.moveCenter(screen->availableGeometry().center());

@@ -12,6 +12,7 @@
 #include "formstate.h"
 
 #include <QDialog>
+#include <QMargins>
 
 #include <array>
 #include <functional>
@@ -44,6 +45,8 @@ public:
     // the window manager and centred with its frame. settled() says when.
     bool isSettled() const { return m_settled; }
 
+    void setVisible(bool visible) override;
+
 signals:
     void settled();
 
@@ -66,6 +69,11 @@ private:
     void ReportFatalError(const CalcError& error);
     void applyCaptionRule();
     void centreOnScreen();
+    QMargins reportedFrame() const;
+    // Keeps the window within the screen: where the pages with their results
+    // below are too tall for it with the frame round the window, every page
+    // puts its results beside its inputs, one way for all three.
+    void fitToScreen(const QMargins& frame);
     void centreWhenFramed(int stepsLeft);
 
     void buildWindow();
@@ -90,6 +98,7 @@ private:
     QPushButton* m_command2 = nullptr;
     QPushButton* m_command3 = nullptr;
     FieldGuard* m_guard = nullptr;
+    bool m_fittedToScreen = false;
     bool m_centredWithFrame = false;
     bool m_settled = false;
 };

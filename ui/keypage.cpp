@@ -49,9 +49,11 @@ KeyPage::KeyPage(FormState& state, QWidget* parent) : CalculationPage(parent), m
     columns->addLayout(left);
     columns->addLayout(right);
 
-    auto* page = new QVBoxLayout(this);
-    page->addLayout(columns);
-    page->addWidget(buildResults());
+    auto* inputs = new QVBoxLayout;
+    inputs->addLayout(columns);
+    auto* results = new QVBoxLayout;
+    results->addWidget(buildResults());
+    setParts(LayOutPage(this, inputs, results));
     // The table's allowable stresses are shown in the fields while they are disabled.
     KeepDisabledTextReadable(field("UserAllowCrush"));
     KeepDisabledTextReadable(field("UserAllowShear"));

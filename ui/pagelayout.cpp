@@ -56,4 +56,25 @@ QLabel* AddVerdictRow(QGridLayout* grid, int row, const char* captionName, const
     return verdict;
 }
 
+QBoxLayout* LayOutPage(QWidget* page, QVBoxLayout* inputs, QVBoxLayout* results)
+{
+    auto* layout = new QBoxLayout(QBoxLayout::TopToBottom, page);
+    layout->addLayout(inputs);
+    layout->addLayout(results);
+    return layout;
+}
+
+void PutResultsBeside(QBoxLayout* pageLayout)
+{
+    if (pageLayout->direction() == QBoxLayout::LeftToRight)
+        return;
+    pageLayout->setDirection(QBoxLayout::LeftToRight);
+    // Each part stands at the top of its column, at its own height, whatever
+    // the taller column or page asks of the page's height.
+    for (int part = 0; part < 2; ++part) {
+        if (auto* column = qobject_cast<QVBoxLayout*>(pageLayout->itemAt(part)->layout()))
+            column->addStretch();
+    }
+}
+
 }  // namespace kestrova

@@ -50,10 +50,12 @@ SplinePage::SplinePage(FormState& state, QWidget* parent) : CalculationPage(pare
     columns->addLayout(left);
     columns->addLayout(right);
 
-    auto* page = new QVBoxLayout(this);
-    page->addLayout(columns);
-    page->addLayout(buildAllowableRow());
-    page->addWidget(buildResults());
+    auto* inputs = new QVBoxLayout;
+    inputs->addLayout(columns);
+    auto* results = new QVBoxLayout;
+    results->addLayout(buildAllowableRow());
+    results->addWidget(buildResults());
+    setParts(LayOutPage(this, inputs, results));
     // The table's allowable stress is shown in the field while it is disabled.
     KeepDisabledTextReadable(field("UserAllowCrush"));
     RunSteps(this, SplineDescription.Start);
