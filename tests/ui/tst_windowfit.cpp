@@ -1,0 +1,211 @@
+// The window, its standard-part dialogs and its sheet window on the screen
+// the suite is given: each lies, with its frame, within the screen's
+// available area, and no text in it is cut off. ctest runs the suite on
+// screens of laptop and desktop sizes at several scales; where it names the
+// arrangement the screen calls for (KESTROVA_EXPECTED_ARRANGEMENT: stacked,
+// the results below the inputs, or beside), the pages must be laid out so.
+#include "formdriver.h"
+#include "programstart.h"
+#include "windowframe.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabBar>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include <functional>
+
+using kestrova::testing::FormDriver;
+using kestrova::testing::FramedWindow;
+
+namespace {
+
+QString Describe(const QRect& r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// The visible texts of a window that do not get the room they ask for, or
+// that stand partly outside the window, named for the message.
+QStringList CutTexts(QWidget* window)
+{
+    QStringList cut;
+    const auto note = [&cut](QWidget* w, const QString& why) {
+        cut << QStringLiteral("%1 (%2): %3").arg(w->objectName(), QString::fromLatin1(w->metaObject()->className()), why);
+    };
+    const QRect inside = window->rect();
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(window) || !w->window()->isVisible() || w->window() != window)
+            continue;
+        const bool text = qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w)
+                          || qobject_cast<QGroupBox*>(w) || qobject_cast<QTabBar*>(w);
+        if (!text)
+            continue;
+        const QRect where(w->mapTo(window, QPoint()), w->size());
+        if (!inside.contains(where))
+            note(w, QStringLiteral("at %1, outside the window %2").arg(Describe(where), Describe(inside)));
+        const auto* label = qobject_cast<QLabel*>(w);
+        QSize wanted = label && label->wordWrap() ? QSize(w->width(), w->heightForWidth(w->width())) : w->sizeHint();
+        // A push button may be kept lower than its bevel asks, as long as
+        // its caption keeps its lines' height.
+        if (qobject_cast<QPushButton*>(w))
+            wanted.setHeight(w->fontMetrics().height());
+        // A group's own text is its title; its controls are looked at one by one.
+        if (qobject_cast<QGroupBox*>(w))
+            wanted = w->minimumSizeHint();
+        if (wanted.width() > w->width() || wanted.height() > w->height())
+            note(w, QStringLiteral("%1x%2 given, %3x%4 wanted")
+                        .arg(w->width())
+                        .arg(w->height())
+                        .arg(wanted.width())
+                        .arg(wanted.height()));
+        if (const auto* tabs = qobject_cast<QTabBar*>(w)) {
+            for (int i = 0; i < tabs->count(); ++i) {
+                if (!tabs->rect().contains(tabs->tabRect(i)))
+                    note(w, QStringLiteral("tab %1 cut").arg(i));
+            }
+        }
+    }
+    return cut;
+}
+
+// Waits until the window's frame, as the window system has it, lies within
+// the screen's available area; returns it either way.
+QRect FrameOnScreen(QWidget* window)
+{
+    const QRect available = window->screen()->availableGeometry();
+    QRect frame;
+    (void)QTest::qWaitFor([&] { return available.contains(frame = FramedWindow(window)); }, 5000);
+    return frame;
+}
+
+// What a modal window showed while it was open.
+struct Seen {
+    bool Opened = false;
+    QRect Frame;
+    QRect Available;
+    QStringList Cut;
+};
+
+// Looks at the next modal window once it is shown and exposed, then closes
+// it: the click that opens it returns only when it closes.
+void LookAtNextModal(QWidget* opener, Seen& seen)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, opener, &seen] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || modal == opener->window() || !modal->isVisible() || !modal->windowHandle()
+            || !modal->windowHandle()->isExposed())
+            return;
+        timer->stop();
+        timer->deleteLater();
+        seen.Opened = true;
+        seen.Available = modal->screen()->availableGeometry();
+        seen.Frame = FrameOnScreen(modal);
+        seen.Cut = CutTexts(modal);
+        modal->close();
+    });
+    timer->start();
+}
+
+}  // namespace
+
+class WindowFitTest : public QObject {
+    Q_OBJECT
+private slots:
+    void windowLiesWithinTheScreen_data();
+    void windowLiesWithinTheScreen();
+    void pagesAreArrangedForTheScreen();
+    void dialogsLieWithinTheScreen_data();
+    void dialogsLieWithinTheScreen();
+};
+
+void WindowFitTest::windowLiesWithinTheScreen_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::newRow("spline") << 0;
+    QTest::newRow("key") << 1;
+    QTest::newRow("shaft") << 2;
+}
+
+void WindowFitTest::windowLiesWithinTheScreen()
+{
+    QFETCH(int, page);
+    FormDriver d;
+    QTRY_VERIFY_WITH_TIMEOUT(d.form().isSettled(), 5000);
+    d.clickTab(page);
+    const QRect available = d.form().screen()->availableGeometry();
+    const QRect frame = FrameOnScreen(&d.form());
+    QVERIFY2(available.contains(frame),
+             qPrintable(QStringLiteral("frame %1, available %2").arg(Describe(frame), Describe(available))));
+    const QStringList cut = CutTexts(&d.form());
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
+}
+
+void WindowFitTest::pagesAreArrangedForTheScreen()
+{
+    const QByteArray expected = qgetenv("KESTROVA_EXPECTED_ARRANGEMENT");
+    if (expected.isEmpty())
+        QSKIP("no arrangement named for this screen");
+    FormDriver d;
+    QTRY_VERIFY_WITH_TIMEOUT(d.form().isSettled(), 5000);
+    // Each page's inputs and its results group; all three pages alike.
+    const std::pair<const char*, const char*> parts[] = {{"Frame6", "Frame9"}, {"Frame8", "Frame13"}, {"Frame16", "Frame19"}};
+    for (int page = 0; page < 3; ++page) {
+        d.clickTab(page);
+        QWidget* inputs = d.find(parts[page].first);
+        QWidget* results = d.find(parts[page].second);
+        const QRect in(inputs->mapTo(&d.form(), QPoint()), inputs->size());
+        const QRect out(results->mapTo(&d.form(), QPoint()), results->size());
+        const bool below = out.top() > in.bottom();
+        const bool beside = out.left() > in.right() && out.top() < in.bottom();
+        const QString where = QStringLiteral("page %1: inputs %2, results %3").arg(page).arg(Describe(in), Describe(out));
+        if (expected == "stacked")
+            QVERIFY2(below && !beside, qPrintable(where));
+        else
+            QVERIFY2(beside && !below, qPrintable(where));
+    }
+}
+
+void WindowFitTest::dialogsLieWithinTheScreen_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("runFirst");
+    QTest::newRow("standard spline") << 0 << "StandardSpline" << false;
+    QTest::newRow("standard key") << 1 << "StandardKey" << false;
+    QTest::newRow("standard diameter") << 2 << "StandardDiameter" << true;
+    QTest::newRow("spline sheet") << 0 << "SplineSheet" << true;
+    QTest::newRow("key sheet") << 1 << "KeySheet" << true;
+    QTest::newRow("shaft sheet") << 2 << "ShaftSheet" << true;
+}
+
+void WindowFitTest::dialogsLieWithinTheScreen()
+{
+    QFETCH(int, page);
+    QFETCH(QString, button);
+    QFETCH(bool, runFirst);
+    FormDriver d;
+    QTRY_VERIFY_WITH_TIMEOUT(d.form().isSettled(), 5000);
+    d.clickTab(page);
+    if (runFirst)
+        d.click("Command1");
+    QVERIFY(d.takeBoxes().isEmpty());
+    Seen seen;
+    LookAtNextModal(&d.form(), seen);
+    d.click(button.toLatin1());
+    QTRY_VERIFY_WITH_TIMEOUT(seen.Opened, 10000);
+    QVERIFY2(seen.Available.contains(seen.Frame),
+             qPrintable(QStringLiteral("frame %1, available %2").arg(Describe(seen.Frame), Describe(seen.Available))));
+    QVERIFY2(seen.Cut.isEmpty(), qPrintable(seen.Cut.join(QStringLiteral("; "))));
+}
+
+KESTROVA_WINDOW_TEST_MAIN(WindowFitTest)
+#include "tst_windowfit.moc"
