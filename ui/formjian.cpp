@@ -16,6 +16,7 @@
 #include "sstab.h"
 #include "taborder.h"
 #include "windowlook.h"
+#include "windowslot.h"
 
 #include "core/calcerror.h"
 
@@ -51,6 +52,10 @@ constexpr int FrameWaitStepMs = 50;
 // The frame a window manager puts round the window, until it is known:
 // a title bar and thin borders, the title bar as tall as common desktops'.
 constexpr QMargins FrameAllowance(4, 40, 4, 4);
+
+// How far each further window stands down and to the right of the one
+// before it: about a title bar's height, so that each title stays in view.
+constexpr int CascadeStep = 32;
 
 QString AboutText()
 {
@@ -338,6 +343,7 @@ void FormJian::setVisible(bool visible)
 {
     if (visible && !m_fittedToScreen) {
         m_fittedToScreen = true;
+        m_slot = std::make_unique<WindowSlot>();
         const QMargins frame = reportedFrame();
         fitToScreen(frame.isNull() ? FrameAllowance : frame);
     }
@@ -383,8 +389,14 @@ void FormJian::centreOnScreen()
     if (!margins.isNull())
         fitToScreen(margins);
     const QSize size = this->size().isEmpty() ? sizeHint() : this->size();
+    const QRect available = screen->availableGeometry();
     QRect frame = QRect(QPoint(), size).marginsAdded(margins);
-    frame.moveCenter(screen->availableGeometry().center());
+    frame.moveCenter(available.center());
+    // A window opened while others are open stands a little aside, yet
+    // within the screen.
+    const int step = (m_slot ? m_slot->index() : 0) * CascadeStep;
+    frame.translate(qMin(step, qMax(0, available.right() - frame.right())),
+                    qMin(step, qMax(0, available.bottom() - frame.bottom())));
     if (frame.topLeft() != pos())
         move(frame.topLeft());
 }

@@ -16,6 +16,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 
 class QLabel;
 class QPushButton;
@@ -27,6 +28,7 @@ class CalculationPage;
 class FieldGuard;
 class SSTab;
 class ShaftPage;
+class WindowSlot;
 
 class FormJian : public QDialog {
     Q_OBJECT
@@ -98,6 +100,7 @@ private:
     QPushButton* m_command2 = nullptr;
     QPushButton* m_command3 = nullptr;
     FieldGuard* m_guard = nullptr;
+    std::unique_ptr<WindowSlot> m_slot;  // taken when first shown
     bool m_fittedToScreen = false;
     bool m_centredWithFrame = false;
     bool m_settled = false;

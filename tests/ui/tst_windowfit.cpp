@@ -20,6 +20,7 @@
 #include <QWindow>
 
 #include <functional>
+#include <memory>
 
 using kestrova::testing::FormDriver;
 using kestrova::testing::FramedWindow;
@@ -125,6 +126,7 @@ private slots:
     void pagesAreArrangedForTheScreen();
     void dialogsLieWithinTheScreen_data();
     void dialogsLieWithinTheScreen();
+    void furtherWindowsOpenAside();
 };
 
 void WindowFitTest::windowLiesWithinTheScreen_data()
@@ -205,6 +207,34 @@ void WindowFitTest::dialogsLieWithinTheScreen()
     QVERIFY2(seen.Available.contains(seen.Frame),
              qPrintable(QStringLiteral("frame %1, available %2").arg(Describe(seen.Frame), Describe(seen.Available))));
     QVERIFY2(seen.Cut.isEmpty(), qPrintable(seen.Cut.join(QStringLiteral("; "))));
+}
+
+// Windows open at once do not cover each other: the first is centred, a
+// second stands aside; a window opened after the first has gone takes its place.
+void WindowFitTest::furtherWindowsOpenAside()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("windows of one desktop meet on X");
+    const auto settledFrame = [](FormDriver& d) {
+        [&d] { QTRY_VERIFY_WITH_TIMEOUT(d.form().isSettled(), 5000); }();
+        return FramedWindow(&d.form());
+    };
+    auto first = std::make_unique<FormDriver>();
+    const QRect centred = settledFrame(*first);
+    const QPoint screenCentre = first->form().screen()->availableGeometry().center();
+    QVERIFY2((centred.center() - screenCentre).manhattanLength() <= 2, qPrintable(Describe(centred)));
+
+    auto second = std::make_unique<FormDriver>();
+    const QRect aside = settledFrame(*second);
+    QCOMPARE(aside.size(), centred.size());
+    QVERIFY2(aside.left() >= centred.left() + 16 && aside.top() >= centred.top() + 16,
+             qPrintable(QStringLiteral("%1 after %2").arg(Describe(aside), Describe(centred))));
+    QVERIFY(first->form().screen()->availableGeometry().contains(aside));
+
+    first.reset();
+    FormDriver third;
+    const QRect again = settledFrame(third);
+    QCOMPARE(again, centred);
 }
 
 KESTROVA_WINDOW_TEST_MAIN(WindowFitTest)
