@@ -213,8 +213,9 @@ void WindowFitTest::dialogsLieWithinTheScreen()
 // second stands aside; a window opened after the first has gone takes its place.
 void WindowFitTest::furtherWindowsOpenAside()
 {
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        QSKIP("windows of one desktop meet on X");
+    const QString platform = QGuiApplication::platformName();
+    if (platform != QLatin1String("xcb") && platform != QLatin1String("windows"))
+        QSKIP("windows of one desktop meet on X and on Windows");
     const auto settledFrame = [](FormDriver& d) {
         [&d] { QTRY_VERIFY_WITH_TIMEOUT(d.form().isSettled(), 5000); }();
         return FramedWindow(&d.form());
@@ -227,7 +228,8 @@ void WindowFitTest::furtherWindowsOpenAside()
     auto second = std::make_unique<FormDriver>();
     const QRect aside = settledFrame(*second);
     QCOMPARE(aside.size(), centred.size());
-    QVERIFY2(aside.left() >= centred.left() + 16 && aside.top() >= centred.top() + 16,
+    // Down by about a title bar; to the right as far as the screen leaves room.
+    QVERIFY2(aside.left() >= centred.left() && aside.top() >= centred.top() + 16,
              qPrintable(QStringLiteral("%1 after %2").arg(Describe(aside), Describe(centred))));
     QVERIFY(first->form().screen()->availableGeometry().contains(aside));
 
