@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabBar>
@@ -24,6 +25,7 @@
 
 using kestrova::testing::FormDriver;
 using kestrova::testing::FramedWindow;
+using kestrova::testing::FramedXWindow;
 
 namespace {
 
@@ -127,6 +129,7 @@ private slots:
     void dialogsLieWithinTheScreen_data();
     void dialogsLieWithinTheScreen();
     void furtherWindowsOpenAside();
+    void anotherProgramsWindowOpensAside();
 };
 
 void WindowFitTest::windowLiesWithinTheScreen_data()
@@ -237,6 +240,47 @@ void WindowFitTest::furtherWindowsOpenAside()
     FormDriver third;
     const QRect again = settledFrame(third);
     QCOMPARE(again, centred);
+}
+
+// The same between two runs of the program on one desktop.
+void WindowFitTest::anotherProgramsWindowOpensAside()
+{
+#ifndef KESTROVA_WINDOW_PROGRAM
+    QSKIP("the program runs as a Linux process");
+#else
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("windows of one desktop meet on X");
+    FormDriver d;
+    QTRY_VERIFY_WITH_TIMEOUT(d.form().isSettled(), 5000);
+    const QRect centred = FramedWindow(&d.form());
+    const QRect available = d.form().screen()->availableGeometry();
+
+    QProcess program;
+    program.start(QStringLiteral(KESTROVA_WINDOW_PROGRAM), QStringList());
+    QVERIFY(program.waitForStarted());
+    const auto windowOf = [&program] {
+        QProcess search;
+        search.start(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"),
+                                                 QStringLiteral("--pid"), QString::number(program.processId()),
+                                                 QStringLiteral("--name"), QStringLiteral("Orvandel")});
+        search.waitForFinished(10000);
+        return QString::fromLatin1(search.readAllStandardOutput()).split(QLatin1Char('\n')).first().trimmed();
+    };
+    QString id;
+    QRect aside;
+    const auto placedAside = [&] {
+        if (id.isEmpty())
+            id = windowOf();
+        if (id.isEmpty())
+            return false;
+        aside = FramedXWindow(id, d.form().devicePixelRatioF());
+        return aside.size() == centred.size() && aside.top() >= centred.top() + 16 && available.contains(aside);
+    };
+    const bool placed = QTest::qWaitFor(placedAside, 10000);
+    program.kill();
+    program.waitForFinished();
+    QVERIFY2(placed, qPrintable(QStringLiteral("%1 after %2").arg(Describe(aside), Describe(centred))));
+#endif
 }
 
 KESTROVA_WINDOW_TEST_MAIN(WindowFitTest)

@@ -32,12 +32,15 @@ QRect FramedWindow(QWidget* window)
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         return window->frameGeometry();
-    const QString id = QStringLiteral("0x%1").arg(window->winId(), 0, 16);
+    return FramedXWindow(QStringLiteral("0x%1").arg(window->winId(), 0, 16), window->devicePixelRatioF());
+}
+
+QRect FramedXWindow(const QString& id, double scale)
+{
     const QString tree = XWindowInfo({QStringLiteral("-children"), QStringLiteral("-id"), id});
     const QString parent = QRegularExpression(QStringLiteral("Parent window id: (0x[0-9a-f]+)")).match(tree).captured(1);
     const QString frame = XWindowInfo({QStringLiteral("-id"), parent});
     // The server counts device pixels; Qt's geometry is in scaled ones.
-    const qreal scale = window->devicePixelRatioF();
     const auto scaled = [&frame, scale](const char* field) {
         return qRound(XInfoNumber(frame, QString::fromLatin1(field)) / scale);
     };
