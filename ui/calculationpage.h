@@ -7,6 +7,7 @@
 
 #include <optional>
 
+class QBoxLayout;
 class QPushButton;
 
 namespace kestrova {
@@ -39,10 +40,20 @@ public:
     virtual QList<QWidget*> resultStops() const = 0;
     virtual QList<QWidget*> lateStops() const { return {}; }
 
+    // The page's layout, its results below its inputs (LayOutPage), which
+    // the window may turn to put them beside (SetResultsBeside).
+    QBoxLayout* parts() const { return m_parts; }
+
 signals:
     // A run computed and is now the page's last (sheet() describes it); a
     // run that only warned leaves the last one as it was.
     void computed();
+
+protected:
+    void setParts(QBoxLayout* parts) { m_parts = parts; }
+
+private:
+    QBoxLayout* m_parts = nullptr;
 };
 
 }  // namespace kestrova

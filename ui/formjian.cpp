@@ -5,6 +5,7 @@
 #include "enterkey.h"
 #include "fieldedit.h"
 #include "fieldguard.h"
+#include "pagelayout.h"
 #include "core/fieldrules.h"
 #include "keypage.h"
 #include "messages.h"
@@ -12,6 +13,7 @@
 #include "qttranslation.h"
 #include "sessionsheets.h"
 #include "sessionsheetsdialog.h"
+#include "screenfit.h"
 #include "sessiontitleblock.h"
 #include "shaftpage.h"
 #include "sheetwindow.h"
@@ -19,6 +21,7 @@
 #include "sstab.h"
 #include "taborder.h"
 #include "windowlook.h"
+#include "windowslot.h"
 
 #include "core/calcerror.h"
 
@@ -54,8 +57,13 @@ const QString AboutTitle = QStringLiteral("关于 Kestrova");
 constexpr int FrameWaitSteps = 20;
 constexpr int FrameWaitStepMs = 50;
 
-// How far each sheet window opens from the one opened before it, down and
-// to the right, so that none hides another exactly.
+// The frame a window manager puts round the window, until it is known:
+// a title bar and thin borders, the title bar as tall as common desktops'.
+constexpr QMargins FrameAllowance(4, 40, 4, 4);
+
+// How far each further window (a second program's, or a sheet window)
+// stands down and to the right of the one before it: about a title bar's
+// height, so that each title stays in view and none hides another exactly.
 constexpr int CascadeStep = 32;
 
 QString AboutText()
@@ -153,6 +161,7 @@ void FormJian::buildWindow()
     window->addWidget(m_label1);
     window->addWidget(m_sstab1);
     window->addWidget(buildButtons());
+    m_fit = std::make_unique<ScreenFit>(this, window, m_sstab1, m_pages, [this] { setKeyboardOrder(); });
 
     m_guard = new FieldGuard(this, m_sstab1, m_state);
 }
@@ -449,21 +458,53 @@ void FormJian::centreWhenFramed(int stepsLeft)
     emit settled();
 }
 
+void FormJian::setVisible(bool visible)
+{
+    if (visible && !m_fittedToScreen) {
+        m_fittedToScreen = true;
+        m_slot = std::make_unique<WindowSlot>();
+        const QMargins frame = reportedFrame();
+        fitToScreen(frame.isNull() ? FrameAllowance : frame);
+    }
+    QDialog::setVisible(visible);
+}
+
+void FormJian::fitToScreen(const QMargins& frame)
+{
+    if (const QScreen* screen = this->screen())
+        m_fit->fit(screen->availableGeometry().size().shrunkBy(frame));
+}
+
+QMargins FormJian::reportedFrame() const
+{
+    // The frame as the window manager reports it; a report that cannot be a
+    // frame (the window manager still at work) counts as none.
+    const QMargins margins = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    const auto plausible = [](int side) { return side >= 0 && side <= 200; };
+    if (!plausible(margins.left()) || !plausible(margins.top()) || !plausible(margins.right())
+        || !plausible(margins.bottom()))
+        return {};
+    return margins;
+}
+
 void FormJian::centreOnScreen()
 {
     const QScreen* screen = this->screen();
     if (!screen)
         return;
-    // The frame as the window manager reports it; a report that cannot be a
-    // frame (the window manager still at work) counts as none.
-    QMargins margins = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    const auto plausible = [](int side) { return side >= 0 && side <= 200; };
-    if (!plausible(margins.left()) || !plausible(margins.top()) || !plausible(margins.right())
-        || !plausible(margins.bottom()))
-        margins = QMargins();
+    const QMargins margins = reportedFrame();
+    // A frame taller than was allowed for may leave the window too tall.
+    if (!margins.isNull())
+        fitToScreen(margins);
     const QSize size = this->size().isEmpty() ? sizeHint() : this->size();
+    const QRect available = screen->availableGeometry();
     QRect frame = QRect(QPoint(), size).marginsAdded(margins);
-    frame.moveCenter(screen->availableGeometry().center());
+    frame.moveCenter(available.center());
+    // A window opened while others are open stands a little aside, yet
+    // within the screen.
+    const int step = (m_slot ? m_slot->index() : 0) * CascadeStep;
+    frame.translate(qMin(step, qMax(0, available.right() - frame.right())),
+                    qMin(step, qMax(0, available.bottom() - frame.bottom())));
     if (frame.topLeft() != pos())
         move(frame.topLeft());
 }

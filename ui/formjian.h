@@ -13,6 +13,7 @@
 #include "formstate.h"
 
 #include <QDialog>
+#include <QMargins>
 
 #include <QPointer>
 
@@ -20,6 +21,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 
 class QLabel;
 class QPushButton;
@@ -34,7 +36,9 @@ class SessionSheets;
 class SessionTitleBlock;
 class SheetWindow;
 class SSTab;
+class ScreenFit;
 class ShaftPage;
+class WindowSlot;
 
 class FormJian : public QDialog {
     Q_OBJECT
@@ -58,6 +62,8 @@ public:
     // Whether the window has taken its place on the screen: shown, framed by
     // the window manager and centred with its frame. settled() says when.
     bool isSettled() const { return m_settled; }
+
+    void setVisible(bool visible) override;
 
 signals:
     void settled();
@@ -83,6 +89,10 @@ private:
     void ReportFatalError(const CalcError& error);
     void applyCaptionRule();
     void centreOnScreen();
+    QMargins reportedFrame() const;
+    // Keeps the window with the frame round it within the screen's
+    // available area (ScreenFit).
+    void fitToScreen(const QMargins& frame);
     void centreWhenFramed(int stepsLeft);
 
     void buildWindow();
@@ -120,6 +130,9 @@ private:
     // The sheet windows open, by the run they show: a run has one window.
     std::map<std::uint64_t, QPointer<SheetWindow>> m_sheetWindows;
     QPointer<SheetWindow> m_lastSheetWindow;  // the one the next cascades from
+    std::unique_ptr<ScreenFit> m_fit;
+    std::unique_ptr<WindowSlot> m_slot;  // taken when first shown
+    bool m_fittedToScreen = false;
     bool m_centredWithFrame = false;
     bool m_settled = false;
 };

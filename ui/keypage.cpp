@@ -50,10 +50,12 @@ KeyPage::KeyPage(FormState& state, QWidget* parent) : CalculationPage(parent), m
     columns->addLayout(left);
     columns->addLayout(right);
 
-    auto* page = new QVBoxLayout(this);
-    page->addLayout(columns);
-    page->addWidget(buildResults());
-    page->addWidget(MakeAdoptedPartLabel());
+    auto* inputs = new QVBoxLayout;
+    inputs->addLayout(columns);
+    auto* results = new QVBoxLayout;
+    results->addWidget(buildResults());
+    results->addWidget(MakeAdoptedPartLabel());
+    setParts(LayOutPage(this, inputs, results));
     // The table's allowable stresses are shown in the fields while they are disabled.
     KeepDisabledTextReadable(field("UserAllowCrush"));
     KeepDisabledTextReadable(field("UserAllowShear"));

@@ -56,4 +56,33 @@ QLabel* AddVerdictRow(QGridLayout* grid, int row, const char* captionName, const
     return verdict;
 }
 
+QBoxLayout* LayOutPage(QWidget* page, QVBoxLayout* inputs, QVBoxLayout* results)
+{
+    auto* layout = new QBoxLayout(QBoxLayout::TopToBottom, page);
+    layout->addLayout(inputs);
+    layout->addLayout(results);
+    return layout;
+}
+
+void SetResultsBeside(QBoxLayout* pageLayout, bool beside)
+{
+    const auto direction = beside ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+    if (pageLayout->direction() == direction)
+        return;
+    pageLayout->setDirection(direction);
+    // Beside, each part stands at the top of its column, at its own height,
+    // whatever the taller column or page asks of the page's height.
+    for (int part = 0; part < 2; ++part) {
+        auto* column = qobject_cast<QVBoxLayout*>(pageLayout->itemAt(part)->layout());
+        if (!column)
+            continue;
+        if (beside) {
+            column->addStretch();
+        } else if (QLayoutItem* last = column->itemAt(column->count() - 1); last && last->spacerItem()) {
+            column->removeItem(last);
+            delete last;
+        }
+    }
+}
+
 }  // namespace kestrova

@@ -4,9 +4,11 @@
 #include <QRadioButton>
 #include <QString>
 
+class QBoxLayout;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
+class QVBoxLayout;
 class QWidget;
 
 namespace kestrova {
@@ -52,5 +54,14 @@ QLineEdit* MakeResultField(const char* name);
 // which shows no verdict yet. Returns the verdict label. captionName may be
 // null, like a label's name.
 QLabel* AddVerdictRow(QGridLayout* grid, int row, const char* captionName, const char* verdictName);
+
+// A page's layout in two parts: what the user enters, and, below it across
+// the page, the results with what goes with them. Returns the page's layout.
+QBoxLayout* LayOutPage(QWidget* page, QVBoxLayout* inputs, QVBoxLayout* results);
+
+// Puts a page's results beside its inputs, in a column of their own to the
+// right: the page becomes wider and lower, for a screen too low for it; or
+// back below them.
+void SetResultsBeside(QBoxLayout* pageLayout, bool beside);
 
 }  // namespace kestrova

@@ -47,14 +47,17 @@ ShaftPage::ShaftPage(FormState& state, QWidget* parent) : CalculationPage(parent
     loadsAndVariation->addWidget(buildLoads());
     loadsAndVariation->addWidget(buildVariationGroup());
 
-    auto* page = new QVBoxLayout(this);
-    page->addWidget(buildJobGroup());
-    page->addLayout(loadsAndVariation);
-    page->addWidget(buildGeometry());
-    page->addLayout(buildAllowables());
-    page->addWidget(buildResults());
-    page->addWidget(MakeAdoptedPartLabel());
+    auto* inputs = new QVBoxLayout;
+    inputs->addWidget(buildJobGroup());
+    inputs->addLayout(loadsAndVariation);
+    inputs->addWidget(buildGeometry());
+    inputs->addLayout(buildAllowables());
+    auto* results = new QVBoxLayout;
+    results->addWidget(buildResults());
+    results->addWidget(MakeAdoptedPartLabel());
+    QBoxLayout* page = LayOutPage(this, inputs, results);
     page->addStretch();
+    setParts(page);
     // The estimated diameter is shown in the outer diameter's field, disabled.
     KeepDisabledTextReadable(field("OuterDiameter"));
     RunSteps(this, ShaftDescription.Start);

@@ -170,7 +170,10 @@ SheetWindow::SheetWindow(Sheet sheet, QWidget* parent)
     // What the window adds round the sheet: its margins and its frame.
     constexpr int WindowAround = 80;
     m_text->setMinimumWidth(qMin(whole, screen.width() - WindowAround));
-    resize(qMin(sizeHint().width(), screen.width()), qMax(screen.height() * 17 / 20, 480));
+    // The window manager's frame goes round the window, within the screen too.
+    constexpr QSize FrameAround(16, 48);
+    resize(qMin(sizeHint().width(), screen.width() - FrameAround.width()),
+           qMin(qMax(screen.height() * 17 / 20, 480), screen.height() - FrameAround.height()));
 }
 
 void SheetWindow::loadSheet()

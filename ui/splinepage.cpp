@@ -51,12 +51,14 @@ SplinePage::SplinePage(FormState& state, QWidget* parent) : CalculationPage(pare
     columns->addLayout(left);
     columns->addLayout(right);
 
-    auto* page = new QVBoxLayout(this);
-    page->addLayout(columns);
-    page->addLayout(buildAllowableRow());
-    page->addLayout(buildHandbookRow());
-    page->addWidget(buildResults());
-    page->addWidget(MakeAdoptedPartLabel());
+    auto* inputs = new QVBoxLayout;
+    inputs->addLayout(columns);
+    auto* results = new QVBoxLayout;
+    results->addLayout(buildAllowableRow());
+    results->addLayout(buildHandbookRow());
+    results->addWidget(buildResults());
+    results->addWidget(MakeAdoptedPartLabel());
+    setParts(LayOutPage(this, inputs, results));
     // The table's allowable stress is shown in the field while it is disabled.
     KeepDisabledTextReadable(field("UserAllowCrush"));
     RunSteps(this, SplineDescription.Start);

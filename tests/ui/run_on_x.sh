@@ -9,6 +9,10 @@
 # loads (GNOME and XFCE: the gtk3 theme). Without it the variable is unset.
 # A free display is picked by the server itself, so that several runs can go
 # at once; the server and the window manager are ended when the program is.
+#
+# KESTROVA_X_SCREEN sets the screen's size (default 1280x1024), and
+# KESTROVA_X_TASKBAR keeps that many pixels at the bottom of the screen out
+# of the area the window manager gives windows, as a desktop's taskbar does.
 set -euo pipefail
 
 desktop=""
@@ -67,7 +71,22 @@ wait_until() {
 server_ready() { [ -s "$workdir/display" ]; }
 
 # Local connections only; the server lives as long as this one program.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp \
+screen=${KESTROVA_X_SCREEN:-1280x1024}
+if ! [[ $screen =~ ^[0-9]+x[0-9]+$ ]]; then
+    echo "run_on_x.sh: KESTROVA_X_SCREEN must read WIDTHxHEIGHT, not \"$screen\"" >&2
+    exit 2
+fi
+taskbar=${KESTROVA_X_TASKBAR:-0}
+if ! [[ $taskbar =~ ^[0-9]+$ ]]; then
+    echo "run_on_x.sh: KESTROVA_X_TASKBAR must be a number of pixels, not \"$taskbar\"" >&2
+    exit 2
+fi
+if [ "$taskbar" -gt 0 ]; then
+    mkdir -p "$workdir/.config/openbox"
+    sed "/<margins>/,/<\/margins>/s|<bottom>[0-9]*</bottom>|<bottom>$taskbar</bottom>|" \
+        /etc/xdg/openbox/rc.xml >"$workdir/.config/openbox/rc.xml"
+fi
+Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp \
     3>"$workdir/display" >"$workdir/server.log" 2>&1 &
 server_pid=$!
 if ! wait_until "$server_pid" server_ready; then
@@ -88,7 +107,7 @@ max_wm_starts=3
 start_wm() {
     while [ "$wm_starts" -lt "$max_wm_starts" ]; do
         wm_starts=$((wm_starts + 1))
-        HOME="$workdir" openbox --sm-disable >"$workdir/wm.$wm_starts.log" 2>&1 &
+        HOME="$workdir" XDG_CONFIG_HOME="$workdir/.config" openbox --sm-disable >"$workdir/wm.$wm_starts.log" 2>&1 &
         wm_pid=$!
         local ready=0
         wait_until "$wm_pid" wm_ready || ready=$?

@@ -3,6 +3,7 @@
 // ways it ends, and the fatal-error path.
 #include "formdriver.h"
 #include "programstart.h"
+#include "windowframe.h"
 
 #include "core/fieldrules.h"
 #include "ui/pageio.h"
@@ -26,6 +27,7 @@
 #include <cstdlib>
 
 using kestrova::testing::FormDriver;
+using kestrova::testing::FramedWindow;
 using kestrova::testing::SeenBox;
 
 namespace {
@@ -116,37 +118,6 @@ void WindowTest::fieldsStartWithTheTextsOfTheFieldTable()
 }
 
 namespace {
-
-QString XWindowInfo(const QStringList& arguments)
-{
-    QProcess info;
-    info.start(QStringLiteral("xwininfo"), arguments);
-    if (!info.waitForFinished(10000))
-        return {};
-    return QString::fromLocal8Bit(info.readAllStandardOutput());
-}
-
-int XInfoNumber(const QString& info, const QString& field)
-{
-    const QRegularExpression pattern(field + QStringLiteral(":\\s*(-?\\d+)"));
-    return pattern.match(info).captured(1).toInt();
-}
-
-// The window with its frame, as the window system has it: on X the frame is
-// the window manager's window that holds ours, measured by the X server
-// itself rather than by Qt's idea of it.
-QRect FramedWindow(QWidget* window)
-{
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        return window->frameGeometry();
-    const QString id = QStringLiteral("0x%1").arg(window->winId(), 0, 16);
-    const QString tree = XWindowInfo({QStringLiteral("-children"), QStringLiteral("-id"), id});
-    const QString parent = QRegularExpression(QStringLiteral("Parent window id: (0x[0-9a-f]+)")).match(tree).captured(1);
-    const QString frame = XWindowInfo({QStringLiteral("-id"), parent});
-    return {XInfoNumber(frame, QStringLiteral("Absolute upper-left X")),
-            XInfoNumber(frame, QStringLiteral("Absolute upper-left Y")), XInfoNumber(frame, QStringLiteral("Width")),
-            XInfoNumber(frame, QStringLiteral("Height"))};
-}
 
 bool CentredOn(const QRect& frame, const QRect& screen)
 {
