@@ -59,7 +59,9 @@ void ScreenFit::tighten()
         margins.setTop(qMin(margins.top(), TightSpacing));
         margins.setBottom(qMin(margins.bottom(), TightSpacing));
         layout->setContentsMargins(margins);
-        layout->invalidate();
+        // A widget's size, as its parent's layout keeps it, is asked anew.
+        if (QWidget* holder = layout->parentWidget(); holder && holder->layout() == layout)
+            holder->updateGeometry();
     }
     for (CalculationPage* page : m_pages)
         page->updateGeometry();

@@ -210,8 +210,12 @@ void WindowFitTest::pagesAreArrangedForTheScreen()
     QTRY_VERIFY_WITH_TIMEOUT(d.form().isSettled(), 5000);
     // Each page's inputs and its results group; all three pages alike.
     const std::pair<const char*, const char*> parts[] = {{"Frame6", "Frame9"}, {"Frame8", "Frame13"}, {"Frame16", "Frame19"}};
+    const QSize size = d.form().size();
     for (int page = 0; page < 3; ++page) {
         d.clickTab(page);
+        d.settle();
+        // One size for every page, whichever is in front.
+        QCOMPARE(d.form().size(), size);
         QWidget* inputs = d.find(parts[page].first);
         QWidget* results = d.find(parts[page].second);
         const QRect in(inputs->mapTo(&d.form(), QPoint()), inputs->size());
@@ -233,10 +237,10 @@ void WindowFitTest::scrolledPagesShowTheFocusedControl_data()
 {
     QTest::addColumn<int>("page");
     QTest::addColumn<QString>("control");
-    QTest::newRow("spline, last result") << 0 << "SplineSheet";
+    QTest::newRow("spline, result") << 0 << "Text17";
     QTest::newRow("spline, first field") << 0 << "Text1";
-    QTest::newRow("key, last result") << 1 << "KeySheet";
-    QTest::newRow("shaft, last result") << 2 << "ShaftSheet";
+    QTest::newRow("key, result") << 1 << "Text18";
+    QTest::newRow("shaft, result") << 2 << "Text24";
 }
 
 // Where the pages scroll, a control the keyboard reaches comes into view.
