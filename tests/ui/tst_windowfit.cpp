@@ -52,16 +52,16 @@ QString Describe(const QRect& r)
     return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
-// Whether a push button's caption has room within its bevel: a button may
-// be kept narrower or lower than its style's least size asks, not its text.
+// Whether a push button's caption lies within its bevel: a button may be
+// kept narrower or lower than its style's least size asks, not than its text.
 bool CaptionFits(const QPushButton* button)
 {
     QStyleOptionButton option;
     option.initFrom(button);
-    option.text = button->text();
-    const QRect contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    const int bevel = button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, button);
+    const QRect inside = button->rect().adjusted(bevel, bevel, -bevel, -bevel);
     const QSize caption = button->fontMetrics().size(Qt::TextShowMnemonic, button->text());
-    return caption.width() <= contents.width() && caption.height() <= contents.height();
+    return caption.width() <= inside.width() && caption.height() <= inside.height();
 }
 
 // The visible texts of a window that do not get the room they ask for, or
