@@ -2,9 +2,9 @@
 // behind: Qt's dialog saves its folder, history and view into the user's
 // settings (QSettings(UserScope, "QtProject")) as it is destroyed. Those
 // settings are compared before and after, and on Linux the whole home
-// folder too (a home of the test's own). Under Wine the registry of the
-// whole prefix is compared by tests/windows/no_settings_test.sh, which runs
-// this suite on Windows' own dialog.
+// folder too (a home of the test's own). On Windows the program's own
+// dialogs, Windows' own, are used in the real program and the registry of
+// the whole prefix compared by tests/windows/no_settings_test.sh.
 #include "formdriver.h"
 
 #include "ui/programlaunch.h"
