@@ -77,10 +77,12 @@ TEST_P(ShaftAllowableSource, TakesA0AsChosen)
     const SourceCase& c = GetParam();
     const ShaftResult r = RunShaftCalc(c.Input);
     ASSERT_EQ(r.Outcome, c.Outcome);
-    if (r.Outcome == ShaftOutcome::DiameterEstimated)
+    if (r.Outcome == ShaftOutcome::DiameterEstimated) {
         EXPECT_EQ(FormatResult(r.OuterDiameter), c.Shown);
-    if (r.Outcome == ShaftOutcome::StressComputed)
+    }
+    if (r.Outcome == ShaftOutcome::StressComputed) {
         EXPECT_EQ(FormatResult(r.WorkingStress), c.Shown);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ShaftAllowableSource, ::testing::ValuesIn(SourceCases),
