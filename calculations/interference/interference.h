@@ -77,7 +77,7 @@ struct InterferenceResult {
     interference::FitLimits Fit{};
     float FitPressure = 0;       // at Ymax: Ymax / (1000 d (Ca / Ea + Ci / Ei)), MPa
     float PressForce = 0;        // press-in: π d lf μ × that pressure, N
-    float ShrinkTemperature = 0;  // shrink: (Ymax / 1000 + Δ) / (αa 10⁻⁶ d) + t0, °C
+    float ShrinkTemperature = 0;  // shrink: (Ymax / 1000 + Δ) / (αa 10^-6 d) + t0, °C
     kestrova::Verdict Verdict = kestrova::Verdict::Sufficient;
 };
 

@@ -6,6 +6,7 @@
 #include "core/description.h"
 
 #include <array>
+#include <string_view>
 
 namespace kestrova {
 
@@ -36,12 +37,15 @@ inline constexpr std::array<FieldDescription, 18> InterferenceFields{{
      "shaft's yield strength σsi"},
     {"IfFriction", "Friction", "摩擦因数", "", "0.12", FieldRule::Positive, "请输入合适的摩擦因数!",
      "friction coefficient μ of the joint as assembled"},
-    {"IfHubRoughness", "HubRoughness", "孔表面粗糙度 Ra", "µm", "1.6", FieldRule::NonNegative,
-     "请输入合适的表面粗糙度!", "Ra of the hub's bore; press-in only", "孔表面粗糙度 Ra 微米"},
-    {"IfShaftRoughness", "ShaftRoughness", "轴表面粗糙度 Ra", "µm", "0.8", FieldRule::NonNegative,
-     "请输入合适的表面粗糙度!", "Ra of the shaft; press-in only", "轴表面粗糙度 Ra 微米"},
-    {"IfHubExpansion", "HubExpansion", "轮毂线膨胀系数", "10^-6/°C", "11", FieldRule::Positive,
-     "请输入合适的线膨胀系数!", "hub's coefficient of expansion when heated αa; shrink fit only"},
+    {"IfHubRoughness", "HubRoughness", "孔表面 Ra", "µm", "1.6", FieldRule::NonNegative,
+     "请输入合适的表面粗糙度!", "Ra of the hub's bore; press-in only", "孔表面粗糙度 Ra 微米", nullptr, nullptr,
+     nullptr, nullptr, "轮毂孔的表面粗糙度，压入法计入压平量"},
+    {"IfShaftRoughness", "ShaftRoughness", "轴表面 Ra", "µm", "0.8", FieldRule::NonNegative,
+     "请输入合适的表面粗糙度!", "Ra of the shaft; press-in only", "轴表面粗糙度 Ra 微米", nullptr, nullptr,
+     nullptr, nullptr, "轴的表面粗糙度，压入法计入压平量"},
+    {"IfHubExpansion", "HubExpansion", "轮毂线胀系数", "10^-6/°C", "11", FieldRule::Positive,
+     "请输入合适的线胀系数!", "hub's coefficient of expansion when heated αa; shrink fit only",
+     "轮毂线胀系数 αa 10^-6/°C", nullptr, nullptr, nullptr, nullptr, "轮毂材料加热时的线膨胀系数"},
     {"IfClearance", "AssemblyClearance", "最小装配间隙", "mm", "0.05", FieldRule::NonNegative,
      "请输入合适的装配间隙!", "least clearance Δ the heated hub is assembled with; shrink fit only"},
     {"IfRoomTemperature", "RoomTemperature", "环境温度", "°C", "20", FieldRule::NonNegative,
@@ -79,21 +83,32 @@ inline constexpr std::array<ChoiceOption, 2> InterferenceAssemblyOptions{{
      "-IfHubRoughness -IfShaftRoughness +IfHubExpansion +IfClearance +IfRoomTemperature"},
 }};
 
-// The fits of interference::InterferenceFits, in its order; the value is the index.
-inline constexpr std::array<ChoiceOption, interference::InterferenceFits.size()> InterferenceFitOptions = [] {
-    std::array<ChoiceOption, interference::InterferenceFits.size()> options{};
-    for (std::size_t i = 0; i < options.size(); ++i) {
-        const interference::StandardFit& fit = interference::InterferenceFits[i];
-        options[i] = {nullptr, fit.Name, fit.Name, static_cast<float>(i),
-                      fit.Preferred ? "GB/T 1801 preferred fit" : "GB/T 1801 fit"};
-    }
-    return options;
-}();
+// The fits of interference::InterferenceFits, in its order, by name; the number is the index.
+inline constexpr std::array<ChoiceOption, interference::InterferenceFits.size()> InterferenceFitOptions{{
+    {"OptionIfH7p6", "H7/p6", "H7/p6", 0, "GB/T 1801 preferred fit"},
+    {"OptionIfH7s6", "H7/s6", "H7/s6", 1, "GB/T 1801 preferred fit"},
+    {"OptionIfH7u6", "H7/u6", "H7/u6", 2, "GB/T 1801 preferred fit"},
+    {"OptionIfH6p5", "H6/p5", "H6/p5", 3, "GB/T 1801 fit"},
+    {"OptionIfH7r6", "H7/r6", "H7/r6", 4, "GB/T 1801 fit"},
+    {"OptionIfH7t6", "H7/t6", "H7/t6", 5, "GB/T 1801 fit"},
+    {"OptionIfH8s7", "H8/s7", "H8/s7", 6, "GB/T 1801 fit"},
+    {"OptionIfH8u7", "H8/u7", "H8/u7", 7, "GB/T 1801 fit"},
+}};
+
+constexpr bool FitOptionsFollowTheList()
+{
+    for (std::size_t i = 0; i < InterferenceFitOptions.size(); ++i)
+        if (std::string_view(InterferenceFitOptions[i].Value) != interference::InterferenceFits[i].Name
+            || InterferenceFitOptions[i].Number != static_cast<float>(i))
+            return false;
+    return true;
+}
+static_assert(FitOptionsFollowTheList());
 
 inline constexpr std::array<ChoiceDescription, 2> InterferenceChoices{{
     {"Assembly", ChoiceKind::Enumeration, "FrameIfAssembly", "装配方法", InterferenceAssemblyOptions, 0,
      "how hub and shaft are assembled"},
-    {"FitIndex", ChoiceKind::Selector, "IfFit", "选用配合", InterferenceFitOptions, 1,
+    {"FitIndex", ChoiceKind::Enumeration, "IfFit", "选用配合", InterferenceFitOptions, 1,
      "the base-hole fit judged; every suitable fit is listed whatever is chosen"},
 }};
 
