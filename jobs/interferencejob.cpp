@@ -9,7 +9,7 @@
 #include "calculations/interference/interferencedescription.h"
 #include "calculations/interference/interferencesheet.h"
 
-#include "core/checkedmath.h"
+#include "core/sheetnumbers.h"
 #include "core/sheet.h"
 
 namespace kestrova::cli {
@@ -57,12 +57,14 @@ void WriteComputed(const InterferenceInput& in, const InterferenceResult& r, Csv
 {
     const bool pressIn = in.Assembly == InterferenceAssembly::PressIn;
     out.cell(OutcomeOf(r.Outcome));
-    out.number(StoreSingle(r.TransmittedForce));
+    // The steps' doubles with the sheet's three decimals: no value of them
+    // is too large to write, once the row has begun.
+    out.margin(r.TransmittedForce, Rounding::Nearest);
     out.number(r.LeastPressure);
-    out.number(StoreSingle(r.HubFactor));
-    out.number(StoreSingle(r.ShaftFactor));
-    out.number(StoreSingle(r.LeastEffective));
-    out.number(StoreSingle(r.RoughnessAllowance));
+    out.margin(r.HubFactor, Rounding::Nearest);
+    out.margin(r.ShaftFactor, Rounding::Nearest);
+    out.margin(r.LeastEffective, Rounding::Nearest);
+    out.margin(r.RoughnessAllowance, Rounding::Nearest);
     out.number(r.LeastInterference);
     out.number(r.GreatestPressure);
     out.number(r.GreatestInterference);
