@@ -206,6 +206,8 @@ void AddSources(Sheet& sheet, const InterferenceInput& in)
     sheet.Sources.push_back("计算方法：GB/T 5371-2004《极限与配合 过盈配合的计算和选用》，按厚壁圆筒的弹性理论；"
                             "与 GB 50231 附录 G 的压入力和加热温度公式相同。2000 把 T 由 N·m 换算为 N·mm 并乘 2，"
                             "1000 把 mm 换算为 µm。");
+    sheet.Sources.push_back("Ca、Ci：按 GB/T 5371 与 GB 50231 附录 G，Ca 加 νa、Ci 减 νi；有公开的压装力计算表把 Ca 的 νa "
+                            "写成减号，与二者不同，本程序不采用。");
     if (PressIn(in))
         sheet.Sources.push_back("压平量：纵向过盈联接（压入法）Sa = 1.6 Raa、Si = 1.6 Rai（亦可写作 0.4 Rz；"
                                 "濮良贵《机械设计》写作 0.8 (Rz1 + Rz2)，同一规则）。");
