@@ -36,9 +36,9 @@ namespace {
 const QString CsvSuffix = QStringLiteral("csv");
 
 // The job of each page, in the order of the tabs.
-std::array<const cli::JobDefinition*, 3> PageJobs()
+std::array<const cli::JobDefinition*, 4> PageJobs()
 {
-    return {&cli::SplineJob(), &cli::KeyJob(), &cli::ShaftJob()};
+    return {&cli::SplineJob(), &cli::KeyJob(), &cli::ShaftJob(), &cli::InterferenceJob()};
 }
 
 // A field's text as a table holds it: the number with a point, whatever
@@ -159,7 +159,7 @@ QString DraggedFile(const QMimeData* data)
 
 }  // namespace
 
-PageFiles::PageFiles(QWidget* window, SSTab* tabs, const std::array<CalculationPage*, 3>& pages)
+PageFiles::PageFiles(QWidget* window, SSTab* tabs, const std::array<CalculationPage*, 4>& pages)
     : QObject(window), m_window(window), m_tabs(tabs), m_pages(pages), m_chooseFile(FileDialogName),
       m_chooseRow(RowInDialog)
 {
