@@ -1,5 +1,7 @@
 #include "programoptions.h"
 
+#include "kestrova/version.h"
+
 #include <cstdio>
 #include <string>
 #include <string_view>
