@@ -37,6 +37,9 @@ if(KESTROVA_HARDENING)
     include(${CMAKE_CURRENT_LIST_DIR}/KestrovaHardening.cmake)
 endif()
 
+# Each library's include root: its own public headers.
+include(${CMAKE_CURRENT_LIST_DIR}/KestrovaHeaders.cmake)
+
 # Stops the configure for a target of the project below the given folders
 # that does not link kestrova_settings. Qt's own helper targets (rcc's
 # resource objects) take Qt's settings and are left alone.
