@@ -15,7 +15,7 @@ cd "$here"
 
 # What building and running needs.
 run_packages=(
-    build-essential cmake pkg-config
+    build-essential cmake ninja-build pkg-config
     qt6-base-dev
     fonts-noto-cjk python3-fonttools
     libharfbuzz-dev libfontconfig-dev
@@ -40,11 +40,12 @@ test_packages=(
 
 # What the Windows cross-build and its tests under Wine need on top: the
 # MinGW-w64 compilers with posix threads, Wine (64-bit), the icon maker,
-# zip, the tools that fetch and build Qt's source, and NSIS for the installer.
+# zip, the tools that fetch and build Qt's source (with Ninja, as every
+# preset), and NSIS for the installer.
 windows_packages=(
     g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-tools
     wine64 wine
-    ninja-build imagemagick zip xz-utils
+    imagemagick zip xz-utils
     nsis
 )
 
@@ -79,7 +80,13 @@ install_missing() {
 jobs=$(nproc 2>/dev/null || echo 2)
 
 build_preset() {
-    cmake --preset "$1"
+    # The presets build with Ninja; a tree an earlier version made with
+    # another generator is configured afresh (its objects are rebuilt).
+    local cache="build/$1/CMakeCache.txt" fresh=()
+    if [ -f "$cache" ] && ! grep -qx 'CMAKE_GENERATOR:INTERNAL=Ninja' "$cache"; then
+        fresh=(--fresh)
+    fi
+    cmake --preset "$1" "${fresh[@]}"
     cmake --build --preset "$1" -j "$jobs"
 }
 
