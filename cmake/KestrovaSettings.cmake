@@ -41,10 +41,13 @@ endif()
 include(${CMAKE_CURRENT_LIST_DIR}/KestrovaHeaders.cmake)
 
 # Stops the configure for a target of the project below the given folders
-# that does not link kestrova_settings. Qt's own helper targets (rcc's
-# resource objects) take Qt's settings and are left alone.
+# that does not link kestrova_settings, or that links a kestrova_ library
+# this configuration does not build (which would reach the linker as a bare
+# name). Qt's own helper targets (rcc's resource objects) take Qt's settings
+# and are left alone.
 function(kestrova_check_settings)
     set(missing)
+    set(unknown)
     set(folders ${ARGN})
     while(folders)
         list(POP_FRONT folders folder)
@@ -61,10 +64,19 @@ function(kestrova_check_settings)
             if(NOT "kestrova_settings" IN_LIST links)
                 list(APPEND missing ${target})
             endif()
+            foreach(link IN LISTS links)
+                if(link MATCHES "^kestrova_" AND NOT TARGET ${link})
+                    list(APPEND unknown "${target} links ${link}")
+                endif()
+            endforeach()
         endforeach()
     endwhile()
     if(missing)
         list(JOIN missing ", " names)
         message(FATAL_ERROR "Targets that do not link kestrova_settings: ${names}")
+    endif()
+    if(unknown)
+        list(JOIN unknown ", " names)
+        message(FATAL_ERROR "Libraries this configuration does not build: ${names}")
     endif()
 endfunction()
