@@ -2,7 +2,7 @@
 # kestrova_settings: the language level, the warnings, the hardening
 # (KestrovaHardening.cmake), the Qt defines, the sanitizers of a sanitizer
 # build and the version header. Every library, program and test links it;
-# kestrova_check_settings() at the end of the top level stops the configure
+# kestrova_check_targets() at the end of the top level stops the configure
 # for a target that does not.
 add_library(kestrova_settings INTERFACE)
 target_compile_features(kestrova_settings INTERFACE cxx_std_20)
@@ -41,14 +41,17 @@ endif()
 include(${CMAKE_CURRENT_LIST_DIR}/KestrovaHeaders.cmake)
 
 # Stops the configure for a target of the project below the given folders
-# that does not link kestrova_settings, or that links a kestrova_ library
-# this configuration does not build (which would reach the linker as a bare
-# name). Qt's own helper targets (rcc's resource objects) take Qt's settings
-# and are left alone.
-function(kestrova_check_settings)
-    set(missing)
-    set(unknown)
+# that does not link kestrova_settings, that links a kestrova_ library this
+# configuration does not build (which would reach the linker as a bare
+# name), or that takes the top of the tree as an include directory (which
+# would reach every header of every layer; see kestrova_public_headers).
+# Qt's own helper targets (rcc's resource objects) take Qt's settings and
+# are left alone.
+function(kestrova_check_targets)
+    set(faults)
     set(folders ${ARGN})
+    cmake_path(NORMAL_PATH KESTROVA_TREE_TOP OUTPUT_VARIABLE top)
+    string(REGEX REPLACE "/$" "" top "${top}")
     while(folders)
         list(POP_FRONT folders folder)
         get_property(subfolders DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
@@ -56,27 +59,40 @@ function(kestrova_check_settings)
         get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
         foreach(target IN LISTS targets)
             get_target_property(type ${target} TYPE)
-            if(NOT type MATCHES "^(EXECUTABLE|STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY)$"
-               OR target MATCHES "_resources_[0-9]+$")
+            if(target MATCHES "_resources_[0-9]+$"
+               OR NOT type MATCHES "^(EXECUTABLE|STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY|INTERFACE_LIBRARY)$")
                 continue()
             endif()
-            get_target_property(links ${target} LINK_LIBRARIES)
-            if(NOT "kestrova_settings" IN_LIST links)
-                list(APPEND missing ${target})
+            set(include_properties INTERFACE_INCLUDE_DIRECTORIES)
+            if(type STREQUAL "INTERFACE_LIBRARY")
+                get_target_property(links ${target} INTERFACE_LINK_LIBRARIES)
+            else()
+                list(APPEND include_properties INCLUDE_DIRECTORIES)
+                get_target_property(links ${target} LINK_LIBRARIES)
+                if(NOT "kestrova_settings" IN_LIST links)
+                    list(APPEND faults "${target} does not link kestrova_settings")
+                endif()
             endif()
             foreach(link IN LISTS links)
                 if(link MATCHES "^kestrova_" AND NOT TARGET ${link})
-                    list(APPEND unknown "${target} links ${link}")
+                    list(APPEND faults "${target} links ${link}, which this configuration does not build")
                 endif()
+            endforeach()
+            foreach(property IN LISTS include_properties)
+                get_target_property(folders_included ${target} ${property})
+                foreach(included IN LISTS folders_included)
+                    cmake_path(NORMAL_PATH included)
+                    string(REGEX REPLACE "/$" "" included "${included}")
+                    if(included STREQUAL top)
+                        list(APPEND faults "${target} includes from the top of the tree")
+                    endif()
+                endforeach()
             endforeach()
         endforeach()
     endwhile()
-    if(missing)
-        list(JOIN missing ", " names)
-        message(FATAL_ERROR "Targets that do not link kestrova_settings: ${names}")
-    endif()
-    if(unknown)
-        list(JOIN unknown ", " names)
-        message(FATAL_ERROR "Libraries this configuration does not build: ${names}")
+    if(faults)
+        list(REMOVE_DUPLICATES faults)
+        list(JOIN faults "\n  " lines)
+        message(FATAL_ERROR "Targets against the build's rules:\n  ${lines}")
     endif()
 endfunction()
