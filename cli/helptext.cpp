@@ -1,5 +1,7 @@
 #include "helptext.h"
 
+#include "kestrova/version.h"
+
 #include <string_view>
 
 namespace kestrova::cli {

@@ -3,6 +3,8 @@
 #include "report/sheetfont.h"
 #include "report/sheetlabels.h"
 
+#include "kestrova/version.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>

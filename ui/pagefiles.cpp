@@ -8,10 +8,10 @@
 #include "quietfiledialog.h"
 #include "sstab.h"
 
+#include "files/userfiles.h"
 #include "jobs/jobdefinition.h"
 #include "jobs/pagerow.h"
 #include "jobs/usageerror.h"
-#include "report/userfiles.h"
 
 #include <QAbstractButton>
 #include <QDir>

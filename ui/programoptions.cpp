@@ -1,5 +1,6 @@
 #include "programoptions.h"
 
+#include "kestrova/version.h"
 #include "parentconsole.h"
 
 #include <cstdio>

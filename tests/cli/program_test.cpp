@@ -5,6 +5,7 @@
 #include "jobs/jobdefinition.h"
 #include "jobs/sheetstext.h"
 #include "jobs/tablerun.h"
+#include "kestrova/version.h"
 
 #include <gtest/gtest.h>
 
@@ -330,7 +331,7 @@ TEST_F(ProgramRuns, VersionIsTheProjectsVersion)
 {
     const Finished done = calc({"--version"});
     EXPECT_EQ(done.Status, 0);
-    EXPECT_EQ(done.Out, std::string("kestrova-calc ") + KESTROVA_PROJECT_VERSION + "\n");
+    EXPECT_EQ(done.Out, std::string("kestrova-calc ") + KESTROVA_VERSION + "\n");
 }
 
 TEST_F(ProgramRuns, HelpListsEveryColumnWithItsDefaultAndValues)
@@ -371,8 +372,8 @@ TEST_F(ProgramRuns, HelpListsEveryColumnWithItsDefaultAndValues)
 TEST(ManualPage, ListsEveryColumnWithItsUnitAndDefault)
 {
     const std::string page = ReadFile(KESTROVA_MANUAL_PAGE);
-    EXPECT_NE(page.find(std::string("\"Kestrova ") + KESTROVA_PROJECT_VERSION + "\""), std::string::npos)
-        << "the .TH line does not name version " << KESTROVA_PROJECT_VERSION;
+    EXPECT_NE(page.find(std::string("\"Kestrova ") + KESTROVA_VERSION + "\""), std::string::npos)
+        << "the .TH line does not name version " << KESTROVA_VERSION;
     for (const JobDefinition* job : {&SplineJob(), &KeyJob(), &ShaftJob()}) {
         const std::size_t section = page.find(".SS " + std::string(job->Name) + "\n");
         ASSERT_NE(section, std::string::npos) << job->Name;
