@@ -6,6 +6,11 @@
 //   4 bytes (its bits, little-endian, so NaN, infinities, subnormals and
 //   negatives all occur), a 16-bit selector as 2 bytes (any value), an
 //   enumeration or a flag as 1 byte (modulo the number of enumerators).
+//   The handbook's allowables and the shaft's typed α are left out; the
+//   shaft's power and speed follow its load choice only where the torque is
+//   taken from them, and its A0 its estimate choice only where the estimate
+//   is by A0, so that a single the calculation never reads cannot make a
+//   record's inputs count as not all finite.
 // fuzz/corpus/make_calculation_seeds.py writes records in this layout.
 //
 // Each run is compared with the reference implementation (reference/), which
@@ -270,6 +275,14 @@ void CheckShaft(Reader& bytes)
     in.OuterDiameter = bytes.Single();
     in.InnerDiameter = bytes.Single();
     in.Alpha = bytes.Single();
+    in.Load = bytes.Choice<ShaftLoad>(2);
+    if (in.Load == ShaftLoad::PowerAndSpeed) {
+        in.Power = bytes.Single();
+        in.Speed = bytes.Single();
+    }
+    in.EstimateBy = bytes.Choice<ShaftEstimateBy>(2);
+    if (in.EstimateBy == ShaftEstimateBy::Coefficient)
+        in.A0 = bytes.Single();
 
     const auto both = RunBoth<ShaftResult>("shaft", in, bytes, &reference::RunShaft, &RunShaftCalc);
     if (!both)

@@ -165,15 +165,21 @@ KeyResult RunKey(const KeyInput& in)
 ShaftResult RunShaft(const ShaftInput& in)
 {
     ShaftResult r;
-    r.Torque = in.Torque;
-    const double T = in.Torque;
+    // T = 9550 P / n, N.m from kW and r/min, stored as the typed torque is.
+    const bool fromPower = in.Load == ShaftLoad::PowerAndSpeed;
+    r.Torque = fromPower ? Store(Div(Test(9550 * double{in.Power}), in.Speed)) : in.Torque;
+    const double T = r.Torque;
     const double M = in.BendingMoment;
     const double alpha = in.Alpha;
     const double third = 1.0 / 3.0;
     const bool torsion = in.Basis == ShaftBasis::TorsionOnly;
     if (in.Mode == ShaftMode::Estimate) {
         r.Outcome = ShaftOutcome::DiameterEstimated;
-        if (torsion) {
+        if (torsion && in.EstimateBy == ShaftEstimateBy::Coefficient) {
+            // d = A0 (P / n)^(1/3), with T / 9550 for P / n where T is typed.
+            r.EstimateCube = fromPower ? Div(in.Power, in.Speed) : Div(T, 9550);
+            r.OuterDiameter = Store(Test(in.A0 * Pow(r.EstimateCube, third)));
+        } else if (torsion) {
             r.EstimateCube = Div(Div(Test(T * 5), in.AllowTorsion), 1000000);
             r.OuterDiameter = Store(Test(Pow(r.EstimateCube, third) * 1000));
         } else {

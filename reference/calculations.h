@@ -7,10 +7,8 @@
 // whole result record the core gives, intermediates included, or raises the
 // fault the core raises as CalcError.
 //
-// The inputs covered are those of the design formulas themselves: a typed
-// torque, the estimate by the allowable stress, and the built-in table's or
-// the user's allowables. The handbook's allowables, torque from power and
-// speed and the estimate by A0 are not.
+// The handbook's allowables are not covered: the built-in table's or the
+// user's are taken.
 
 #include "core/calcerror.h"
 #include "core/key.h"
