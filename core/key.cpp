@@ -104,7 +104,9 @@ std::string KeyHandbookRefusal(const KeyInput& input)
     return "[σp] 取值须在 " + FormatPlain(line->Range.Lowest) + "~" + FormatPlain(line->Range.Highest) + " MPa 之内!";
 }
 
-KeyResult RunKeyCheck(const KeyInput& input)
+// Starts on a cache line: a calculation this short otherwise runs up to 1.5
+// times as long or not depending on where the linker happens to place it.
+[[gnu::aligned(64)]] KeyResult RunKeyCheck(const KeyInput& input)
 {
     KeyResult result;
     if (input.Form == KeyForm::Tangential && !(input.FaceWidth > input.Chamfer)) {

@@ -123,7 +123,9 @@ float TorqueOf(const ShaftInput& in)
                   [&] { return StoreSingle(CheckedDivide(Checked(TorquePerPowerOverSpeed * in.Power), in.Speed)); });
 }
 
-ShaftResult RunShaftCalc(const ShaftInput& input)
+// Starts on a cache line: a calculation this short otherwise runs up to 1.5
+// times as long or not depending on where the linker happens to place it.
+[[gnu::aligned(64)]] ShaftResult RunShaftCalc(const ShaftInput& input)
 {
     const auto calculate = [](const ShaftInput& in) {
         ShaftResult result = in.Mode == ShaftMode::Estimate ? Estimate(in) : Check(in);

@@ -72,7 +72,9 @@ std::string SplineHandbookRefusal(const SplineInput& input)
     return "[σp] 取值须在 " + FormatPlain(line->Range.Lowest) + "~" + FormatPlain(line->Range.Highest) + " MPa 之内!";
 }
 
-SplineResult RunSplineCheck(const SplineInput& input)
+// Starts on a cache line: a calculation this short otherwise runs up to 1.5
+// times as long or not depending on where the linker happens to place it.
+[[gnu::aligned(64)]] SplineResult RunSplineCheck(const SplineInput& input)
 {
     SplineResult result;
     ToothGeometry geometry;

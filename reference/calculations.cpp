@@ -78,7 +78,9 @@ constexpr std::array<int, 10> KeyTable{0, 250, 200, 100, 50, 40, 30, 125, 100, 6
 
 }  // namespace
 
-SplineResult RunSpline(const SplineInput& in)
+// Each calculation starts on a cache line, as the core's do, so that the
+// benchmark compares the two wherever the linker places them.
+[[gnu::aligned(64)]] SplineResult RunSpline(const SplineInput& in)
 {
     SplineResult r;
     const double z = static_cast<float>(in.TeethCount);
@@ -120,7 +122,7 @@ SplineResult RunSpline(const SplineInput& in)
     return r;
 }
 
-KeyResult RunKey(const KeyInput& in)
+[[gnu::aligned(64)]] KeyResult RunKey(const KeyInput& in)
 {
     KeyResult r;
     const double T = in.Torque;
@@ -162,7 +164,7 @@ KeyResult RunKey(const KeyInput& in)
     return r;
 }
 
-ShaftResult RunShaft(const ShaftInput& in)
+[[gnu::aligned(64)]] ShaftResult RunShaft(const ShaftInput& in)
 {
     ShaftResult r;
     // T = 9550 P / n, N.m from kW and r/min, stored as the typed torque is.
