@@ -39,39 +39,40 @@ double FrictionArea(const InterferenceInput& in)
 
 void LeastSide(const InterferenceInput& in, InterferenceResult& r)
 {
-    {
-        const CalcStep step("TransmittedForce");
+    InStep("TransmittedForce", [&] {
         const double tangential = CheckedDivide(Checked(2000.0 * in.Torque), in.FitDiameter);
         r.TransmittedForce = Checked(std::sqrt(Checked(Square(in.AxialForce) + Square(tangential))));
-    }
-    double pressure = 0;
-    {
-        const CalcStep step("LeastPressure");
-        pressure = CheckedDivide(r.TransmittedForce, FrictionArea(in));
-        r.LeastPressure = StoreSingle(pressure);
-    }
+    });
+    const double pressure = InStep("LeastPressure", [&] {
+        const double least = CheckedDivide(r.TransmittedForce, FrictionArea(in));
+        r.LeastPressure = StoreSingle(least);
+        return least;
+    });
     r.HubRatio = CheckedDivide(in.FitDiameter, in.HubDiameter);
     r.ShaftRatio = CheckedDivide(in.ShaftBore, in.FitDiameter);
     r.HubFactor = Checked(CylinderFactor(r.HubRatio) + in.HubPoisson);
     r.ShaftFactor = Checked(CylinderFactor(r.ShaftRatio) - in.ShaftPoisson);
-    const CalcStep step("LeastInterference");
-    r.LeastEffective = Checked(pressure * Compliance(in, r));
-    if (in.Assembly == InterferenceAssembly::PressIn)
-        r.RoughnessAllowance = Checked(2.0 * Checked(Checked(1.6 * in.HubRoughness) + Checked(1.6 * in.ShaftRoughness)));
-    r.LeastInterference = StoreSingle(Checked(r.LeastEffective + r.RoughnessAllowance));
+    InStep("LeastInterference", [&] {
+        r.LeastEffective = Checked(pressure * Compliance(in, r));
+        if (in.Assembly == InterferenceAssembly::PressIn)
+            r.RoughnessAllowance =
+                Checked(2.0 * Checked(Checked(1.6 * in.HubRoughness) + Checked(1.6 * in.ShaftRoughness)));
+        r.LeastInterference = StoreSingle(Checked(r.LeastEffective + r.RoughnessAllowance));
+    });
 }
 
 void GreatestSide(const InterferenceInput& in, InterferenceResult& r)
 {
-    const CalcStep step("GreatestInterference");
-    const double qa2 = Square(r.HubRatio);
-    r.HubYieldFactor = CheckedDivide(1.0 - qa2, std::sqrt(3.0 + Square(qa2)));
-    r.ShaftYieldFactor = (1.0 - Square(r.ShaftRatio)) / 2.0;
-    r.HubPressureLimit = Checked(r.HubYieldFactor * in.HubYield);
-    r.ShaftPressureLimit = Checked(r.ShaftYieldFactor * in.ShaftYield);
-    const double pressure = std::fmin(r.HubPressureLimit, r.ShaftPressureLimit);
-    r.GreatestPressure = StoreSingle(pressure);
-    r.GreatestInterference = StoreSingle(Checked(pressure * Compliance(in, r)));
+    InStep("GreatestInterference", [&] {
+        const double qa2 = Square(r.HubRatio);
+        r.HubYieldFactor = CheckedDivide(1.0 - qa2, std::sqrt(3.0 + Square(qa2)));
+        r.ShaftYieldFactor = (1.0 - Square(r.ShaftRatio)) / 2.0;
+        r.HubPressureLimit = Checked(r.HubYieldFactor * in.HubYield);
+        r.ShaftPressureLimit = Checked(r.ShaftYieldFactor * in.ShaftYield);
+        const double pressure = std::fmin(r.HubPressureLimit, r.ShaftPressureLimit);
+        r.GreatestPressure = StoreSingle(pressure);
+        r.GreatestInterference = StoreSingle(Checked(pressure * Compliance(in, r)));
+    });
 }
 
 // As the page shows them: the fit's whole micrometres against the singles.
@@ -91,21 +92,20 @@ void ChooseFits(const InterferenceInput& in, InterferenceResult& r)
 
 void Assemble(const InterferenceInput& in, InterferenceResult& r)
 {
-    double pressure = 0;
-    {
-        const CalcStep step("FitPressure");
-        pressure = CheckedDivide(r.Fit.Greatest, Compliance(in, r));
-        r.FitPressure = StoreSingle(pressure);
-    }
+    const double pressure = InStep("FitPressure", [&] {
+        const double fit = CheckedDivide(r.Fit.Greatest, Compliance(in, r));
+        r.FitPressure = StoreSingle(fit);
+        return fit;
+    });
     if (in.Assembly == InterferenceAssembly::PressIn) {
-        const CalcStep step("PressForce");
-        r.PressForce = StoreSingle(Checked(FrictionArea(in) * pressure));
+        InStep("PressForce", [&] { r.PressForce = StoreSingle(Checked(FrictionArea(in) * pressure)); });
         return;
     }
-    const CalcStep step("ShrinkTemperature");
-    const double opening = Checked(r.Fit.Greatest / 1000.0 + in.AssemblyClearance);
-    const double growth = Checked(Checked(in.HubExpansion * 1e-6) * in.FitDiameter);
-    r.ShrinkTemperature = StoreSingle(Checked(CheckedDivide(opening, growth) + in.RoomTemperature));
+    InStep("ShrinkTemperature", [&] {
+        const double opening = Checked(r.Fit.Greatest / 1000.0 + in.AssemblyClearance);
+        const double growth = Checked(Checked(in.HubExpansion * 1e-6) * in.FitDiameter);
+        r.ShrinkTemperature = StoreSingle(Checked(CheckedDivide(opening, growth) + in.RoomTemperature));
+    });
 }
 
 }  // namespace
