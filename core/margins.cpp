@@ -61,7 +61,6 @@ JointMargin Combined(const JointMargin& crush, const JointMargin& shear)
 
 JointMargin SplineMargins(const SplineInput& input, const SplineResult& result)
 {
-    const CalcStep step("Margins");
     if (result.Outcome != SplineOutcome::Computed)
         return {};
     return MarginOf(result.CrushStress, result.AllowCrush, 2000.0, result.CrushDenominator, input.Torque,
@@ -70,7 +69,6 @@ JointMargin SplineMargins(const SplineInput& input, const SplineResult& result)
 
 KeyMargins KeyJointMargins(const KeyInput& input, const KeyResult& result)
 {
-    const CalcStep step("Margins");
     KeyMargins margins;
     if (result.Outcome != KeyOutcome::Computed)
         return margins;
@@ -92,7 +90,6 @@ KeyMargins KeyJointMargins(const KeyInput& input, const KeyResult& result)
 
 ShaftMargins ShaftCheckMargins(const ShaftInput& input, const ShaftResult& result)
 {
-    const CalcStep step("Margins");
     ShaftMargins margins;
     if (result.Outcome != ShaftOutcome::StressComputed)
         return margins;

@@ -3,7 +3,8 @@
 
     check_layers.py --source DIR [--qt-widgets-headers DIR]
 
-The layers, lowest first: core (pure C++, no Qt); the built-in faces' seam
+The layers, lowest first: core and files (the operating system's file calls),
+both pure C++ without Qt; the built-in faces' seam
 (fonts/faceinstall.*) and report (Qt Gui); jobs (pure C++, the tables'
 calculations that the command-line tool and the window share); cli (Qt Gui,
 through report); then the window: fonts/ownfonts.* and printing, then ui, which may use both (Qt
@@ -27,6 +28,9 @@ PARTS = [
     ("fonts/faceinstall", "faces"),
     ("fonts/", "windowfonts"),
     ("core/", "core"),
+    # A calculation's own folder sits on core, without Qt, as core does.
+    ("calculations/", "core"),
+    ("files/", "files"),
     ("report/", "report"),
     ("jobs/", "jobs"),
     ("cli/", "cli"),
@@ -38,14 +42,15 @@ PARTS = [
 # What each part may include, and whether it may use Qt and Qt Widgets.
 RULES = {
     "core": ({"core"}, False, False),
+    "files": ({"files"}, False, False),
     "faces": ({"faces"}, True, False),
-    "report": ({"core", "faces", "report"}, True, False),
+    "report": ({"core", "files", "faces", "report"}, True, False),
     "jobs": ({"core", "jobs"}, False, False),
-    "cli": ({"core", "report", "jobs", "cli"}, True, False),
+    "cli": ({"core", "files", "report", "jobs", "cli"}, True, False),
     "printing": ({"printing"}, True, True),
     "windowfonts": ({"faces", "windowfonts"}, True, True),
-    "ui": ({"core", "report", "jobs", "windowfonts", "printing", "ui"}, True, True),
-    "app": ({"core", "report", "faces", "jobs", "windowfonts", "printing", "ui", "app"}, True, True),
+    "ui": ({"core", "files", "report", "jobs", "windowfonts", "printing", "ui"}, True, True),
+    "app": ({"core", "files", "report", "faces", "jobs", "windowfonts", "printing", "ui", "app"}, True, True),
 }
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.MULTILINE)

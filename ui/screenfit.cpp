@@ -20,7 +20,7 @@ constexpr int TightSpacing = 2;
 
 }  // namespace
 
-ScreenFit::ScreenFit(QWidget* window, QBoxLayout* windowLayout, SSTab* tabs, std::array<CalculationPage*, 3> pages,
+ScreenFit::ScreenFit(QWidget* window, QBoxLayout* windowLayout, SSTab* tabs, std::array<CalculationPage*, 4> pages,
                      std::function<void()> reordered)
     : m_window(window), m_windowLayout(windowLayout), m_tabs(tabs), m_pages(pages), m_reordered(std::move(reordered))
 {

@@ -21,7 +21,7 @@ class SSTab;
 // fits; else beside them with less room between their rows, where that
 // fits; else, the last resort, the pages stacked (and tight) scroll in an
 // area as large as the room leaves them, between the window's title and
-// its buttons. All three pages go the same way, so the tab control keeps one
+// its buttons. All four pages go the same way, so the tab control keeps one
 // size for them all. A window only goes on to a later way, never back, so
 // that a frame reported late cannot make it flip between two.
 class ScreenFit {
@@ -31,7 +31,7 @@ public:
     // pagesLayout holds tabs among the window's other parts; reordered is
     // called when the tabs have been moved into the scroll area, for the
     // window to restate its keyboard order.
-    ScreenFit(QWidget* window, QBoxLayout* windowLayout, SSTab* tabs, std::array<CalculationPage*, 3> pages,
+    ScreenFit(QWidget* window, QBoxLayout* windowLayout, SSTab* tabs, std::array<CalculationPage*, 4> pages,
               std::function<void()> reordered);
 
     void fit(const QSize& room);
@@ -46,7 +46,7 @@ private:
     QWidget* m_window;
     QBoxLayout* m_windowLayout;
     SSTab* m_tabs;
-    std::array<CalculationPage*, 3> m_pages;
+    std::array<CalculationPage*, 4> m_pages;
     std::function<void()> m_reordered;
     QPointer<QScrollArea> m_scroll;
     Arrangement m_arrangement = Arrangement::Stacked;

@@ -182,17 +182,26 @@ private slots:
 void WindowFitTest::windowLiesWithinTheScreen_data()
 {
     QTest::addColumn<int>("page");
-    QTest::newRow("spline") << 0;
-    QTest::newRow("key") << 1;
-    QTest::newRow("shaft") << 2;
+    QTest::addColumn<QStringList>("clicks");  // options that show other fields or texts
+    QTest::newRow("spline") << 0 << QStringList();
+    QTest::newRow("key") << 1 << QStringList();
+    QTest::newRow("key, tangential, own allowables") << 1 << QStringList{"Option12", "Check2", "CheckHandbook"};
+    QTest::newRow("shaft") << 2 << QStringList();
+    QTest::newRow("shaft, A0 by material") << 2 << QStringList{"CheckShaftHandbook"};
+    QTest::newRow("shaft, check, hollow") << 2 << QStringList{"Option24", "Option26", "Option28"};
+    QTest::newRow("interference") << 3 << QStringList();
+    QTest::newRow("interference, shrunk on") << 3 << QStringList{"OptionIfShrink"};
 }
 
 void WindowFitTest::windowLiesWithinTheScreen()
 {
     QFETCH(int, page);
+    QFETCH(QStringList, clicks);
     FormDriver d;
     QTRY_VERIFY_WITH_TIMEOUT(d.form().isSettled(), 5000);
     d.clickTab(page);
+    for (const QString& name : clicks)
+        d.click(name.toLatin1().constData());
     const QRect available = d.form().screen()->availableGeometry();
     const QRect frame = FrameOnScreen(&d.form());
     QVERIFY2(available.contains(frame),
@@ -208,10 +217,11 @@ void WindowFitTest::pagesAreArrangedForTheScreen()
         QSKIP("no arrangement named for this screen");
     FormDriver d;
     QTRY_VERIFY_WITH_TIMEOUT(d.form().isSettled(), 5000);
-    // Each page's inputs and its results group; all three pages alike.
-    const std::pair<const char*, const char*> parts[] = {{"Frame6", "Frame9"}, {"Frame8", "Frame13"}, {"Frame16", "Frame19"}};
+    // Each page's inputs and its results group; all four pages alike.
+    const std::pair<const char*, const char*> parts[] = {{"Frame6", "Frame9"}, {"Frame8", "Frame13"}, {"Frame16", "Frame19"},
+                                                         {"FrameIfParameters", "FrameIfResults"}};
     const QSize size = d.form().size();
-    for (int page = 0; page < 3; ++page) {
+    for (int page = 0; page < 4; ++page) {
         d.clickTab(page);
         d.settle();
         // One size for every page, whichever is in front.
@@ -241,6 +251,7 @@ void WindowFitTest::scrolledPagesShowTheFocusedControl_data()
     QTest::newRow("spline, first field") << 0 << "Text1";
     QTest::newRow("key, result") << 1 << "Text18";
     QTest::newRow("shaft, result") << 2 << "Text24";
+    QTest::newRow("interference, result") << 3 << "IfSuitableFits";
 }
 
 // Where the pages scroll, a control the keyboard reaches comes into view.
@@ -257,6 +268,9 @@ void WindowFitTest::scrolledPagesShowTheFocusedControl()
     // From the far end of the pages, so that the control has to come into view.
     scroll->verticalScrollBar()->setValue(control == QLatin1String("Text1") ? scroll->verticalScrollBar()->maximum() : 0);
     QWidget* target = d.find(control.toLatin1());
+    // The control may hold the focus already, as the page's first field does.
+    if (QWidget* focused = QApplication::focusWidget())
+        focused->clearFocus();
     target->setFocus(Qt::TabFocusReason);
     const auto shown = [&] {
         const QRect where(target->mapTo(scroll->viewport(), QPoint()), target->size());
