@@ -479,6 +479,10 @@ void FormJian::setVisible(bool visible)
 
 void FormJian::fitToScreen(const QMargins& frame)
 {
+    // An offscreen screen is no screen a user sees: there the window keeps
+    // its own layout, size and keyboard order, whatever that screen's size.
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        return;
     if (const QScreen* screen = this->screen())
         m_fit->fit(screen->availableGeometry().size().shrunkBy(frame));
 }
