@@ -6,9 +6,9 @@
 // at the same steps, one function per case and no helpers. Each takes the
 // core's input record of its form and gives the core's result record.
 
-#include "core/key.h"
-#include "core/shaft.h"
-#include "core/spline.h"
+#include "calculations/key/key.h"
+#include "calculations/shaft/shaft.h"
+#include "calculations/spline/spline.h"
 
 #include <string>
 

@@ -7,9 +7,9 @@
 // not heat-treated): nothing is divided by it, the margin says it is not
 // permitted. A ratio whose divisor is 0 is infinite and is left empty.
 
-#include "key.h"
-#include "shaft.h"
-#include "spline.h"
+#include "calculations/key/key.h"
+#include "calculations/shaft/shaft.h"
+#include "calculations/spline/spline.h"
 
 #include <optional>
 

@@ -6,10 +6,10 @@
 // every number is already written as the sheet shows it, so the window, the PDF
 // and the command-line tool all print the same sheet.
 
-#include "key.h"
-#include "shaft.h"
+#include "calculations/key/key.h"
+#include "calculations/shaft/shaft.h"
 #include "sheetdrawingdata.h"
-#include "spline.h"
+#include "calculations/spline/spline.h"
 #include "titleblock.h"
 
 #include <map>

@@ -5,9 +5,9 @@
 // against its shaft as b is against d, a hollow shaft's bore as d against D.
 // A ratio is 0 where the run gives none (or none that can be drawn).
 
-#include "key.h"
-#include "shaft.h"
-#include "spline.h"
+#include "calculations/key/key.h"
+#include "calculations/shaft/shaft.h"
+#include "calculations/spline/spline.h"
 
 namespace kestrova {
 

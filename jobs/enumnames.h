@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/key.h"
+#include "calculations/key/key.h"
 #include "core/margins.h"
-#include "core/shaft.h"
-#include "core/spline.h"
+#include "calculations/shaft/shaft.h"
+#include "calculations/spline/spline.h"
 
 namespace kestrova::cli {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/fieldrules.h"
+#include "calculations/fieldrules.h"
 
 #include <QHash>
 #include <QList>

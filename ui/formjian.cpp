@@ -5,7 +5,7 @@
 #include "enterkey.h"
 #include "fieldedit.h"
 #include "fieldguard.h"
-#include "core/fieldrules.h"
+#include "calculations/fieldrules.h"
 #include "keypage.h"
 #include "messages.h"
 #include "pagefiles.h"

@@ -10,7 +10,7 @@
 #include "readablecolour.h"
 #include "standardkeydialog.h"
 
-#include "core/keydescription.h"
+#include "calculations/key/keydescription.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "calculationpage.h"
-#include "core/key.h"
+#include "calculations/key/key.h"
 #include "sheetrun.h"
 
 #include <QList>

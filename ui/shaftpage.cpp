@@ -11,7 +11,7 @@
 #include "readablecolour.h"
 #include "standarddiameterdialog.h"
 
-#include "core/shaftdescription.h"
+#include "calculations/shaft/shaftdescription.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>

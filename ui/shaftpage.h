@@ -1,7 +1,7 @@
 #pragma once
 
 #include "calculationpage.h"
-#include "core/shaft.h"
+#include "calculations/shaft/shaft.h"
 #include "sheetrun.h"
 
 #include <QList>

@@ -10,7 +10,7 @@
 #include "readablecolour.h"
 #include "standardsplinedialog.h"
 
-#include "core/splinedescription.h"
+#include "calculations/spline/splinedescription.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "calculationpage.h"
-#include "core/spline.h"
+#include "calculations/spline/spline.h"
 #include "sheetrun.h"
 
 #include <QList>

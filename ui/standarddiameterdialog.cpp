@@ -10,9 +10,9 @@
 #include "sessionsheets.h"
 
 #include "core/calcerror.h"
-#include "core/shaftdescription.h"
+#include "calculations/shaft/shaftdescription.h"
 #include "core/standards/preferrednumbers.h"
-#include "core/standards/shaftdiametersheet.h"
+#include "calculations/shaft/shaftdiametersheet.h"
 
 #include <QButtonGroup>
 #include <QDialog>

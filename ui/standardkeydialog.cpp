@@ -10,8 +10,8 @@
 #include "sessionsheets.h"
 
 #include "core/calcerror.h"
-#include "core/keydescription.h"
-#include "core/standards/keyproposalsheet.h"
+#include "calculations/key/keydescription.h"
+#include "calculations/key/keyproposalsheet.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>

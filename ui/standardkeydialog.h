@@ -7,7 +7,7 @@
 // check is exactly the one the user would start. 取消 changes nothing.
 
 #include "core/sheet.h"
-#include "core/standards/keyproposal.h"
+#include "calculations/key/keyproposal.h"
 
 #include <QDialog>
 

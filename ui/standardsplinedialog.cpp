@@ -10,8 +10,8 @@
 #include "sessionsheets.h"
 
 #include "core/calcerror.h"
-#include "core/splinedescription.h"
-#include "core/standards/splineproposalsheet.h"
+#include "calculations/spline/splinedescription.h"
+#include "calculations/spline/splineproposalsheet.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>

@@ -9,7 +9,7 @@
 // check through the window's check button; 取消 changes nothing.
 
 #include "core/sheet.h"
-#include "core/standards/splineproposal.h"
+#include "calculations/spline/splineproposal.h"
 
 #include <QDialog>
 

@@ -1,8 +1,8 @@
-#include "core/calculations.h"
+#include "calculations/list.h"
 
-#include "core/key.h"
+#include "calculations/key/key.h"
 #include "core/numbers.h"
-#include "core/spline.h"
+#include "calculations/spline/spline.h"
 
 #include <gtest/gtest.h>
 

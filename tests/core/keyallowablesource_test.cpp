@@ -2,7 +2,7 @@
 // handbook's line by the hub's material with a value within its range, or
 // the user's own; and what the sheet says of each.
 
-#include "core/key.h"
+#include "calculations/key/key.h"
 #include "core/sheet.h"
 
 #include "workedexamples.h"

@@ -6,9 +6,9 @@
 #include "programstart.h"
 
 #include "core/description.h"
-#include "core/keydescription.h"
-#include "core/shaftdescription.h"
-#include "core/splinedescription.h"
+#include "calculations/key/keydescription.h"
+#include "calculations/shaft/shaftdescription.h"
+#include "calculations/spline/splinedescription.h"
 #include "jobs/jobdefinition.h"
 #include "jobs/tablerun.h"
 #include "ui/pagefields.h"

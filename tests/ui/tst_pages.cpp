@@ -3,8 +3,8 @@
 #include "formdriver.h"
 #include "programstart.h"
 
-#include "core/calculations.h"
-#include "core/key.h"
+#include "calculations/list.h"
+#include "calculations/key/key.h"
 #include "ui/sstab.h"
 
 #include <QAbstractButton>

@@ -9,7 +9,7 @@
 
 #include "core/fieldrule.h"
 #include "core/numbers.h"
-#include "core/fieldrules.h"
+#include "calculations/fieldrules.h"
 
 #include <QAbstractButton>
 #include <QElapsedTimer>

@@ -4,7 +4,7 @@
 #include "formdriver.h"
 #include "programstart.h"
 
-#include "core/fieldrules.h"
+#include "calculations/fieldrules.h"
 #include "ui/pageio.h"
 #include "ui/sstab.h"
 
