@@ -5,10 +5,6 @@
 // against its shaft as b is against d, a hollow shaft's bore as d against D.
 // A ratio is 0 where the run gives none (or none that can be drawn).
 
-#include "calculations/key/key.h"
-#include "calculations/shaft/shaft.h"
-#include "calculations/spline/spline.h"
-
 namespace kestrova {
 
 struct SheetDrawingData {
@@ -17,8 +13,8 @@ struct SheetDrawingData {
     double BoreRatio = 0;      // d / D of a hollow shaft
 };
 
-SheetDrawingData SplineDrawingData(const SplineInput& input) noexcept;
-SheetDrawingData KeyDrawingData(const KeyInput& input) noexcept;
-SheetDrawingData ShaftDrawingData(const ShaftInput& input) noexcept;
+// part / whole where both are finite and the part is a proper fraction of
+// the whole; 0 otherwise.
+double DrawingRatio(float part, float whole) noexcept;
 
 }  // namespace kestrova

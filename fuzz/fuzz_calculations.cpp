@@ -22,13 +22,13 @@
 // different faults can be pending in the same expression, and which of them
 // is raised first does not matter.
 
-#include "calculations/key/key.h"
+#include "calculations/key/keysheet.h"
 #include "core/numbers.h"
 #include "core/portablepow.h"
-#include "calculations/shaft/shaft.h"
+#include "calculations/shaft/shaftsheet.h"
 #include "core/sheet.h"
 #include "core/sheettext.h"
-#include "calculations/spline/spline.h"
+#include "calculations/spline/splinesheet.h"
 
 #include <array>
 #include <cfloat>

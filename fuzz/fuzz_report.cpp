@@ -19,6 +19,9 @@
 #include "calculations/spline/splinedescription.h"
 #include "report/sheethtml.h"
 #include "report/sheetpdf.h"
+#include "calculations/spline/splinesheet.h"
+#include "calculations/key/keysheet.h"
+#include "calculations/shaft/shaftsheet.h"
 
 #include <QBuffer>
 #include <QGuiApplication>

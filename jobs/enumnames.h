@@ -1,7 +1,7 @@
 #pragma once
 
 #include "calculations/key/key.h"
-#include "core/margins.h"
+#include "calculations/key/keymargins.h"
 #include "calculations/shaft/shaft.h"
 #include "calculations/spline/spline.h"
 

@@ -3,9 +3,12 @@
 
     check_layers.py --source DIR [--qt-widgets-headers DIR]
 
-The layers, lowest first: core (pure C++, no Qt); the built-in faces' seam
-(fonts/faceinstall.*) and report (Qt Gui); jobs (pure C++, the tables'
-calculations that the command-line tool and the window share); cli (Qt Gui,
+The layers, lowest first: core (pure C++, no Qt, what every calculation
+shares); calculations (pure C++, one folder each: formulas, description,
+sheet, tables, proposal); the built-in faces' seam (fonts/faceinstall.*) and
+report (Qt Gui); jobs (pure C++, the tables' calculations that the
+command-line tool and the window share, a calculation's own job in its
+folder: calculations/<name>/<...>job.cpp); cli (Qt Gui,
 through report); then the window: fonts/ownfonts.* and printing, then ui, which may use both (Qt
 Widgets); app (the program's main(), may use all). Each rule lists the folders a folder's sources may
 include from, and which Qt modules they may use. A quoted include is taken
@@ -27,6 +30,7 @@ PARTS = [
     ("fonts/faceinstall", "faces"),
     ("fonts/", "windowfonts"),
     ("core/", "core"),
+    ("calculations/", "calculations"),
     ("report/", "report"),
     ("jobs/", "jobs"),
     ("cli/", "cli"),
@@ -38,21 +42,29 @@ PARTS = [
 # What each part may include, and whether it may use Qt and Qt Widgets.
 RULES = {
     "core": ({"core"}, False, False),
+    "calculations": ({"core", "calculations"}, False, False),
     "faces": ({"faces"}, True, False),
-    "report": ({"core", "faces", "report"}, True, False),
-    "jobs": ({"core", "jobs"}, False, False),
-    "cli": ({"core", "report", "jobs", "cli"}, True, False),
+    "report": ({"core", "calculations", "faces", "report"}, True, False),
+    "jobs": ({"core", "calculations", "jobs"}, False, False),
+    "cli": ({"core", "calculations", "report", "jobs", "cli"}, True, False),
     "printing": ({"printing"}, True, True),
     "windowfonts": ({"faces", "windowfonts"}, True, True),
-    "ui": ({"core", "report", "jobs", "windowfonts", "printing", "ui"}, True, True),
-    "app": ({"core", "report", "faces", "jobs", "windowfonts", "printing", "ui", "app"}, True, True),
+    "ui": ({"core", "calculations", "report", "jobs", "windowfonts", "printing", "ui"}, True, True),
+    "app": ({"core", "calculations", "report", "faces", "jobs", "windowfonts", "printing", "ui", "app"}, True, True),
 }
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.MULTILINE)
 SOURCE_SUFFIXES = (".cpp", ".h")
 
 
+# A calculation's job of the command-line tool sits in the calculation's
+# folder, and in the jobs' layer.
+CALCULATION_JOB = re.compile(r"calculations/[^/]+/[^/]*job\.cpp$")
+
+
 def part_of(path):
+    if CALCULATION_JOB.match(path):
+        return "jobs"
     for prefix, part in PARTS:
         if path.startswith(prefix):
             return part

@@ -1,6 +1,7 @@
 #include "keypage.h"
 
 #include "adoptedpart.h"
+#include "calculations/key/keysheet.h"
 #include "describedcontrols.h"
 #include "fieldedit.h"
 #include "formstate.h"

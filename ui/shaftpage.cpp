@@ -1,5 +1,6 @@
 #include "shaftpage.h"
 
+#include "calculations/shaft/shaftsheet.h"
 #include "commandcaptions.h"
 #include "adoptedpart.h"
 #include "describedcontrols.h"

@@ -1,6 +1,7 @@
 #include "splinepage.h"
 
 #include "adoptedpart.h"
+#include "calculations/spline/splinesheet.h"
 #include "describedcontrols.h"
 #include "fieldedit.h"
 #include "formstate.h"

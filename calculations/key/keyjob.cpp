@@ -4,10 +4,11 @@
 #include "jobs/jobdefinition.h"
 #include "jobs/jobrow.h"
 #include "jobs/rowchecker.h"
+#include "keysheet.h"
 
 #include "key.h"
 #include "keydescription.h"
-#include "core/margins.h"
+#include "keymargins.h"
 #include "core/sheet.h"
 #include "core/sheetnumbers.h"
 

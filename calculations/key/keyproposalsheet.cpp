@@ -3,6 +3,7 @@
 #include "core/numbers.h"
 #include "core/sheetnumbers.h"
 #include "core/sheetparts.h"
+#include "keysheet.h"
 
 #include <cmath>
 #include <string>

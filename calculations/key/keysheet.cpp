@@ -1,6 +1,6 @@
-#include "core/sheet.h"
+#include "keysheet.h"
 
-#include "core/margins.h"
+#include "keymargins.h"
 #include "core/sheetnumbers.h"
 #include "core/sheetparts.h"
 
@@ -11,6 +11,14 @@
 namespace kestrova {
 
 namespace {
+
+// What the drawing takes from the run.
+SheetDrawingData KeyDrawingData(const KeyInput& input) noexcept
+{
+    SheetDrawingData data;
+    data.WidthRatio = DrawingRatio(input.KeyWidth, input.ShaftDiameter);
+    return data;
+}
 
 const char* FormCaption(KeyForm form)
 {

@@ -4,6 +4,7 @@
 #include "core/sheetnumbers.h"
 #include "core/sheetparts.h"
 #include "core/standards/preferrednumbers.h"
+#include "shaftsheet.h"
 
 #include <algorithm>
 #include <string>

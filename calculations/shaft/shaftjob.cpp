@@ -4,8 +4,9 @@
 #include "jobs/jobdefinition.h"
 #include "jobs/jobrow.h"
 #include "jobs/rowchecker.h"
+#include "shaftsheet.h"
 
-#include "core/margins.h"
+#include "shaftmargins.h"
 #include "shaft.h"
 #include "shaftdescription.h"
 #include "core/sheet.h"

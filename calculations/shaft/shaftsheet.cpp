@@ -1,7 +1,7 @@
-#include "core/sheet.h"
+#include "shaftsheet.h"
 
 #include "core/calcerror.h"
-#include "core/margins.h"
+#include "shaftmargins.h"
 #include "core/numbers.h"
 #include "core/portablepow.h"
 #include "core/sheetnumbers.h"
@@ -16,6 +16,14 @@
 namespace kestrova {
 
 namespace {
+
+// What the drawing takes from the run.
+SheetDrawingData ShaftDrawingData(const ShaftInput& input) noexcept
+{
+    SheetDrawingData data;
+    data.BoreRatio = DrawingRatio(input.InnerDiameter, input.OuterDiameter);
+    return data;
+}
 
 // π as the calculation writes it.
 constexpr double Pi = 3.14159265358979;

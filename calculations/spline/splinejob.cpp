@@ -4,8 +4,9 @@
 #include "jobs/jobdefinition.h"
 #include "jobs/jobrow.h"
 #include "jobs/rowchecker.h"
+#include "splinesheet.h"
 
-#include "core/margins.h"
+#include "splinemargins.h"
 #include "core/sheet.h"
 #include "core/sheetnumbers.h"
 #include "spline.h"

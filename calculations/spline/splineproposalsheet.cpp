@@ -2,6 +2,7 @@
 
 #include "core/sheetnumbers.h"
 #include "core/sheetparts.h"
+#include "splinesheet.h"
 
 #include <string>
 

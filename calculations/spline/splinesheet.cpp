@@ -1,6 +1,6 @@
-#include "core/sheet.h"
+#include "splinesheet.h"
 
-#include "core/margins.h"
+#include "splinemargins.h"
 #include "core/sheetnumbers.h"
 #include "core/sheetparts.h"
 
@@ -11,6 +11,13 @@
 namespace kestrova {
 
 namespace {
+
+// What the drawing takes from the run.
+SheetDrawingData SplineDrawingData(const SplineInput& input) noexcept
+{
+    // A count the calculation refuses (zero or negative) is drawn as no teeth.
+    return SheetDrawingData{input.TeethCount > 0 ? int{input.TeethCount} : 0};
+}
 
 struct Caption {
     std::int16_t Selector;

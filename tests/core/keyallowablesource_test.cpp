@@ -4,6 +4,7 @@
 
 #include "calculations/key/key.h"
 #include "core/sheet.h"
+#include "calculations/key/keysheet.h"
 
 #include "workedexamples.h"
 

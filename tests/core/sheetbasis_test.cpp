@@ -6,6 +6,9 @@
 #include "calculations/shaft/shaft.h"
 #include "core/sheet.h"
 #include "calculations/spline/spline.h"
+#include "calculations/spline/splinesheet.h"
+#include "calculations/key/keysheet.h"
+#include "calculations/shaft/shaftsheet.h"
 
 #include "workedexamples.h"
 

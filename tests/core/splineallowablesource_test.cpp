@@ -3,6 +3,7 @@
 
 #include "core/sheet.h"
 #include "calculations/spline/spline.h"
+#include "calculations/spline/splinesheet.h"
 
 #include "workedexamples.h"
 

@@ -6,6 +6,7 @@
 #include "calculations/spline/involutetable.h"
 #include "calculations/spline/splineproposal.h"
 #include "calculations/spline/splineproposalsheet.h"
+#include "calculations/spline/splinesheet.h"
 
 #include <gtest/gtest.h>
 

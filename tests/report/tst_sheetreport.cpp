@@ -20,6 +20,9 @@
 #include "pdftext.h"
 #include "plaintext.h"
 #include "workedexamples.h"
+#include "calculations/spline/splinesheet.h"
+#include "calculations/key/keysheet.h"
+#include "calculations/shaft/shaftsheet.h"
 
 #include <QDir>
 #include <QFile>

@@ -6,6 +6,7 @@
 // whole prefix is compared by tests/windows/no_settings_test.sh, which runs
 // this suite on Windows' own dialog.
 #include "formdriver.h"
+#include "calculations/shaft/shaftsheet.h"
 
 #include "ui/programlaunch.h"
 #include "ui/shaftpage.h"

@@ -7,6 +7,7 @@
 #include "plaintext.h"
 #include "programstart.h"
 #include "workedexamples.h"
+#include "calculations/spline/splinesheet.h"
 
 #include "core/sheettext.h"
 #include "report/sheetfont.h"
