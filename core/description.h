@@ -115,6 +115,8 @@ struct CalculationDescription {
     // The controls that start disabled or read-only: the window's design,
     // not the effect of any option, so no option's steps run at start.
     ControlSteps Start;
+    // The caption of the calculation's tab in the window, UTF-8.
+    const char* Tab = nullptr;
 
     // The field of the control name or the member; nullptr for none.
     constexpr const FieldDescription* fieldNamed(std::string_view name) const

@@ -7,6 +7,7 @@
 #include "quietfiledialog.h"
 #include "sstab.h"
 
+#include "calculations/list.h"
 #include "jobs/jobdefinition.h"
 #include "jobs/pagerow.h"
 #include "jobs/usageerror.h"
@@ -34,10 +35,14 @@ namespace {
 
 const QString CsvSuffix = QStringLiteral("csv");
 
-// The job of each page, in the order of the tabs.
-std::array<const cli::JobDefinition*, 3> PageJobs()
+// The job of each page, in the order of the tabs: the check job named as
+// the page's calculation.
+std::array<const cli::JobDefinition*, Calculations.size()> PageJobs()
 {
-    return {&cli::SplineJob(), &cli::KeyJob(), &cli::ShaftJob()};
+    std::array<const cli::JobDefinition*, Calculations.size()> jobs{};
+    for (std::size_t page = 0; page < Calculations.size(); ++page)
+        jobs[page] = cli::JobNamed(Calculations[page]->Name);
+    return jobs;
 }
 
 // A field's text as a table holds it: the number with a point, whatever
@@ -158,7 +163,7 @@ QString DraggedFile(const QMimeData* data)
 
 }  // namespace
 
-PageFiles::PageFiles(QWidget* window, SSTab* tabs, const std::array<CalculationPage*, 3>& pages)
+PageFiles::PageFiles(QWidget* window, SSTab* tabs, const std::array<CalculationPage*, Calculations.size()>& pages)
     : QObject(window), m_window(window), m_tabs(tabs), m_pages(pages), m_chooseFile(FileDialogName),
       m_chooseRow(RowInDialog)
 {

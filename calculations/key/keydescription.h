@@ -105,7 +105,7 @@ inline constexpr std::array<ChoiceDescription, 6> KeyChoices{{
 
 // The key joint check: page 1.
 inline constexpr CalculationDescription KeyDescription{
-    "key", 1, KeyFields, KeyChoices, "-Text9 -Text16 -Text8 -Text19 -HubMaterial -HandbookAllow"};
+    "key", 1, KeyFields, KeyChoices, "-Text9 -Text16 -Text8 -Text19 -HubMaterial -HandbookAllow", "键"};
 
 // The input record starts with the page's selections, for code that fills
 // in only what it changes.

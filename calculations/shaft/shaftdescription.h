@@ -110,7 +110,7 @@ inline constexpr std::array<ChoiceDescription, 6> ShaftChoices{{
 
 // The shaft estimate and check: page 2.
 inline constexpr CalculationDescription ShaftDescription{
-    "shaft", 2, ShaftFields, ShaftChoices, "-Frame16 #Text24 -Text23 -Text25 -TextPower -TextSpeed -TextA0 -TextAlpha"};
+    "shaft", 2, ShaftFields, ShaftChoices, "-Frame16 #Text24 -Text23 -Text25 -TextPower -TextSpeed -TextA0 -TextAlpha", "轴"};
 
 // The input record starts with the page's selections, for code that fills
 // in only what it changes.

@@ -102,7 +102,7 @@ inline constexpr std::array<ChoiceDescription, 6> SplineChoices{{
 
 // The spline joint check: page 0.
 inline constexpr CalculationDescription SplineDescription{
-    "spline", 0, SplineFields, SplineChoices, "-Text5 -Text6 -Text15 -Text7 -SplineHandbookAllow"};
+    "spline", 0, SplineFields, SplineChoices, "-Text5 -Text6 -Text15 -Text7 -SplineHandbookAllow", "花键"};
 
 // The input record starts with the page's selections, for code that fills
 // in only what it changes.

@@ -3,6 +3,7 @@
 // without harming the rows around them, and a table that is not usable
 // stops the run with the line it fails on.
 #include "outputtable.h"
+#include "calculations/list.h"
 
 #include "jobs/jobdefinition.h"
 #include "jobs/tablerun.h"
@@ -601,6 +602,26 @@ TEST(TableHeader, AliasesAndNearMissesOfEveryJob)
             EXPECT_NE(message.find("\"" + c.Cell + "\""), std::string::npos) << message;
             EXPECT_NE(message.find(std::string("looks like ") + c.Input + ","), std::string::npos) << message;
         }
+    }
+}
+
+// Each calculation of the list has its check job, named as the calculation,
+// with a column for each of its fields and choices: the window saves and
+// opens a page through it.
+TEST(JobList, EachCalculationHasItsJob)
+{
+    for (const kestrova::CalculationDescription* calculation : kestrova::Calculations) {
+        SCOPED_TRACE(calculation->Name);
+        const JobDefinition* job = JobNamed(calculation->Name);
+        ASSERT_NE(job, nullptr);
+        const auto hasColumn = [job](std::string_view member) {
+            return std::any_of(job->Inputs.begin(), job->Inputs.end(),
+                               [member](const InputColumn& column) { return column.Name == member; });
+        };
+        for (const kestrova::FieldDescription& field : calculation->Fields)
+            EXPECT_TRUE(hasColumn(field.Member)) << field.Member;
+        for (const kestrova::ChoiceDescription& choice : calculation->Choices)
+            EXPECT_TRUE(hasColumn(choice.Member)) << choice.Member;
     }
 }
 
