@@ -103,9 +103,14 @@ inline constexpr std::array<ChoiceDescription, 6> KeyChoices{{
      "the hub's material, read with AllowableSource 1"},
 }};
 
+inline constexpr std::array<ResultDescription, 2> KeyResults{{
+    {"Text18", "CrushStress", "挤压应力σp", "MPa", "Label35", "Label36"},
+    {"Text20", "ShearStress", "剪切应力τ", "MPa", "Label43", "Label42"},
+}};
+
 // The key joint check: page 1.
 inline constexpr CalculationDescription KeyDescription{
-    "key", 1, KeyFields, KeyChoices, "-Text9 -Text16 -Text8 -Text19 -HubMaterial -HandbookAllow", "键"};
+    "key", 1, KeyFields, KeyChoices, "-Text9 -Text16 -Text8 -Text19 -HubMaterial -HandbookAllow", "键", KeyResults};
 
 // The input record starts with the page's selections, for code that fills
 // in only what it changes.

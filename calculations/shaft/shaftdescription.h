@@ -108,9 +108,13 @@ inline constexpr std::array<ChoiceDescription, 6> ShaftChoices{{
      "torsion-only estimate by [τ] or by A0"},
 }};
 
+inline constexpr std::array<ResultDescription, 1> ShaftResults{{
+    {"Text26", "WorkingStress", "工作应力", "MPa"},
+}};
+
 // The shaft estimate and check: page 2.
 inline constexpr CalculationDescription ShaftDescription{
-    "shaft", 2, ShaftFields, ShaftChoices, "-Frame16 #Text24 -Text23 -Text25 -TextPower -TextSpeed -TextA0 -TextAlpha", "轴"};
+    "shaft", 2, ShaftFields, ShaftChoices, "-Frame16 #Text24 -Text23 -Text25 -TextPower -TextSpeed -TextA0 -TextAlpha", "轴", ShaftResults};
 
 // The input record starts with the page's selections, for code that fills
 // in only what it changes.

@@ -100,9 +100,13 @@ inline constexpr std::array<ChoiceDescription, 6> SplineChoices{{
      "[σp] from the table 花键连接的许用挤压应力、许用压强 instead of the built-in one; UserAllowable 1 comes first"},
 }};
 
+inline constexpr std::array<ResultDescription, 1> SplineResults{{
+    {"Text17", "CrushStress", "挤压应力", "MPa"},
+}};
+
 // The spline joint check: page 0.
 inline constexpr CalculationDescription SplineDescription{
-    "spline", 0, SplineFields, SplineChoices, "-Text5 -Text6 -Text15 -Text7 -SplineHandbookAllow", "花键"};
+    "spline", 0, SplineFields, SplineChoices, "-Text5 -Text6 -Text15 -Text7 -SplineHandbookAllow", "花键", SplineResults};
 
 // The input record starts with the page's selections, for code that fills
 // in only what it changes.

@@ -29,11 +29,12 @@
 
 using kestrova::testing::FormDriver;
 using kestrova::testing::SeenBox;
+using kestrova::testing::ShaftField;
 
 namespace {
 
 const char* const ChildVariable = "KESTROVA_OWNFONTS_CHILD";
-const char* const Field = "Text21";  // the torque field of the shaft page
+const char* const Field = ShaftField("Torque");  // the torque field of the shaft page
 
 // The built-in window face, as the program carries it.
 QRawFont WindowFace()
