@@ -13,6 +13,7 @@ class QCheckBox;
 class QGridLayout;
 class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QRadioButton;
 class QWidget;
 
@@ -35,6 +36,11 @@ FieldEdit* FieldOfMember(const QList<FieldEdit*>& fields, const CalculationDescr
 // before the field labels it), the field, its unit. Returns the caption's
 // label, null without one.
 QLabel* AddDescribedRow(QGridLayout* grid, int row, FieldEdit* field, const FieldDescription& described);
+
+// A row of a results grid for the result field of a member of the
+// calculation's result record: its caption, the read-only field, its unit.
+// Returns the field.
+QLineEdit* AddResultRow(QGridLayout* grid, int row, const CalculationDescription& calculation, const char* member);
 
 // A row each, from the top, for the fields read on every run; `fields` are
 // the page's fields in the description's order. The fields a flag's box

@@ -171,10 +171,8 @@ QGroupBox* KeyPage::buildResults()
 {
     QGroupBox* frame13 = MakeGroup("Frame13", QStringLiteral("校核结果"));
     auto* grid = new QGridLayout(frame13);
-    m_text18 = MakeResultField("Text18");
-    m_text20 = MakeResultField("Text20");
-    AddFieldRow(grid, 0, MakeLabel("Label35", QStringLiteral("挤压应力σp")), m_text18, MakeLabel("Label36", QStringLiteral("MPa")));
-    AddFieldRow(grid, 1, MakeLabel("Label43", QStringLiteral("剪切应力τ")), m_text20, MakeLabel("Label42", QStringLiteral("MPa")));
+    m_text18 = AddResultRow(grid, 0, KeyDescription, "CrushStress");
+    m_text20 = AddResultRow(grid, 1, KeyDescription, "ShearStress");
     m_label39 = AddVerdictRow(grid, 2, "Label37", "Label39");
     m_sheetButton = AddSheetButton(grid, 2, "KeySheet");
     // Beside the two stresses, over the stretching column and the sheet

@@ -166,8 +166,7 @@ QGroupBox* ShaftPage::buildResults()
 {
     QGroupBox* frame19 = MakeGroup("Frame19", QStringLiteral("校核结果"));
     auto* grid = new QGridLayout(frame19);
-    m_text26 = MakeResultField("Text26");
-    AddFieldRow(grid, 0, MakeLabel(nullptr, QStringLiteral("工作应力")), m_text26, MakeLabel(nullptr, QStringLiteral("MPa")));
+    m_text26 = AddResultRow(grid, 0, ShaftDescription, "WorkingStress");
     m_label56 = AddVerdictRow(grid, 1, nullptr, "Label56");
     m_sheetButton = AddSheetButton(grid, 1, "ShaftSheet");
     // Over the stretching column and the sheet button's, flush right, no

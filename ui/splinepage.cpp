@@ -163,8 +163,7 @@ QGroupBox* SplinePage::buildResults()
 {
     QGroupBox* frame9 = MakeGroup("Frame9", QStringLiteral("校核结果"));
     auto* grid = new QGridLayout(frame9);
-    m_text17 = MakeResultField("Text17");
-    AddFieldRow(grid, 0, MakeLabel(nullptr, QStringLiteral("挤压应力")), m_text17, MakeLabel(nullptr, QStringLiteral("MPa")));
+    m_text17 = AddResultRow(grid, 0, SplineDescription, "CrushStress");
     m_label38 = AddVerdictRow(grid, 1, nullptr, "Label38");
     m_sheetButton = AddSheetButton(grid, 1, "SplineSheet");
     return frame9;

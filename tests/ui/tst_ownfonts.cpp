@@ -172,8 +172,8 @@ void OwnFontsTest::everyTextOfTheWindowIsInTheFace()
     QStringList texts;
     for (const QWidget* widget : d.form().findChildren<QWidget*>())
         texts << WidgetTexts(widget);
-    for (int page = 0; page < 3; ++page) {
-        d.clickTab(page);
+    for (const kestrova::CalculationDescription* calculation : kestrova::Calculations) {
+        d.clickTab(calculation->Page);
         for (const QWidget* widget : d.form().findChildren<QWidget*>())
             texts << WidgetTexts(widget);
     }

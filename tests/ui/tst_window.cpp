@@ -278,10 +278,10 @@ void WindowTest::enterRunsTheCheckFromEveryControl_data()
     QTest::addColumn<int>("page");
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
-    const std::pair<const char*, int> pages[] = {{"spline", 0}, {"key", 1}, {"shaft", 2}};
-    for (const auto& [pageTag, page] : pages) {
-        QTest::addRow("%s, Return", pageTag) << page << int(Qt::Key_Return) << int(Qt::NoModifier);
-        QTest::addRow("%s, keypad Enter", pageTag) << page << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+    for (const kestrova::CalculationDescription* calculation : kestrova::Calculations) {
+        const int page = calculation->Page;
+        QTest::addRow("%s, Return", calculation->Name) << page << int(Qt::Key_Return) << int(Qt::NoModifier);
+        QTest::addRow("%s, keypad Enter", calculation->Name) << page << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
     }
 }
 
