@@ -12,6 +12,33 @@
 #include "core/sheet.h"
 #include "core/sheetnumbers.h"
 
+namespace kestrova {
+
+// The enumerators of the result record by their names in core, as the
+// output table writes them; static, and in the record's namespace, where
+// the job's rows (jobs/jobrow.h) find them by their type.
+static const char* OutcomeName(KeyOutcome outcome) noexcept
+{
+    switch (outcome) {
+    case KeyOutcome::Computed: return "Computed";
+    case KeyOutcome::FaceWidthNotAboveChamfer: return "FaceWidthNotAboveChamfer";
+    case KeyOutcome::NoHandbookValue: return "NoHandbookValue";
+    }
+    return "";
+}
+
+static const char* GoverningName(GoverningStress governing) noexcept
+{
+    switch (governing) {
+    case GoverningStress::Crush: return "Crush";
+    case GoverningStress::Shear: return "Shear";
+    case GoverningStress::Both: return "Both";
+    }
+    return "";
+}
+
+}  // namespace kestrova
+
 namespace kestrova::cli {
 
 namespace {

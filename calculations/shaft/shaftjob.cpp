@@ -12,6 +12,23 @@
 #include "core/sheet.h"
 #include "core/sheetnumbers.h"
 
+namespace kestrova {
+
+// The enumerators of the result record by their names in core, as the
+// output table writes them; static, and in the record's namespace, where
+// the job's rows (jobs/jobrow.h) find them by their type.
+static const char* OutcomeName(ShaftOutcome outcome) noexcept
+{
+    switch (outcome) {
+    case ShaftOutcome::DiameterEstimated: return "DiameterEstimated";
+    case ShaftOutcome::StressComputed: return "StressComputed";
+    case ShaftOutcome::OuterNotAboveInner: return "OuterNotAboveInner";
+    }
+    return "";
+}
+
+}  // namespace kestrova
+
 namespace kestrova::cli {
 
 namespace {

@@ -12,6 +12,24 @@
 #include "spline.h"
 #include "splinedescription.h"
 
+namespace kestrova {
+
+// The enumerators of the result record by their names in core, as the
+// output table writes them; static, and in the record's namespace, where
+// the job's rows (jobs/jobrow.h) find them by their type.
+static const char* OutcomeName(SplineOutcome outcome) noexcept
+{
+    switch (outcome) {
+    case SplineOutcome::Computed: return "Computed";
+    case SplineOutcome::MajorNotAboveMinor: return "MajorNotAboveMinor";
+    case SplineOutcome::ChamferTooLarge: return "ChamferTooLarge";
+    case SplineOutcome::NoHandbookValue: return "NoHandbookValue";
+    }
+    return "";
+}
+
+}  // namespace kestrova
+
 namespace kestrova::cli {
 
 namespace {
