@@ -1,20 +1,22 @@
 // How long one calculation takes, from input record to result record, and
-// how long formatting one result takes, each beside a minimal direct
-// implementation of the same arithmetic (minimalcalc.h), so the table at the
-// end shows what the core's structure and checks cost over bare arithmetic.
+// how long formatting one result takes, each beside the reference
+// implementation (reference/), the same arithmetic written plainly from the
+// design formulas, so the table at the end shows what the core's structure
+// costs over bare arithmetic with the same checks.
 //
 // Without options it runs 9 repetitions of every benchmark, 0.2 s each,
 // interleaved at random, so that a slow moment of a shared machine spreads over both sides of
 // each pair; any option given on the command line overrides these defaults.
 #include "benchinputs.h"
-#include "minimalcalc.h"
 #include "ratioreporter.h"
-#include "twincheck.h"
+#include "referencecheck.h"
 
 #include "calculations/key/key.h"
 #include "core/numbers.h"
 #include "calculations/shaft/shaft.h"
 #include "calculations/spline/spline.h"
+#include "reference/calculations.h"
+#include "reference/format.h"
 
 #include <benchmark/benchmark.h>
 
@@ -39,14 +41,14 @@ void EachRecordInTurn(benchmark::State& state, const std::vector<Input>& inputs)
     }
 }
 
-template <auto Core, auto Minimal, typename Input>
+template <auto Core, auto Reference, typename Input>
 void RegisterPair(const std::string& name, std::vector<Input> records)
 {
     const auto inputs = std::make_shared<const std::vector<Input>>(std::move(records));
     benchmark::RegisterBenchmark((name + "/core").c_str(),
                                  [inputs](benchmark::State& state) { EachRecordInTurn<Core>(state, *inputs); });
-    benchmark::RegisterBenchmark((name + "/minimal").c_str(),
-                                 [inputs](benchmark::State& state) { EachRecordInTurn<Minimal>(state, *inputs); });
+    benchmark::RegisterBenchmark((name + "/reference").c_str(),
+                                 [inputs](benchmark::State& state) { EachRecordInTurn<Reference>(state, *inputs); });
 }
 
 std::string FormatWithPoint(float value)
@@ -54,23 +56,24 @@ std::string FormatWithPoint(float value)
     return FormatResult(value);
 }
 
+std::string ReferenceWithPoint(float value)
+{
+    return reference::FormatThousandths(value);
+}
+
 void RegisterPairs()
 {
-    RegisterPair<RunSplineCheck, MinimalSplineInvolute>("RunSplineCheck/involute", SplineInputs(SplineForm::Involute));
-    RegisterPair<RunSplineCheck, MinimalSplineRectangular>("RunSplineCheck/rectangular",
-                                                           SplineInputs(SplineForm::Rectangular));
-    RegisterPair<RunKeyCheck, MinimalKeyFlat>("RunKeyCheck/flat", KeyInputs(KeyForm::Flat));
-    RegisterPair<RunKeyCheck, MinimalKeyTaper>("RunKeyCheck/taper", KeyInputs(KeyForm::Taper));
-    RegisterPair<RunKeyCheck, MinimalKeyTangential>("RunKeyCheck/tangential", KeyInputs(KeyForm::Tangential));
-    RegisterPair<RunShaftCalc, MinimalShaftEstimateTorsion>(
-        "RunShaftCalc/estimate-torsion", ShaftInputs(ShaftMode::Estimate, ShaftBasis::TorsionOnly));
-    RegisterPair<RunShaftCalc, MinimalShaftEstimateCombined>(
-        "RunShaftCalc/estimate-combined", ShaftInputs(ShaftMode::Estimate, ShaftBasis::BendingAndTorsion));
-    RegisterPair<RunShaftCalc, MinimalShaftCheckTorsion>("RunShaftCalc/check-torsion",
-                                                         ShaftInputs(ShaftMode::Check, ShaftBasis::TorsionOnly));
-    RegisterPair<RunShaftCalc, MinimalShaftCheckCombined>(
-        "RunShaftCalc/check-combined", ShaftInputs(ShaftMode::Check, ShaftBasis::BendingAndTorsion));
-    RegisterPair<FormatWithPoint, MinimalFormatResult>("FormatResult", ResultValues());
+    for (const auto& [form, name] : {std::pair{SplineForm::Involute, "involute"}, {SplineForm::Rectangular, "rectangular"}})
+        RegisterPair<RunSplineCheck, reference::RunSpline>(std::string("RunSplineCheck/") + name, SplineInputs(form));
+    for (const auto& [form, name] :
+         {std::pair{KeyForm::Flat, "flat"}, {KeyForm::Taper, "taper"}, {KeyForm::Tangential, "tangential"}})
+        RegisterPair<RunKeyCheck, reference::RunKey>(std::string("RunKeyCheck/") + name, KeyInputs(form));
+    for (const auto& [mode, modeName] : {std::pair{ShaftMode::Estimate, "estimate"}, {ShaftMode::Check, "check"}})
+        for (const auto& [basis, basisName] :
+             {std::pair{ShaftBasis::TorsionOnly, "torsion"}, {ShaftBasis::BendingAndTorsion, "combined"}})
+            RegisterPair<RunShaftCalc, reference::RunShaft>(std::string("RunShaftCalc/") + modeName + "-" + basisName,
+                                                            ShaftInputs(mode, basis));
+    RegisterPair<FormatWithPoint, ReferenceWithPoint>("FormatResult", ResultValues());
 }
 
 void ConvertOneText(benchmark::State& state)
@@ -97,7 +100,7 @@ std::vector<char*> WithDefaults(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
-    if (!MinimalTwinsAgree())
+    if (!CoreAgreesWithReference())
         return 1;
     RegisterPairs();
     std::vector<char*> args = WithDefaults(argc, argv);

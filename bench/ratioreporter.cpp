@@ -9,7 +9,7 @@ namespace kestrova::bench {
 namespace {
 
 constexpr std::string_view CoreSuffix = "/core";
-constexpr std::string_view MinimalSuffix = "/minimal";
+constexpr std::string_view ReferenceSuffix = "/reference";
 
 // The value below which the given share of the sorted times lies,
 // interpolated between neighbours.
@@ -47,28 +47,28 @@ void RatioReporter::ReportRuns(const std::vector<Run>& runs)
 void RatioReporter::Finalize()
 {
     ConsoleReporter::Finalize();
-    std::printf("\nCore against its minimal twin, CPU time per call, medians of the repetitions\n");
-    std::printf("%-34s %10s %10s %8s   %s\n", "", "core", "minimal", "ratio", "quartile range");
+    std::printf("\nCore against the reference implementation, CPU time per call, medians of the repetitions\n");
+    std::printf("%-34s %10s %10s %8s   %s\n", "", "core", "reference", "ratio", "quartile range");
     for (const auto& [family, pair] : m_pairs) {
         const auto core = m_times.find(pair + std::string(CoreSuffix));
-        const auto minimal = m_times.find(pair + std::string(MinimalSuffix));
-        if (core != m_times.end() && minimal != m_times.end())
-            PrintPair(pair, core->second, minimal->second);
+        const auto reference = m_times.find(pair + std::string(ReferenceSuffix));
+        if (core != m_times.end() && reference != m_times.end())
+            PrintPair(pair, core->second, reference->second);
     }
     std::fflush(stdout);
 }
 
-void RatioReporter::PrintPair(const std::string& name, std::vector<double> core, std::vector<double> minimal)
+void RatioReporter::PrintPair(const std::string& name, std::vector<double> core, std::vector<double> reference)
 {
     std::sort(core.begin(), core.end());
-    std::sort(minimal.begin(), minimal.end());
-    const double ratio = Quantile(core, 0.5) / Quantile(minimal, 0.5);
-    const double low = Quantile(core, 0.25) / Quantile(minimal, 0.75);
-    const double high = Quantile(core, 0.75) / Quantile(minimal, 0.25);
+    std::sort(reference.begin(), reference.end());
+    const double ratio = Quantile(core, 0.5) / Quantile(reference, 0.5);
+    const double low = Quantile(core, 0.25) / Quantile(reference, 0.75);
+    const double high = Quantile(core, 0.75) / Quantile(reference, 0.25);
     std::string label = name;
     std::replace(label.begin(), label.end(), '/', ' ');
     std::printf("%-34s %7.1f ns %7.1f ns %7.2fx   %.2f-%.2f\n", label.c_str(), Quantile(core, 0.5),
-                Quantile(minimal, 0.5), ratio, low, high);
+                Quantile(reference, 0.5), ratio, low, high);
 }
 
 }  // namespace kestrova::bench

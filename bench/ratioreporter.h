@@ -10,8 +10,8 @@
 namespace kestrova::bench {
 
 // Google Benchmark's console output, followed by a table of the pairs: for
-// every benchmark "NAME/core" that has a "NAME/minimal" beside it, the median
-// CPU time per call of each over the repetitions, and the ratio core/minimal
+// every benchmark "NAME/core" that has a "NAME/reference" beside it, the median
+// CPU time per call of each over the repetitions, and the ratio core/reference
 // with the range it spans between the quartiles. The pairs are listed in the
 // order they were registered, whatever order the repetitions ran in.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -22,7 +22,7 @@ public:
     void Finalize() override;
 
 private:
-    void PrintPair(const std::string& name, std::vector<double> core, std::vector<double> minimal);
+    void PrintPair(const std::string& name, std::vector<double> core, std::vector<double> reference);
 
     std::map<std::string, std::vector<double>> m_times;  // ns per call, one entry a repetition
     std::map<std::int64_t, std::string> m_pairs;         // by the family index of their core side

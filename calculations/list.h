@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calculations/interference/interferencedescription.h"
 #include "calculations/key/keydescription.h"
 #include "calculations/shaft/shaftdescription.h"
 #include "calculations/spline/splinedescription.h"
@@ -14,8 +15,8 @@ namespace kestrova {
 // fields (fieldrules.h) and the tests that cover every calculation
 // enumerate. A calculation's check job of kestrova-calc is named as its
 // description is.
-inline constexpr std::array<const CalculationDescription*, 3> Calculations{
-    &SplineDescription, &KeyDescription, &ShaftDescription};
+inline constexpr std::array<const CalculationDescription*, 4> Calculations{
+    &SplineDescription, &KeyDescription, &ShaftDescription, &InterferenceDescription};
 
 // Each calculation's page is its place in the list.
 static_assert([] {

@@ -11,9 +11,9 @@
 #include "jobs/textdecoder.h"
 #include "jobs/usageerror.h"
 
+#include "files/userfiles.h"
 #include "report/documentfont.h"
 #include "report/sheetsummary.h"
-#include "report/userfiles.h"
 
 #include <algorithm>
 #include <cerrno>

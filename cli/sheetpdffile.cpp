@@ -1,7 +1,7 @@
 #include "sheetpdffile.h"
 
+#include "files/userfiles.h"
 #include "report/sheetsummary.h"
-#include "report/userfiles.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,7 +2,7 @@
 
 #include "jobs/usageerror.h"
 
-#include "report/userfiles.h"
+#include "files/userfiles.h"
 
 #include <cerrno>
 #include <cstdint>

@@ -36,12 +36,14 @@ set(KESTROVA_FONT_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/../fonts)
 #     [TEXTS file...] [LIST_OPTIONS option...] [LIST_DEPENDS file...]
 #     [CUT_OPTIONS option...] COMMENT text)
 #
-# Two steps. The characters of the TEXTS (with LIST_OPTIONS, see
-# list_characters.py) are written to OUTPUT.characters, which is rewritten
-# only when they change; the cut (SCRIPT --source SOURCE --characters LIST
-# --output OUTPUT CUT_OPTIONS...) depends on that list, on the source font
-# and on the scripts, so that a change of a source that brings no new
-# character cuts nothing. The cut honours SOURCE_DATE_EPOCH (cuttime.py).
+# Two steps. The characters of the TEXTS (of a C++ source, those of its
+# literals, not of its comments; with LIST_OPTIONS, see list_characters.py)
+# are written to OUTPUT.characters, which is rewritten only when they
+# change; the cut (SCRIPT --source SOURCE --characters LIST --output OUTPUT
+# CUT_OPTIONS...) depends on that list, on the source font and on the
+# scripts, so that a change of a source that brings no new character to a
+# text, a comment say, cuts nothing (Ninja sees that the list was left
+# alone). The cut honours SOURCE_DATE_EPOCH (cuttime.py).
 function(kestrova_cut_face)
     cmake_parse_arguments(PARSE_ARGV 0 CUT "" "OUTPUT;SCRIPT;SOURCE;COMMENT"
         "TEXTS;LIST_OPTIONS;LIST_DEPENDS;CUT_OPTIONS")

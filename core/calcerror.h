@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace kestrova {
 
@@ -18,37 +19,40 @@ enum class CalcErrorKind {
 // The Chinese text the user sees for each kind of run-time error.
 const char* DescribeCalcError(CalcErrorKind kind) noexcept;
 
-// The step of a calculation under way, for the scope of the object: an
-// error raised inside it names the step (a result's name, "CrushStress"),
-// so that a table's row can say where its overflow arose. The window shows
-// only the description, as before.
-class CalcStep {
-public:
-    explicit CalcStep(const char* name) noexcept : m_outer(t_current) { t_current = name; }
-    ~CalcStep() { t_current = m_outer; }
-    CalcStep(const CalcStep&) = delete;
-    CalcStep& operator=(const CalcStep&) = delete;
-
-    // The innermost step under way; null outside every step.
-    static const char* current() noexcept { return t_current; }
-
-private:
-    inline static thread_local const char* t_current = nullptr;
-    const char* m_outer;
-};
-
 class CalcError : public std::runtime_error {
 public:
-    explicit CalcError(CalcErrorKind kind)
-        : std::runtime_error(DescribeCalcError(kind)), m_kind(kind), m_step(CalcStep::current()) {}
+    explicit CalcError(CalcErrorKind kind) : std::runtime_error(DescribeCalcError(kind)), m_kind(kind) {}
 
     CalcErrorKind kind() const noexcept { return m_kind; }
-    // The step it arose in; null outside every step.
+    // The step it arose in (see InStep); null outside every step.
     const char* step() const noexcept { return m_step; }
+    // Names the step it arose in, unless an inner step has already.
+    void NameStep(const char* name) noexcept
+    {
+        if (m_step == nullptr)
+            m_step = name;
+    }
 
 private:
     CalcErrorKind m_kind;
-    const char* m_step;
+    const char* m_step = nullptr;
 };
+
+// Runs one step of a calculation: an error raised inside it names the step
+// (a result's name, "CrushStress"), so that a table's row can say where its
+// overflow arose; an inner step's name comes first. The window shows only
+// the description, as before. The step is named on the error's way out:
+// keeping a record of the step under way on the calculation's own path cost
+// as much as the arithmetic of a short calculation.
+template <typename Step>
+decltype(auto) InStep(const char* name, Step&& step)
+{
+    try {
+        return std::forward<Step>(step)();
+    } catch (CalcError& error) {
+        error.NameStep(name);
+        throw;
+    }
+}
 
 }  // namespace kestrova

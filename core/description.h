@@ -121,7 +121,7 @@ struct ResultDescription {
 
 struct CalculationDescription {
     const char* Name;  // "spline", as the batch tool calls the job
-    int Page;          // 0 spline, 1 key, 2 shaft
+    int Page;          // 0 spline, 1 key, 2 shaft, 3 interference fit
     // In the order the calculation converts them on every run.
     std::span<const FieldDescription> Fields;
     std::span<const ChoiceDescription> Choices;

@@ -5,7 +5,9 @@
                        [--qt-translation QM_FILE --qt-context NAME...] [TEXT_FILE...]
 
 Takes the printable non-ASCII characters of the text files (the sources that
-hold the texts drawn with the face), with --ascii printable ASCII too, and
+hold the texts drawn with the face): of a C++ source (.cpp, .h) only those of
+its string and character literals, where every text it shows is, not those of
+its comments; with --ascii printable ASCII too, and
 with --qt-translation the translations of the named contexts of a Qt
 translation file: the texts Qt itself puts in the program's windows (the
 buttons of a message box, the menu of a field) once its Chinese translation
@@ -18,6 +20,7 @@ a character, not on every change of a source.
 
 import argparse
 import os
+import re
 import struct
 import sys
 
@@ -61,11 +64,57 @@ def qt_translations(path, contexts):
     return texts
 
 
+CPP_SUFFIXES = (".cpp", ".h")
+RAW_PREFIX = re.compile(r"(?:^|[^\w])(?:u8|[uUL])?R$")
+
+
+def number_before(source, position):
+    """Whether the token that ends at position is a number (1'000)."""
+    start = position
+    while start > 0 and (source[start - 1].isalnum() or source[start - 1] in "_'."):
+        start -= 1
+    return start < position and source[start].isdigit()
+
+
+def cpp_literals(source):
+    """The contents of the string and character literals of a C++ source."""
+    literals, position, length = [], 0, len(source)
+    while position < length:
+        c = source[position]
+        if source.startswith("//", position):
+            end = source.find("\n", position)
+            position = length if end < 0 else end
+        elif source.startswith("/*", position):
+            end = source.find("*/", position + 2)
+            position = length if end < 0 else end + 2
+        elif c == '"' and RAW_PREFIX.search(source[max(0, position - 4):position]):
+            opening = source.find("(", position)
+            closing = source.find(")" + source[position + 1:opening] + '"', opening)
+            end = length if opening < 0 or closing < 0 else closing
+            literals.append(source[opening + 1:end])
+            position = end + len(source[position + 1:opening]) + 2
+        elif c == '"' or (c == "'" and not number_before(source, position)):
+            end = position + 1
+            while end < length and source[end] != c and source[end] != "\n":
+                end += 2 if source[end] == "\\" else 1
+            literals.append(source[position + 1:end])
+            position = end + 1
+        else:
+            position += 1
+    return literals
+
+
+def texts_of(name):
+    with open(name, encoding="utf-8") as text:
+        source = text.read()
+    return cpp_literals(source) if name.endswith(CPP_SUFFIXES) else [source]
+
+
 def characters(arguments):
     wanted = {chr(code) for code in range(0x20, 0x7F)} if arguments.ascii else set()
     for name in arguments.texts:
-        with open(name, encoding="utf-8") as text:
-            wanted.update(c for c in text.read() if ord(c) > 0x7E and c.isprintable())
+        for text in texts_of(name):
+            wanted.update(c for c in text if ord(c) > 0x7E and c.isprintable())
     if arguments.qt_translation:
         for text in qt_translations(arguments.qt_translation, set(arguments.qt_context)):
             wanted.update(c for c in text if c.isprintable())

@@ -6,13 +6,19 @@
 //   4 bytes (its bits, little-endian, so NaN, infinities, subnormals and
 //   negatives all occur), a 16-bit selector as 2 bytes (any value), an
 //   enumeration or a flag as 1 byte (modulo the number of enumerators).
+//   The handbook's allowables and the shaft's typed α are left out; the
+//   shaft's power and speed follow its load choice only where the torque is
+//   taken from them, and its A0 its estimate choice only where the estimate
+//   is by A0, so that a single the calculation never reads cannot make a
+//   record's inputs count as not all finite.
 // fuzz/corpus/make_calculation_seeds.py writes records in this layout.
 //
-// Each run is compared with a reference written here from the design
-// formulas: every intermediate is tested for a floating-point fault, values are
-// rounded to single precision exactly where the formulas store them, and the
-// allowable stresses come from the tables as printed. The intermediates the
-// result records carry for the calculation sheet must be the reference's too,
+// Each run is compared with the reference implementation (reference/), which
+// follows the design formulas: every intermediate is tested for a
+// floating-point fault, values are rounded to single precision exactly where
+// the formulas store them, and the allowable stresses come from the tables as
+// printed. The intermediates the result records carry for the calculation
+// sheet must be the reference's too,
 // and the sheet of every run that returns, with its plain text, must be built
 // without an exception, and warn of the same when it is made only for its
 // warnings. The core must return
@@ -29,9 +35,8 @@
 #include "core/sheet.h"
 #include "core/sheettext.h"
 #include "calculations/spline/splinesheet.h"
+#include "reference/calculations.h"
 
-#include <array>
-#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -62,6 +67,11 @@ void RequireOf(const char* calculation, bool condition, const char* what)
 {
     if (!condition)
         Fail((std::string(calculation) + ": " + what).c_str());
+}
+
+bool SameSingle(float a, float b)
+{
+    return a == b || (std::isnan(a) && std::isnan(b));
 }
 
 // The calculation sheet of a run, as the window and the command-line tool
@@ -125,135 +135,19 @@ private:
     bool m_allFinite = true;
 };
 
-// --- The reference arithmetic ---------------------------------------------
-
-// The first fault a calculation runs into; the core raises it as CalcError.
-struct Fault {
-    CalcErrorKind Kind;
-};
-
-double Test(double value)
-{
-    if (std::isnan(value))
-        throw Fault{CalcErrorKind::InvalidOperation};
-    if (std::isinf(value))
-        throw Fault{CalcErrorKind::Overflow};
-    return value;
-}
-
-double Div(double numerator, double divisor)
-{
-    if (divisor == 0)
-        throw Fault{numerator == 0 ? CalcErrorKind::InvalidOperation : CalcErrorKind::DivisionByZero};
-    return Test(numerator / divisor);
-}
-
-// The general power operation itself, as the calculations take every power
-// and root: the program's own pow, which gives the same bits on every
-// platform (its tests hold it to glibc's). The C library's pow would differ
-// from it in the last place now and then, and on Windows often. Left to
-// itself the compiler would turn pow(x, 2) with its constant exponent into
-// x * x, so the exponent goes through a volatile.
-double Pow(double base, double exponent)
-{
-    volatile double general = exponent;
-    return Test(PortablePower(base, general));
-}
-
-// Storing in a single: a value that rounds beyond the largest single, that
-// is, from the midpoint between it and the next power of two up, overflows.
-float Store(double value)
-{
-    const double largest = FLT_MAX;
-    const double halfStep = (largest - static_cast<double>(std::nextafter(FLT_MAX, 0.0F))) / 2;
-    if (std::fabs(Test(value)) >= largest + halfStep)
-        throw Fault{CalcErrorKind::Overflow};
-    return static_cast<float>(value);
-}
-
-// 16-bit index arithmetic and table lookups.
-std::int16_t Index16(int value)
-{
-    if (value < INT16_MIN || value > INT16_MAX)
-        throw Fault{CalcErrorKind::Overflow};
-    return static_cast<std::int16_t>(value);
-}
-
-template <std::size_t Size>
-float Entry(const std::array<int, Size>& table, int index)
-{
-    if (index < 0 || index >= static_cast<int>(Size))
-        throw Fault{CalcErrorKind::IndexOutOfRange};
-    return static_cast<float>(table[static_cast<std::size_t>(index)]);
-}
-
-// The allowable-stress tables as the design tables print them.
-const std::array<int, 19> SplineTable{0,  50, 70, 100, 140, 120, 200, 20, 35, 30,
-                                      60, 40, 70, 0,   10,  0,   15,  0,  20};
-const std::array<int, 10> KeyTable{0, 250, 200, 100, 50, 40, 30, 125, 100, 60};
-
-Verdict Judge(float stress, float allowable)
-{
-    return stress > allowable ? Verdict::Insufficient : Verdict::Sufficient;
-}
-
-// --- Spline ---------------------------------------------------------------
-
-SplineResult ReferenceSpline(const SplineInput& in)
-{
-    SplineResult r;
-    const double z = static_cast<float>(in.TeethCount);
-    float dm;
-    float h;
-    if (in.Form == SplineForm::Involute) {
-        h = in.Module;
-        dm = Store(Test(z * in.Module));
-    } else {
-        if (!(in.MajorDiameter > in.MinorDiameter)) {
-            r.Outcome = SplineOutcome::MajorNotAboveMinor;
-            return r;
-        }
-        const double D = in.MajorDiameter;
-        const double d = in.MinorDiameter;
-        const double C = in.Chamfer;
-        dm = Store(Test(D + d) / 2);
-        h = Store(Test(Test(Test(D - d) / 2) - Test(C + C)));
-        if (!(h > 0)) {
-            r.Outcome = SplineOutcome::ChamferTooLarge;
-            return r;
-        }
-    }
-    const double numerator = Test(in.Torque * 2000.0);
-    const double denominator = Test(Test(Test(Test(z * in.LoadFactor) * h) * in.WorkingLength) * dm);
-    r.MeanDiameter = dm;
-    r.WorkingHeight = h;
-    r.CrushDenominator = denominator;
-    r.CrushStress = Store(Div(numerator, denominator));
-    if (in.UserAllowable) {
-        r.AllowCrush = in.UserAllowCrush;
-    } else {
-        const std::int16_t use = Index16(Index16(in.SplineUseIndex - 1) * 2);
-        const std::int16_t index = Index16(Index16(in.SplineConnIndex + use) + in.SplineHeatIndex);
-        r.AllowCrush = Entry(SplineTable, index);
-        r.AllowFromTable = true;
-    }
-    r.Verdict = Judge(r.CrushStress, r.AllowCrush);
-    return r;
-}
-
 // Runs the reference and the calculation on one record and checks that they
 // stop alike: both with a result, or both with a run-time error, of the same
 // kind when every single of the record is finite. Returns the reference's
 // result and the calculation's, or nothing when both stopped.
 template <typename Result, typename Input>
 std::optional<std::pair<Result, Result>> RunBoth(const char* name, const Input& in, const Reader& bytes,
-                                                 Result (*reference)(const Input&), Result (*calculation)(const Input&))
+                                                 Result (*oracle)(const Input&), Result (*calculation)(const Input&))
 {
     std::optional<Result> expected;
     CalcErrorKind expectedError{};
     try {
-        expected = reference(in);
-    } catch (const Fault& f) {
+        expected = oracle(in);
+    } catch (const reference::Fault& f) {
         expectedError = f.Kind;
     }
 
@@ -267,6 +161,8 @@ std::optional<std::pair<Result, Result>> RunBoth(const char* name, const Input& 
         return std::nullopt;
     }
 }
+
+// --- Spline ---------------------------------------------------------------
 
 void CheckSpline(Reader& bytes)
 {
@@ -286,7 +182,7 @@ void CheckSpline(Reader& bytes)
     in.UserAllowable = bytes.Flag();
     in.UserAllowCrush = bytes.Single();
 
-    const auto both = RunBoth<SplineResult>("spline", in, bytes, &ReferenceSpline, &RunSplineCheck);
+    const auto both = RunBoth<SplineResult>("spline", in, bytes, &reference::RunSpline, &RunSplineCheck);
     if (!both)
         return;
     const auto& [expected, got] = *both;
@@ -313,53 +209,6 @@ void CheckSpline(Reader& bytes)
 
 // --- Key ------------------------------------------------------------------
 
-KeyResult ReferenceKey(const KeyInput& in)
-{
-    KeyResult r;
-    const double T = in.Torque;
-    const double d = in.ShaftDiameter;
-    const double l = in.WorkingLength;
-    const double b = in.KeyWidth;
-    switch (in.Form) {
-    case KeyForm::Flat:
-    case KeyForm::Woodruff:
-        r.CrushDenominator = Test(Test(d * in.WorkingHeight) * l);
-        r.CrushStress = Store(Div(Test(T * 2000), r.CrushDenominator));
-        r.ShearDenominator = Test(Test(d * b) * l);
-        r.ShearStress = Store(Div(Test(T * 2000), r.ShearDenominator));
-        r.ShearApplies = true;
-        break;
-    case KeyForm::Taper:
-        r.CrushDenominator = Test(Test(Test(d * 0.72) + b) * Test(b * l));
-        r.CrushStress = Store(Div(Test(T * 12000), r.CrushDenominator));
-        break;
-    case KeyForm::Tangential:
-        if (!(in.FaceWidth > in.Chamfer)) {
-            r.Outcome = KeyOutcome::FaceWidthNotAboveChamfer;
-            return r;
-        }
-        r.CrushDenominator = Test(Test(Test(d * 0.51) * l) * Test(in.FaceWidth - double{in.Chamfer}));
-        r.CrushStress = Store(Div(Test(T * 1000), r.CrushDenominator));
-        break;
-    }
-    if (in.UserAllowables) {
-        r.AllowCrush = in.UserAllowCrush;
-        r.AllowShear = in.UserAllowShear;
-    } else {
-        r.AllowCrush = Entry(KeyTable, Index16(in.KeyConnIndex + in.KeyLoadIndex));
-        r.AllowShear = Entry(KeyTable, Index16(in.KeyLoadIndex + 6));
-        r.AllowFromTable = true;
-    }
-    const bool fails = r.CrushStress > r.AllowCrush || r.ShearStress > r.AllowShear;
-    r.Verdict = fails ? Verdict::Insufficient : Verdict::Sufficient;
-    return r;
-}
-
-bool SameSingle(float a, float b)
-{
-    return a == b || (std::isnan(a) && std::isnan(b));
-}
-
 void CheckKey(Reader& bytes)
 {
     KeyInput in;
@@ -377,7 +226,7 @@ void CheckKey(Reader& bytes)
     in.KeyConnIndex = bytes.Int16();
     in.KeyLoadIndex = bytes.Int16();
 
-    const auto both = RunBoth<KeyResult>("key", in, bytes, &ReferenceKey, &RunKeyCheck);
+    const auto both = RunBoth<KeyResult>("key", in, bytes, &reference::RunKey, &RunKeyCheck);
     if (!both)
         return;
     const auto& [expected, got] = *both;
@@ -414,59 +263,6 @@ void CheckKey(Reader& bytes)
 
 // --- Shaft ----------------------------------------------------------------
 
-ShaftResult ReferenceShaft(const ShaftInput& in)
-{
-    ShaftResult r;
-    const double T = in.Torque;
-    const double M = in.BendingMoment;
-    const double alpha = in.Alpha;
-    const double third = 1.0 / 3.0;
-    const bool torsion = in.Basis == ShaftBasis::TorsionOnly;
-    if (in.Mode == ShaftMode::Estimate) {
-        r.Outcome = ShaftOutcome::DiameterEstimated;
-        if (torsion) {
-            r.EstimateCube = Div(Div(Test(T * 5), in.AllowTorsion), 1000000);
-            r.OuterDiameter = Store(Test(Pow(r.EstimateCube, third) * 1000));
-        } else {
-            r.WeightedTorqueSquared = Pow(Test(Test(alpha * T) * 1000), 2);
-            r.BendingSquared = Pow(Test(M * 1000), 2);
-            r.EstimateCube = Div(Test(Pow(Test(r.BendingSquared + r.WeightedTorqueSquared), 0.5) * 10), in.AllowFatigue);
-            r.OuterDiameter = Store(Pow(r.EstimateCube, third));
-        }
-        return r;
-    }
-
-    const double D = in.OuterDiameter;
-    const float inner = in.Section == ShaftSection::Solid ? 0.0F : in.InnerDiameter;
-    if (!(in.OuterDiameter > inner)) {
-        r.Outcome = ShaftOutcome::OuterNotAboveInner;
-        return r;
-    }
-    const double h = Div(1, Test(1 - Pow(Div(inner, D), 4)));
-    r.HollowFactor = h;
-    r.Outcome = ShaftOutcome::StressComputed;
-    if (torsion) {
-        const double p = Div(Test(T * 16), 3.14159265358979);
-        const double q = Pow(Test(D / 1000), 3);
-        r.TorsionTerm = p;
-        r.OuterCubed = q;
-        r.WorkingStress = Store(Div(Test(Div(p, q) * h), 1000000));
-        r.Verdict = Judge(r.WorkingStress, in.AllowTorsion);
-    } else {
-        const double a = Pow(Test(Test(alpha * T) * 1000), 2);
-        const double b = Pow(Test(M * 1000), 2);
-        const double s = Test(Pow(Test(b + a), 0.5) * 10);
-        const double t = Div(s, Pow(D, 3));
-        r.WeightedTorqueSquared = a;
-        r.BendingSquared = b;
-        r.EquivalentTerm = s;
-        r.SolidStress = t;
-        r.WorkingStress = Store(Test(h * t));
-        r.Verdict = Judge(r.WorkingStress, in.AllowFatigue);
-    }
-    return r;
-}
-
 void CheckShaft(Reader& bytes)
 {
     ShaftInput in;
@@ -480,15 +276,23 @@ void CheckShaft(Reader& bytes)
     in.OuterDiameter = bytes.Single();
     in.InnerDiameter = bytes.Single();
     in.Alpha = bytes.Single();
+    in.Load = bytes.Choice<ShaftLoad>(2);
+    if (in.Load == ShaftLoad::PowerAndSpeed) {
+        in.Power = bytes.Single();
+        in.Speed = bytes.Single();
+    }
+    in.EstimateBy = bytes.Choice<ShaftEstimateBy>(2);
+    if (in.EstimateBy == ShaftEstimateBy::Coefficient)
+        in.A0 = bytes.Single();
 
-    const auto both = RunBoth<ShaftResult>("shaft", in, bytes, &ReferenceShaft, &RunShaftCalc);
+    const auto both = RunBoth<ShaftResult>("shaft", in, bytes, &reference::RunShaft, &RunShaftCalc);
     if (!both)
         return;
     const auto& [expected, got] = *both;
     Require(got.Outcome == expected.Outcome, "shaft: outcome differs from the reference");
     RequireSheet("shaft", &ShaftSheet, in, got);
-    Require(got.HollowFactor == expected.HollowFactor && got.TorsionTerm == expected.TorsionTerm
-                && got.OuterCubed == expected.OuterCubed && got.WeightedTorqueSquared == expected.WeightedTorqueSquared
+    Require(SameSingle(got.Torque, expected.Torque) && got.HollowFactor == expected.HollowFactor
+                && got.TorsionTerm == expected.TorsionTerm && got.OuterCubed == expected.OuterCubed && got.WeightedTorqueSquared == expected.WeightedTorqueSquared
                 && got.BendingSquared == expected.BendingSquared && got.EstimateCube == expected.EstimateCube
                 && got.EquivalentTerm == expected.EquivalentTerm && got.SolidStress == expected.SolidStress,
             "shaft: steps differ from the reference");
@@ -508,6 +312,7 @@ void CheckShaft(Reader& bytes)
         break;
     }
     case ShaftOutcome::OuterNotAboveInner:
+    case ShaftOutcome::NoHandbookValue:
         break;
     }
 }

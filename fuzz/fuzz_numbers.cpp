@@ -9,10 +9,12 @@
 //
 // Each conversion is compared with an independent reading: a grammar written
 // here from the description of the notation, then the C library's strtof and
-// strtod on the text rewritten with a point.
+// strtod on the text rewritten with a point. The result format is compared
+// with the reference implementation's (reference/format.h).
 
 #include "core/fieldrule.h"
 #include "core/numbers.h"
+#include "reference/format.h"
 
 #include <cerrno>
 #include <cfloat>
@@ -148,25 +150,6 @@ void CheckConversion(const Expected<T>& expected, Convert convert, const char* n
         Require(std::signbit(*got) == std::signbit(*expected.Value), name, "sign of zero differs from the reference");
 }
 
-// "0.000" of a single, built without the library's formatting: x × 1000 is
-// exact in double (24 + 10 significant bits), rounding it half away from zero
-// gives the shown thousandths, and printf writes an integral double exactly.
-std::string ReferenceFormat(float value, char separator)
-{
-    const double thousandths = std::round(static_cast<double>(value) * 1000.0);
-    if (thousandths == 0.0)
-        return std::string("0") + separator + "000";
-    char digits[64];
-    std::snprintf(digits, sizeof digits, "%.0f", std::fabs(thousandths));
-    std::string text = digits;
-    if (text.size() < 4)
-        text.insert(0, 4 - text.size(), '0');
-    text.insert(text.size() - 3, 1, separator);
-    if (thousandths < 0)
-        text.insert(0, 1, '-');
-    return text;
-}
-
 std::string WithPoint(std::string text, char separator)
 {
     for (char& c : text)
@@ -192,7 +175,7 @@ void CheckFormats(float value, char separator)
 
     // A result field shows three decimals, rounded half away from zero.
     const std::string shown = FormatResult(value, separator);
-    Require(shown == ReferenceFormat(value, separator), "FormatResult differs from the reference", shown);
+    Require(shown == reference::FormatThousandths(value, separator), "FormatResult differs from the reference", shown);
 
     // What a result field shows reads back, both in the C library and in the
     // program's own conversion (the estimated diameter is an input field too),

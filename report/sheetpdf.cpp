@@ -1,9 +1,9 @@
 #include "report/sheetpdf.h"
 
-#include "report/userfiles.h"
+#include "files/userfiles.h"
 #include "report/documentfont.h"
-#include "report/sheethtml.h"
 #include "report/sheetfont.h"
+#include "report/sheethtml.h"
 #include "report/sheetlabels.h"
 #include "report/sheetpage.h"
 #include "report/sheetsummary.h"

@@ -4,7 +4,8 @@
 #
 #   bash scripts/setup.sh run      install what is missing, build, start Kestrova
 #   bash scripts/setup.sh test     install what is missing, build, run all tests
-#                                  (the Windows build's included)
+#                                  (the build without the window's and the
+#                                  Windows build's included)
 #   bash scripts/setup.sh windows  install what is missing, cross-build the
 #                                  Windows programs (scripts/windows/build.sh)
 #                                  and run their tests under Wine
@@ -15,7 +16,7 @@ cd "$here"
 
 # What building and running needs.
 run_packages=(
-    build-essential cmake pkg-config
+    build-essential cmake ninja-build pkg-config
     qt6-base-dev
     fonts-noto-cjk python3-fonttools
     libharfbuzz-dev libfontconfig-dev
@@ -36,15 +37,18 @@ test_packages=(
     # uses, xmllint, and xprop/xwininfo to read the window's class
     appstream-compose lintian man-db libxml2-utils x11-utils
     clang-14 libclang-rt-14-dev
+    # the builds share their compiled objects where their flags agree
+    ccache
 )
 
 # What the Windows cross-build and its tests under Wine need on top: the
 # MinGW-w64 compilers with posix threads, Wine (64-bit), the icon maker,
-# zip, the tools that fetch and build Qt's source, and NSIS for the installer.
+# zip, the tools that fetch and build Qt's source (with Ninja, as every
+# preset), and NSIS for the installer.
 windows_packages=(
     g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-tools
     wine64 wine
-    ninja-build imagemagick zip xz-utils
+    imagemagick zip xz-utils
     nsis
 )
 
@@ -78,8 +82,24 @@ install_missing() {
 
 jobs=$(nproc 2>/dev/null || echo 2)
 
+# With ccache, a build compiles only what no other build (of another preset,
+# of an earlier run) has compiled with the same flags: paths are taken
+# from the top of the tree, so that build/dev and build/noui share.
+use_ccache() {
+    if command -v ccache >/dev/null && [ -z "${CMAKE_CXX_COMPILER_LAUNCHER:-}" ]; then
+        export CMAKE_CXX_COMPILER_LAUNCHER=ccache CMAKE_C_COMPILER_LAUNCHER=ccache
+        export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$here}"
+    fi
+}
+
 build_preset() {
-    cmake --preset "$1"
+    # The presets build with Ninja; a tree an earlier version made with
+    # another generator is configured afresh (its objects are rebuilt).
+    local cache="build/$1/CMakeCache.txt" fresh=()
+    if [ -f "$cache" ] && ! grep -qx 'CMAKE_GENERATOR:INTERNAL=Ninja' "$cache"; then
+        fresh=(--fresh)
+    fi
+    cmake --preset "$1" "${fresh[@]}"
     cmake --build --preset "$1" -j "$jobs"
 }
 
@@ -91,8 +111,12 @@ run)
     ;;
 test)
     install_missing "${run_packages[@]}" "${test_packages[@]}"
+    use_ccache
     build_preset dev
     ctest --preset dev -j "$jobs"
+    # kestrova-calc and the sheet without Qt Widgets, with their tests.
+    build_preset noui
+    ctest --preset noui -j "$jobs"
     build_preset asan
     ctest --preset asan -j "$jobs"
     bash fuzz/run_fuzz.sh 30

@@ -3,12 +3,12 @@
 
     check_layers.py --source DIR [--qt-widgets-headers DIR]
 
-The layers, lowest first: core (pure C++, no Qt, what every calculation
-shares); calculations (pure C++, one folder each: formulas, description,
-sheet, tables, proposal); the built-in faces' seam (fonts/faceinstall.*) and
-report (Qt Gui); jobs (pure C++, the tables' calculations that the
-command-line tool and the window share, a calculation's own job in its
-folder: calculations/<name>/<...>job.cpp); cli (Qt Gui,
+The layers, lowest first: core and files (the operating system's file calls),
+both pure C++ without Qt; calculations (pure C++, one folder each: formulas,
+description, sheet, tables, proposal); the built-in faces' seam
+(fonts/faceinstall.*) and report (Qt Gui); jobs (pure C++, the tables'
+calculations that the command-line tool and the window share, a
+calculation's own job in its folder: calculations/<name>/<...>job.cpp); cli (Qt Gui,
 through report); then the window: fonts/ownfonts.* and printing, then ui, which may use both (Qt
 Widgets); app (the program's main(), may use all). Each rule lists the folders a folder's sources may
 include from, and which Qt modules they may use. A quoted include is taken
@@ -31,6 +31,7 @@ PARTS = [
     ("fonts/", "windowfonts"),
     ("core/", "core"),
     ("calculations/", "calculations"),
+    ("files/", "files"),
     ("report/", "report"),
     ("jobs/", "jobs"),
     ("cli/", "cli"),
@@ -43,14 +44,15 @@ PARTS = [
 RULES = {
     "core": ({"core"}, False, False),
     "calculations": ({"core", "calculations"}, False, False),
+    "files": ({"files"}, False, False),
     "faces": ({"faces"}, True, False),
-    "report": ({"core", "calculations", "faces", "report"}, True, False),
+    "report": ({"core", "files", "calculations", "faces", "report"}, True, False),
     "jobs": ({"core", "calculations", "jobs"}, False, False),
-    "cli": ({"core", "calculations", "report", "jobs", "cli"}, True, False),
+    "cli": ({"core", "files", "calculations", "report", "jobs", "cli"}, True, False),
     "printing": ({"printing"}, True, True),
     "windowfonts": ({"faces", "windowfonts"}, True, True),
-    "ui": ({"core", "calculations", "report", "jobs", "windowfonts", "printing", "ui"}, True, True),
-    "app": ({"core", "calculations", "report", "faces", "jobs", "windowfonts", "printing", "ui", "app"}, True, True),
+    "ui": ({"core", "files", "calculations", "report", "jobs", "windowfonts", "printing", "ui"}, True, True),
+    "app": ({"core", "files", "calculations", "report", "faces", "jobs", "windowfonts", "printing", "ui", "app"}, True, True),
 }
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.MULTILINE)

@@ -1,5 +1,6 @@
 #include "pagefiles.h"
 
+#include "adoptedpart.h"
 #include "calculationpage.h"
 #include "messages.h"
 #include "pagefields.h"
@@ -8,10 +9,10 @@
 #include "sstab.h"
 
 #include "calculations/list.h"
+#include "files/userfiles.h"
 #include "jobs/jobdefinition.h"
 #include "jobs/pagerow.h"
 #include "jobs/usageerror.h"
-#include "report/userfiles.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -261,6 +262,8 @@ bool PageFiles::openFile(const QString& fileName)
         const auto page = static_cast<std::size_t>(std::find(jobs.begin(), jobs.end(), job) - jobs.begin());
         m_tabs->setPageIndex(static_cast<int>(page));
         FillPage(m_pages[page], *job, opened.Row);
+        // The fields are the file's now, not those of a part adopted before.
+        ClearAdoptedPart(m_pages[page]);
         m_pages[page]->clearResult();
         keepTitleBlock(page, opened.Row.Block);
         m_lastFile = fileName;

@@ -66,7 +66,7 @@ private:
     QWidget* m_window;
     SSTab* m_tabs;
     std::array<CalculationPage*, Calculations.size()> m_pages;
-    std::array<TitleBlock, 3> m_blocks;
+    std::array<TitleBlock, Calculations.size()> m_blocks;
     ChooseFile m_chooseFile;
     ChooseRow m_chooseRow;
     QString m_lastFile;  // this run's last file saved or opened: where the dialogs start

@@ -8,11 +8,13 @@
 
 #include <optional>
 
+class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
 class QGridLayout;
+class QVBoxLayout;
 
 namespace kestrova {
 
@@ -47,11 +49,13 @@ private:
     QGroupBox* buildVariationGroup();
     QGroupBox* buildGeometry();
     QGridLayout* buildAllowables();
+    QVBoxLayout* buildHandbookChoice();
+    void showHandbookLine();
     QGroupBox* buildResults();
 
     FieldEdit* field(const char* member) const;
     ShaftInput gatherInput() const;
-    void showResult(const ShaftResult& result);
+    void showResult(const ShaftInput& input, const ShaftResult& result);
 
     FormState& m_state;
     QList<FieldEdit*> m_fields;  // in the description's order
@@ -61,6 +65,9 @@ private:
     QList<QRadioButton*> m_basisOptions;
     QList<QRadioButton*> m_loadOptions;
     QList<QRadioButton*> m_estimateByOptions;
+    QCheckBox* m_checkHandbook = nullptr;
+    QLabel* m_handbookRange = nullptr;
+    QList<QRadioButton*> m_materialOptions;
     QLineEdit* m_text26 = nullptr;
     QLabel* m_label56 = nullptr;
     QPushButton* m_sheetButton = nullptr;

@@ -82,7 +82,32 @@ std::optional<ShaftInput> ReadLoads(QWidget* page)
     }
     in.BendingMoment = FieldSingle(ShaftField(page, "BendingMoment"));
     (torsion ? in.AllowTorsion : in.AllowFatigue) = FieldSingle(ShaftField(page, torsion ? "AllowTorsion" : "AllowFatigue"));
+    // The page's torsion estimate by A0 (typed, or within the table's line);
+    // its [τ] stays for the check of the size.
+    in.EstimateBy = static_cast<ShaftEstimateBy>(Chosen(page, "EstimateBy"));
+    in.A0FromTable = Chosen(page, "AllowableSource") == 1;
+    in.Material = static_cast<standards::ShaftMaterial>(Chosen(page, "ShaftMaterial"));
+    if (torsion && in.EstimateBy == ShaftEstimateBy::Coefficient) {
+        const QLineEdit* a0 = ShaftField(page, "A0");
+        if (!a0 || !IsNumericField(a0->text()))
+            return std::nullopt;
+        in.A0 = FieldSingle(a0);
+    }
     return in;
+}
+
+// What the estimate divides by, as the page chose it.
+QString BasisText(const ShaftInput& in)
+{
+    if (in.Basis == ShaftBasis::BendingAndTorsion)
+        return QStringLiteral("许用疲劳应力 [σ-1] = %1 MPa").arg(PlainText(in.AllowFatigue));
+    if (in.EstimateBy == ShaftEstimateBy::AllowableStress)
+        return QStringLiteral("许用扭转应力 [τ] = %1 MPa").arg(PlainText(in.AllowTorsion));
+    const QString a0 = QStringLiteral("系数 A0 = %1").arg(PlainText(in.A0));
+    if (!in.A0FromTable)
+        return a0;
+    const char* material = ShaftMaterialOptions[static_cast<std::size_t>(in.Material)].Caption;
+    return a0 + QStringLiteral("（按材料查表：%1）").arg(QString::fromUtf8(material));
 }
 
 // The proposal's sheet as lines of text: the steps, the sizes around the
@@ -128,7 +153,10 @@ public:
         m_allowance->setPlaceholderText(QStringLiteral("按所用手册"));
         m_estimate = new QLabel;
         m_estimate->setObjectName(QStringLiteral("StandardDiameterEstimate"));
+        auto* basis = new QLabel(BasisText(m_loads));
+        basis->setObjectName(QStringLiteral("StandardDiameterBasis"));
         auto* form = new QFormLayout;
+        form->addRow(QStringLiteral("估算依据"), basis);
         form->addRow(QStringLiteral("估算直径 (mm)"), m_estimate);
         form->addRow(QStringLiteral("键槽"), keyways);
         form->addRow(QStringLiteral("键槽增大量 (%)"), m_allowance);
@@ -190,6 +218,14 @@ private:
         const bool typed = IsNumericField(m_allowance->text());
         const double allowance = keyways > 0 && typed ? FieldSingle(m_allowance) : 0.0;
         const ShaftDiameterDesign design = standards::DesignShaftDiameter(m_loads, keyways, allowance);
+        if (design.Proposal.Outcome == ShaftDiameterOutcome::NoHandbookValue) {
+            // The page's A0 is refused: there is no estimate to round.
+            m_estimate->clear();
+            m_result->setText(Utf8(DescribeShaftDiameterDesign(design)));
+            m_sheet = standards::ShaftDiameterSheet(design);
+            m_reasoning->setPlainText(Reasoning(*m_sheet));
+            return;
+        }
         m_estimate->setText(ResultText(design.Estimate.OuterDiameter));
         // Without a usable allowance there is no proposal to reason about.
         QString refusal;
@@ -202,7 +238,7 @@ private:
             m_reasoning->setPlainText(refusal);
             return;
         }
-        m_result->setText(Utf8(DescribeShaftDiameterProposal(design.Proposal)));
+        m_result->setText(Utf8(DescribeShaftDiameterDesign(design)));
         m_sheet = standards::ShaftDiameterSheet(design);
         m_reasoning->setPlainText(Reasoning(*m_sheet));
         if (design.Proposal.Outcome == ShaftDiameterOutcome::Proposed)

@@ -18,8 +18,10 @@ FormedStress Divide(double numerator, double denominator)
 }
 
 // Each stress is formed in double precision with exactly the grouping of the
-// design formulas and rounded to single once, when it is stored.
-FormedStress FlatStress(const KeyInput& in, double height)
+// design formulas and rounded to single once, when it is stored. Inline,
+// though the flat key forms two stresses with it: a call costs as much as
+// the arithmetic.
+[[gnu::always_inline]] inline FormedStress FlatStress(const KeyInput& in, double height)
 {
     const double numerator = Checked(in.Torque * 2000.0);
     const double denominator = Checked(Checked(static_cast<double>(in.ShaftDiameter) * height) * in.WorkingLength);
@@ -48,27 +50,15 @@ void ComputeStresses(const KeyInput& in, KeyResult& result)
     switch (in.Form) {
     case KeyForm::Flat:
     case KeyForm::Woodruff: {
-        crush = [&] {
-            const CalcStep step("CrushStress");
-            return FlatStress(in, in.WorkingHeight);
-        }();
-        const CalcStep step("ShearStress");
-        const FormedStress shear = FlatStress(in, in.KeyWidth);
+        crush = InStep("CrushStress", [&] { return FlatStress(in, in.WorkingHeight); });
+        const FormedStress shear = InStep("ShearStress", [&] { return FlatStress(in, in.KeyWidth); });
         result.ShearStress = shear.Stress;
         result.ShearDenominator = shear.Denominator;
         result.ShearApplies = true;
         break;
     }
-    case KeyForm::Taper: {
-        const CalcStep step("CrushStress");
-        crush = TaperCrushStress(in);
-        break;
-    }
-    case KeyForm::Tangential: {
-        const CalcStep step("CrushStress");
-        crush = TangentialCrushStress(in);
-        break;
-    }
+    case KeyForm::Taper: crush = InStep("CrushStress", [&] { return TaperCrushStress(in); }); break;
+    case KeyForm::Tangential: crush = InStep("CrushStress", [&] { return TangentialCrushStress(in); }); break;
     }
     result.CrushStress = crush.Stress;
     result.CrushDenominator = crush.Denominator;
@@ -89,15 +79,12 @@ void TakeAllowables(const KeyInput& in, KeyResult& result)
         result.AllowFromTable = false;
         return;
     }
-    {
-        const CalcStep step("AllowCrush");
-        result.AllowCrush = TableEntry(KeyAllowTable, AddInt16(in.KeyConnIndex, in.KeyLoadIndex));
-    }
+    result.AllowCrush =
+        InStep("AllowCrush", [&] { return TableEntry(KeyAllowTable, AddInt16(in.KeyConnIndex, in.KeyLoadIndex)); });
     // The handbook's table has no [τ]: the built-in one stays.
     if (in.HandbookAllowables)
         result.AllowCrush = in.HandbookAllowCrush;
-    const CalcStep step("AllowShear");
-    result.AllowShear = TableEntry(KeyAllowTable, AddInt16(in.KeyLoadIndex, 6));
+    result.AllowShear = InStep("AllowShear", [&] { return TableEntry(KeyAllowTable, AddInt16(in.KeyLoadIndex, 6)); });
     result.AllowFromTable = true;
 }
 
@@ -117,7 +104,9 @@ std::string KeyHandbookRefusal(const KeyInput& input)
     return "[σp] 取值须在 " + FormatPlain(line->Range.Lowest) + "~" + FormatPlain(line->Range.Highest) + " MPa 之内!";
 }
 
-KeyResult RunKeyCheck(const KeyInput& input)
+// Starts on a cache line: a calculation this short otherwise runs up to 1.5
+// times as long or not depending on where the linker happens to place it.
+[[gnu::aligned(64)]] KeyResult RunKeyCheck(const KeyInput& input)
 {
     KeyResult result;
     if (input.Form == KeyForm::Tangential && !(input.FaceWidth > input.Chamfer)) {

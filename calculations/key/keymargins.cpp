@@ -46,7 +46,6 @@ JointMargin Combined(const JointMargin& crush, const JointMargin& shear)
 
 KeyMargins KeyJointMargins(const KeyInput& input, const KeyResult& result)
 {
-    const CalcStep step("Margins");
     KeyMargins margins;
     if (result.Outcome != KeyOutcome::Computed)
         return margins;

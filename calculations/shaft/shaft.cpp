@@ -76,59 +76,99 @@ void EstimateByCoefficient(const ShaftInput& in, ShaftResult& result)
 
 ShaftResult Estimate(const ShaftInput& in)
 {
-    const CalcStep step("EstimatedDiameter");
     ShaftResult result;
     result.Outcome = ShaftOutcome::DiameterEstimated;
-    if (in.Basis == ShaftBasis::TorsionOnly && in.EstimateBy == ShaftEstimateBy::Coefficient)
-        EstimateByCoefficient(in, result);
-    else if (in.Basis == ShaftBasis::TorsionOnly)
-        EstimateForTorsion(in, result);
-    else
-        EstimateForBending(in, result);
+    InStep("EstimatedDiameter", [&] {
+        if (in.Basis == ShaftBasis::TorsionOnly && in.EstimateBy == ShaftEstimateBy::Coefficient)
+            EstimateByCoefficient(in, result);
+        else if (in.Basis == ShaftBasis::TorsionOnly)
+            EstimateForTorsion(in, result);
+        else
+            EstimateForBending(in, result);
+    });
     return result;
 }
 
 ShaftResult Check(const ShaftInput& in)
 {
-    const CalcStep step("WorkingStress");
     ShaftResult result;
     const float inner = in.Section == ShaftSection::Solid ? 0.0F : in.InnerDiameter;
     if (!(in.OuterDiameter > inner)) {
         result.Outcome = ShaftOutcome::OuterNotAboveInner;
         return result;
     }
-    // 1 / (1 - (d/D)^4): exactly 1 for a solid shaft.
-    const double ratio = CheckedDivide(inner, in.OuterDiameter);
-    result.HollowFactor = CheckedDivide(1.0, Checked(1.0 - CheckedPower(ratio, 4)));
-
     const bool torsion = in.Basis == ShaftBasis::TorsionOnly;
-    result.Outcome = ShaftOutcome::StressComputed;
-    if (torsion)
-        TorsionStress(in, result);
-    else
-        CombinedStress(in, result);
+    InStep("WorkingStress", [&] {
+        // 1 / (1 - (d/D)^4): exactly 1 for a solid shaft.
+        const double ratio = CheckedDivide(inner, in.OuterDiameter);
+        result.HollowFactor = CheckedDivide(1.0, Checked(1.0 - CheckedPower(ratio, 4)));
+        result.Outcome = ShaftOutcome::StressComputed;
+        if (torsion)
+            TorsionStress(in, result);
+        else
+            CombinedStress(in, result);
+    });
     result.Verdict = JudgeStress(result.WorkingStress, torsion ? in.AllowTorsion : in.AllowFatigue);
     return result;
 }
 
+bool WithinLine(const ShaftInput& in)
+{
+    const standards::ShaftAllowableRow* line = ShaftHandbookLine(in);
+    return line != nullptr && in.A0 >= line->Range.Lowest && in.A0 <= line->Range.Highest;
+}
+
 }  // namespace
+
+bool EstimatesByCoefficient(const ShaftInput& input)
+{
+    return input.Mode == ShaftMode::Estimate && input.Basis == ShaftBasis::TorsionOnly
+           && input.EstimateBy == ShaftEstimateBy::Coefficient;
+}
+
+const standards::ShaftAllowableRow* ShaftHandbookLine(const ShaftInput& input)
+{
+    return standards::FindShaftAllowable(input.Material, standards::ShaftQuantity::Coefficient);
+}
+
+std::string ShaftHandbookRefusal(const ShaftInput& input)
+{
+    const standards::ShaftAllowableRow* line = ShaftHandbookLine(input);
+    if (line == nullptr)
+        return std::string(standards::ShaftAllowablesName) + "中没有经两个来源核对的这一行，请取消按材料查表并输入系数 A0!";
+    return "A0 取值须在 " + FormatPlain(line->Range.Lowest) + "~" + FormatPlain(line->Range.Highest) + " 之内!";
+}
 
 // T = 9550 P / n in N.m, P in kW and n in r/min.
 float TorqueOf(const ShaftInput& in)
 {
     if (in.Load == ShaftLoad::Torque)
         return in.Torque;
-    const CalcStep step("Torque");
-    return StoreSingle(CheckedDivide(Checked(TorquePerPowerOverSpeed * in.Power), in.Speed));
+    return InStep("Torque",
+                  [&] { return StoreSingle(CheckedDivide(Checked(TorquePerPowerOverSpeed * in.Power), in.Speed)); });
 }
 
-ShaftResult RunShaftCalc(const ShaftInput& input)
+// Starts on a cache line: a calculation this short otherwise runs up to 1.5
+// times as long or not depending on where the linker happens to place it.
+[[gnu::aligned(64)]] ShaftResult RunShaftCalc(const ShaftInput& input)
 {
+    if (input.A0FromTable && EstimatesByCoefficient(input) && !WithinLine(input)) {
+        ShaftResult refused;
+        refused.Outcome = ShaftOutcome::NoHandbookValue;
+        return refused;
+    }
+    const auto calculate = [](const ShaftInput& in) {
+        ShaftResult result = in.Mode == ShaftMode::Estimate ? Estimate(in) : Check(in);
+        result.Torque = in.Torque;
+        return result;
+    };
+    // A typed torque is used as it is: copying the record for it would cost
+    // as much as a short calculation.
+    if (input.Load == ShaftLoad::Torque)
+        return calculate(input);
     ShaftInput in = input;
     in.Torque = TorqueOf(input);
-    ShaftResult result = in.Mode == ShaftMode::Estimate ? Estimate(in) : Check(in);
-    result.Torque = in.Torque;
-    return result;
+    return calculate(in);
 }
 
 }  // namespace kestrova

@@ -6,7 +6,6 @@ namespace kestrova {
 
 ShaftMargins ShaftCheckMargins(const ShaftInput& input, const ShaftResult& result)
 {
-    const CalcStep step("Margins");
     ShaftMargins margins;
     if (result.Outcome != ShaftOutcome::StressComputed)
         return margins;

@@ -30,13 +30,14 @@ ToothGeometry RectangularGeometry(const SplineInput& in)
 // Stores σp and the divisor it was formed with.
 void CrushStress(const SplineInput& in, const ToothGeometry& g, SplineResult& result)
 {
-    const CalcStep step("CrushStress");
-    const double teeth = static_cast<float>(in.TeethCount);
-    const double numerator = Checked(in.Torque * 2000.0);
-    const double denominator =
-        Checked(Checked(Checked(Checked(teeth * in.LoadFactor) * g.WorkingHeight) * in.WorkingLength) * g.MeanDiameter);
-    result.CrushDenominator = denominator;
-    result.CrushStress = StoreSingle(CheckedDivide(numerator, denominator));
+    InStep("CrushStress", [&] {
+        const double teeth = static_cast<float>(in.TeethCount);
+        const double numerator = Checked(in.Torque * 2000.0);
+        const double denominator = Checked(
+            Checked(Checked(Checked(teeth * in.LoadFactor) * g.WorkingHeight) * in.WorkingLength) * g.MeanDiameter);
+        result.CrushDenominator = denominator;
+        result.CrushStress = StoreSingle(CheckedDivide(numerator, denominator));
+    });
 }
 
 std::int16_t TableIndex(const SplineInput& in)
@@ -71,19 +72,20 @@ std::string SplineHandbookRefusal(const SplineInput& input)
     return "[σp] 取值须在 " + FormatPlain(line->Range.Lowest) + "~" + FormatPlain(line->Range.Highest) + " MPa 之内!";
 }
 
-SplineResult RunSplineCheck(const SplineInput& input)
+// Starts on a cache line: a calculation this short otherwise runs up to 1.5
+// times as long or not depending on where the linker happens to place it.
+[[gnu::aligned(64)]] SplineResult RunSplineCheck(const SplineInput& input)
 {
     SplineResult result;
     ToothGeometry geometry;
-    const CalcStep geometryStep("ToothGeometry");
     if (input.Form == SplineForm::Involute) {
-        geometry = InvoluteGeometry(input);
+        geometry = InStep("ToothGeometry", [&] { return InvoluteGeometry(input); });
     } else {
         if (!(input.MajorDiameter > input.MinorDiameter)) {
             result.Outcome = SplineOutcome::MajorNotAboveMinor;
             return result;
         }
-        geometry = RectangularGeometry(input);
+        geometry = InStep("ToothGeometry", [&] { return RectangularGeometry(input); });
         if (!(geometry.WorkingHeight > 0)) {
             result.Outcome = SplineOutcome::ChamferTooLarge;
             return result;
@@ -101,8 +103,7 @@ SplineResult RunSplineCheck(const SplineInput& input)
         result.AllowCrush = input.UserAllowCrush;
         result.AllowFromTable = false;
     } else {
-        const CalcStep step("AllowCrush");
-        result.AllowCrush = TableEntry(SplineAllowTable, TableIndex(input));
+        result.AllowCrush = InStep("AllowCrush", [&] { return TableEntry(SplineAllowTable, TableIndex(input)); });
         if (input.HandbookAllowable)
             result.AllowCrush = input.HandbookAllowCrush;
         result.AllowFromTable = true;

@@ -6,7 +6,6 @@ namespace kestrova {
 
 JointMargin SplineMargins(const SplineInput& input, const SplineResult& result)
 {
-    const CalcStep step("Margins");
     if (result.Outcome != SplineOutcome::Computed)
         return {};
     return MarginOf(result.CrushStress, result.AllowCrush, 2000.0, result.CrushDenominator, input.Torque,

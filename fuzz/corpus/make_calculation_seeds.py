@@ -3,7 +3,8 @@
 
 The layout is the one fuzz_calculations.cpp reads: a byte for the calculation
 (0 spline, 1 key, 2 shaft), then the input record's fields in order, singles
-as 4 little-endian bytes, 16-bit selectors as 2, choices and flags as 1.
+as 4 little-endian bytes, 16-bit selectors as 2, choices and flags as 1
+(the shaft's power, speed and A0 only where its choices read them).
 The seeds are the page defaults and the edge cases the pages are known for.
 """
 import pathlib
@@ -16,6 +17,8 @@ FLAT, WOODRUFF, TAPER, TANGENTIAL = 0, 1, 2, 3
 ESTIMATE, CHECK = 0, 1
 TORSION, COMBINED = 0, 1
 SOLID, HOLLOW = 0, 1
+TYPED, POWER_AND_SPEED = 0, 1
+ALLOWABLE, COEFFICIENT = 0, 1
 
 
 def spline(form=INVOLUTE, torque=446.3, teeth=14, module=1.5, length=30, major=22.5, minor=20,
@@ -31,9 +34,18 @@ def key(form=FLAT, torque=202, diameter=30, height=3, length=25, width=6, face=2
 
 
 def shaft(mode=ESTIMATE, basis=TORSION, section=SOLID, torque=446, moment=200, fatigue=200,
-          torsion=45, outer=40, inner=0, alpha=0.7):
-    return struct.pack("<BBBB" "fffffff", 2, mode, basis, section, torque, moment, fatigue, torsion,
-                       outer, inner, alpha)
+          torsion=45, outer=40, inner=0, alpha=0.7, load=TYPED, power=0, speed=0, by=ALLOWABLE, a0=0):
+    record = struct.pack("<BBBB" "fffffff", 2, mode, basis, section, torque, moment, fatigue, torsion,
+                         outer, inner, alpha)
+    if load == TYPED and by == ALLOWABLE:
+        return record  # the choices that follow read as zero
+    record += struct.pack("<B", load)
+    if load == POWER_AND_SPEED:
+        record += struct.pack("<ff", power, speed)
+    record += struct.pack("<B", by)
+    if by == COEFFICIENT:
+        record += struct.pack("<f", a0)
+    return record
 
 
 seeds = {
@@ -62,6 +74,13 @@ seeds = {
     "shaft-check-hollow-combined": shaft(mode=CHECK, basis=COMBINED, section=HOLLOW, inner=20),
     "shaft-check-hollow-inner-equals-outer": shaft(mode=CHECK, section=HOLLOW, inner=40),
     "shaft-check-pure-bending": shaft(mode=CHECK, basis=COMBINED, torque=0, moment=1000, fatigue=156.25),
+    "shaft-estimate-power-and-speed": shaft(load=POWER_AND_SPEED, power=7.5, speed=960),
+    "shaft-estimate-by-a0": shaft(by=COEFFICIENT, a0=110),
+    "shaft-estimate-by-a0-power-and-speed": shaft(load=POWER_AND_SPEED, power=7.5, speed=960, by=COEFFICIENT,
+                                                  a0=110),
+    "shaft-check-combined-power-and-speed": shaft(mode=CHECK, basis=COMBINED, load=POWER_AND_SPEED, power=7.5,
+                                                  speed=960),
+    "shaft-power-without-speed": shaft(load=POWER_AND_SPEED, power=7.5, speed=0),
 }
 
 here.mkdir(exist_ok=True)

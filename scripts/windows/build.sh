@@ -38,7 +38,12 @@ case "${1:-build}" in
 build) ;;
 test)
     # The Linux kestrova-calc, whose output the Windows one must repeat.
-    cmake --preset dev >/dev/null
+    # (Configured afresh if an earlier version made it with Make.)
+    fresh=()
+    if [ -f build/dev/CMakeCache.txt ] && ! grep -qx 'CMAKE_GENERATOR:INTERNAL=Ninja' build/dev/CMakeCache.txt; then
+        fresh=(--fresh)
+    fi
+    cmake --preset dev "${fresh[@]}" >/dev/null
     cmake --build --preset dev -j "$jobs" --target kestrova-calc
     ctest --preset windows -j "$jobs"
     ;;

@@ -110,9 +110,9 @@ TEST(TableEntry, ReadsOnlyInsideTheTable)
     EXPECT_EQ(FaultOf([&] { TableEntry(table, -32768); }), CalcErrorKind::IndexOutOfRange);
 }
 
-// An error names the innermost step under way when it arose, and the step
-// ends with its scope; the description stays the window's text.
-TEST(CalcStep, AnErrorNamesTheStepItAroseIn)
+// An error names the innermost step under way when it arose, and a step
+// that has ended names nothing; the description stays the window's text.
+TEST(InStep, AnErrorNamesTheStepItAroseIn)
 {
     const auto stepOf = [](const std::function<void()>& run) -> std::string {
         try {
@@ -125,26 +125,21 @@ TEST(CalcStep, AnErrorNamesTheStepItAroseIn)
     };
     const auto overflow = [] { StoreSingle(1e300); };
     EXPECT_EQ(stepOf(overflow), "(none)");
+    EXPECT_EQ(stepOf([&] { InStep("CrushStress", overflow); }), "CrushStress");
     EXPECT_EQ(stepOf([&] {
-                  const CalcStep outer("CrushStress");
-                  overflow();
+                  InStep("CrushStress", [&] {
+                      InStep("Margins", [] {});
+                      overflow();
+                  });
               }),
               "CrushStress");
+    EXPECT_EQ(stepOf([&] { InStep("CrushStress", [&] { InStep("Margins", overflow); }); }), "Margins");
     EXPECT_EQ(stepOf([&] {
-                  const CalcStep outer("CrushStress");
-                  {
-                      const CalcStep inner("Margins");
-                  }
+                  InStep("CrushStress", [] {});
                   overflow();
               }),
-              "CrushStress");
-    EXPECT_EQ(stepOf([&] {
-                  const CalcStep outer("CrushStress");
-                  const CalcStep inner("Margins");
-                  overflow();
-              }),
-              "Margins");
-    EXPECT_EQ(CalcStep::current(), nullptr);
+              "(none)");
+    EXPECT_EQ(InStep("CrushStress", [] { return 7; }), 7);
 }
 
 }  // namespace

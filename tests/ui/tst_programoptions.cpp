@@ -2,6 +2,8 @@
 // --version print and end without a display, in the form kestrova-calc
 // uses; an unknown option or a stray argument is refused instead of opening
 // the window; Qt's own options still go to Qt.
+#include "kestrova/version.h"
+
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTest>
@@ -63,7 +65,7 @@ void ProgramOptionsTest::versionAsTheCommandLineToolPrintsIt()
     QCOMPARE(calc.Status, 0);
     QVERIFY(calc.Out.startsWith(QStringLiteral("kestrova-calc ")));
     const QString expected = QStringLiteral("kestrova ") + calc.Out.mid(QStringLiteral("kestrova-calc ").size());
-    QCOMPARE(expected, QStringLiteral("kestrova " KESTROVA_PROJECT_VERSION "\n"));
+    QCOMPARE(expected, QStringLiteral("kestrova " KESTROVA_VERSION "\n"));
     for (const QStringList& arguments : {QStringList{QStringLiteral("--version")},
                                          QStringList{QStringLiteral("-style"), QStringLiteral("fusion"),
                                                      QStringLiteral("--version")}}) {

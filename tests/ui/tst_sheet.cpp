@@ -393,7 +393,7 @@ void SheetTest::sheetButtonsComeLastInTheKeyboardOrder_data()
                                         "Command3", "KeySheet", "OpenFile", "SaveFile", "Option20"};
     QTest::newRow("shaft") << 2
                            << QStringList{"Option23", ShaftField("Torque"),   ShaftField("BendingMoment"),   "Option22",
-                                          "Option27", ShaftField("AllowTorsion"),   "StandardDiameter", "OptionTorque", "OptionTau", "Command1", "Command2",
+                                          "Option27", ShaftField("AllowTorsion"),   "StandardDiameter", "OptionTorque", "OptionTau", "CheckShaftHandbook", "Command1", "Command2",
                                           "qt_tabwidget_tabbar", ShaftField("WorkingStress"), "Command3", "ShaftSheet", "OpenFile", "SaveFile", "Option23"};
 }
 

@@ -496,12 +496,12 @@ void WindowTest::keyboardOrderOfEachPage_data()
                        "Option20"};
     QTest::newRow("shaft estimate") << 2 << QStringList{}
                                     << QStringList{"Option23", ShaftField("Torque"),   ShaftField("BendingMoment"),   "Option22",
-                                                   "Option27", ShaftField("AllowTorsion"),   "StandardDiameter", "OptionTorque", "OptionTau", "Command1", "Command2",
+                                                   "Option27", ShaftField("AllowTorsion"),   "StandardDiameter", "OptionTorque", "OptionTau", "CheckShaftHandbook", "Command1", "Command2",
                                                    "qt_tabwidget_tabbar", ShaftField("WorkingStress"), "Command3", "OpenFile", "SaveFile", "Option23"};
     QTest::newRow("shaft check, hollow, fatigue")
         << 2 << QStringList{"Option24", "Option26", "Option28"}
         << QStringList{"Option24", ShaftField("Torque"),   ShaftField("BendingMoment"),   "Option22", ShaftField("OuterDiameter"),
-                       "Option26", ShaftField("InnerDiameter"),   "Option28", ShaftField("AllowFatigue"),   "StandardDiameter", "OptionTorque", "OptionTau", "Command1",
+                       "Option26", ShaftField("InnerDiameter"),   "Option28", ShaftField("AllowFatigue"),   "StandardDiameter", "OptionTorque", "OptionTau", "CheckShaftHandbook", "Command1",
                        "Command2", "qt_tabwidget_tabbar",  ShaftField("WorkingStress"),   "Command3"};
 }
 

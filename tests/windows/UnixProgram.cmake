@@ -9,6 +9,7 @@ function(kestrova_unix_program target program)
     add_executable(${target} ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/unixprogram.cpp)
     target_compile_definitions(${target} PRIVATE KESTROVA_UNIX_PROGRAM="${program}")
     target_link_options(${target} PRIVATE -municode -static)
+    target_link_libraries(${target} PRIVATE kestrova_settings)
     # The host's root is Wine's drive Z:.
     set(${target}_PATH "Z:$<TARGET_FILE:${target}>" PARENT_SCOPE)
 endfunction()

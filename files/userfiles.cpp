@@ -1,6 +1,6 @@
-#include "report/userfiles.h"
+#include "files/userfiles.h"
 
-#include "report/filesystemcalls.h"
+#include "filesystemcalls.h"
 
 #include <cerrno>
 #include <cstring>
