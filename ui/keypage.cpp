@@ -47,27 +47,27 @@ KeyPage::KeyPage(FormState& state, QWidget* parent) : CheckPage("Frame7", parent
 
 QGroupBox* KeyPage::buildFormGroup()
 {
-    QGroupBox* frame12 = MakeSteppingGroup(this, Choice("Form"), Qt::Vertical, m_formOptions);
-    frame12->setToolTip(QStringLiteral("内外花键用抗拉强度不低于600MPa的钢制造!"));
+    QGroupBox* group = MakeSteppingGroup(this, Choice("Form"), Qt::Vertical, m_formOptions);
+    group->setToolTip(QStringLiteral("内外花键用抗拉强度不低于600MPa的钢制造!"));
     m_options << m_formOptions;
-    return frame12;
+    return group;
 }
 
 QVBoxLayout* KeyPage::buildAllowables()
 {
     const ChoiceDescription& flag = Choice("UserAllowables");
-    m_check2 = MakeFlagBox(flag);
-    RunStepsOnToggle(this, flag, m_check2);
+    m_userAllowables = MakeFlagBox(flag);
+    RunStepsOnToggle(this, flag, m_userAllowables);
     auto* grid = new QGridLayout;
-    QLabel* label31 = AddDescribedRow(grid, 0, field("UserAllowCrush"), Described("UserAllowCrush"));
-    QLabel* label40 = AddDescribedRow(grid, 1, field("UserAllowShear"), Described("UserAllowShear"));
+    QLabel* crushCaption = AddDescribedRow(grid, 0, field("UserAllowCrush"), Described("UserAllowCrush"));
+    QLabel* shearCaption = AddDescribedRow(grid, 1, field("UserAllowShear"), Described("UserAllowShear"));
     grid->setColumnStretch(3, 1);
     // The captions are symbols only; a reader says what they stand for.
-    label31->setAccessibleName(QStringLiteral("许用挤压应力 [σp]"));
-    label40->setAccessibleName(QStringLiteral("许用剪切应力 [τ]"));
+    crushCaption->setAccessibleName(QStringLiteral("许用挤压应力 [σp]"));
+    shearCaption->setAccessibleName(QStringLiteral("许用剪切应力 [τ]"));
 
     auto* column = new QVBoxLayout;
-    column->addWidget(m_check2);
+    column->addWidget(m_userAllowables);
     column->addLayout(grid);
     column->addWidget(buildHandbookChoice());
     return column;
@@ -129,16 +129,16 @@ void KeyPage::showHandbookLine()
 
 QGroupBox* KeyPage::buildResults()
 {
-    QGroupBox* frame13 = makeResultGroup("Frame13",
+    QGroupBox* results = makeResultGroup("Frame13",
                                          {{"Text18", "Label35", "挤压应力σp", "Label36"}, {"Text20", "Label43", "剪切应力τ", "Label42"}},
                                          "Label37", "Label39", "KeySheet");
-    m_text18 = resultField(0);
-    m_text20 = resultField(1);
+    m_crushStress = resultField(0);
+    m_shearStress = resultField(1);
     // Beside the two stresses, over the stretching column and the sheet
     // button's, flush right: a row or a column of its own would move the
     // page's other controls or widen the fixed window.
     resultGrid()->addWidget(MakeStandardKeyButton(this), 0, 3, 2, 2, Qt::AlignRight | Qt::AlignVCenter);
-    return frame13;
+    return results;
 }
 
 QList<QWidget*> KeyPage::inputStops() const
@@ -146,7 +146,7 @@ QList<QWidget*> KeyPage::inputStops() const
     QList<QWidget*> order(m_options.begin(), m_options.end());
     for (FieldEdit* edit : fields()) {
         if (edit == field("UserAllowCrush"))
-            order << m_check2;
+            order << m_userAllowables;
         if (edit == field("HandbookAllowCrush")) {
             order << m_checkHandbook;
             for (QRadioButton* option : m_hubOptions)
@@ -160,13 +160,13 @@ QList<QWidget*> KeyPage::inputStops() const
 
 QList<QWidget*> KeyPage::resultStops() const
 {
-    return {m_text20, m_text18};
+    return {m_shearStress, m_crushStress};
 }
 
 void KeyPage::gatherChoices(KeyInput& in) const
 {
     in.Form = static_cast<KeyForm>(SelectedOption(m_formOptions));
-    in.UserAllowables = m_check2->isChecked();
+    in.UserAllowables = m_userAllowables->isChecked();
     in.KeyConnIndex = m_state.KeyConnIndex;
     in.KeyLoadIndex = m_state.KeyLoadIndex;
     in.HandbookAllowables = m_checkHandbook->isChecked();
@@ -183,8 +183,8 @@ void KeyPage::showResult(const KeyInput& input, const KeyResult& result)
         WarnAndFocus(field("HandbookAllowCrush"), QString::fromStdString(KeyHandbookRefusal(input)));
         return;
     }
-    WriteResult(m_text18, ResultText(result.CrushStress));
-    WriteResult(m_text20, result.ShearApplies ? ResultText(result.ShearStress) : PlainText(result.ShearStress));
+    WriteResult(m_crushStress, ResultText(result.CrushStress));
+    WriteResult(m_shearStress, result.ShearApplies ? ResultText(result.ShearStress) : PlainText(result.ShearStress));
     if (result.AllowFromTable) {
         WriteResult(field("UserAllowCrush"), PlainText(result.AllowCrush));
         WriteResult(field("UserAllowShear"), PlainText(result.AllowShear));

@@ -52,12 +52,12 @@ private:
     FormState& m_state;
     QList<QRadioButton*> m_formOptions;
     QList<QRadioButton*> m_options;  // in keyboard order
-    QCheckBox* m_check2 = nullptr;
+    QCheckBox* m_userAllowables = nullptr;
     QCheckBox* m_checkHandbook = nullptr;
     QList<QRadioButton*> m_hubOptions;
     QLabel* m_handbookRange = nullptr;
-    QLineEdit* m_text18 = nullptr;
-    QLineEdit* m_text20 = nullptr;
+    QLineEdit* m_crushStress = nullptr;
+    QLineEdit* m_shearStress = nullptr;
 };
 
 }  // namespace kestrova

@@ -139,15 +139,15 @@ QGridLayout* ShaftPage::buildAllowables()
 
 QGroupBox* ShaftPage::buildResults()
 {
-    QGroupBox* frame19 = makeResultGroup("Frame19", {{"Text26", nullptr, "工作应力", nullptr}}, nullptr, "Label56", "ShaftSheet");
-    m_text26 = resultField(0);
+    QGroupBox* results = makeResultGroup("Frame19", {{"Text26", nullptr, "工作应力", nullptr}}, nullptr, "Label56", "ShaftSheet");
+    m_workingStress = resultField(0);
     // Over the stretching column and the sheet button's, flush right, no
     // taller than the field beside it: a column of its own would widen the
     // fixed window, a taller row would move the verdict.
     QPushButton* standard = MakeStandardDiameterButton(this);
-    standard->setMaximumHeight(m_text26->sizeHint().height());
+    standard->setMaximumHeight(m_workingStress->sizeHint().height());
     resultGrid()->addWidget(standard, 0, 3, 1, 2, Qt::AlignRight);
-    return frame19;
+    return results;
 }
 
 QList<QWidget*> ShaftPage::inputStops() const
@@ -165,7 +165,7 @@ QList<QWidget*> ShaftPage::inputStops() const
 
 QList<QWidget*> ShaftPage::resultStops() const
 {
-    return {m_text26};
+    return {m_workingStress};
 }
 
 bool ShaftPage::estimateChosen() const
@@ -191,7 +191,7 @@ void ShaftPage::showResult(const ShaftInput& input, const ShaftResult& result)
         break;
     case ShaftOutcome::StressComputed:
         showVerdict(result.Verdict);
-        WriteResult(m_text26, ResultText(result.WorkingStress));
+        WriteResult(m_workingStress, ResultText(result.WorkingStress));
         break;
     case ShaftOutcome::OuterNotAboveInner:
         WarnAndFocus(field("OuterDiameter"), QStringLiteral("轴的外径不能小于或等于内径!"));

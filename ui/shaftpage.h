@@ -64,7 +64,7 @@ private:
     QList<QRadioButton*> m_basisOptions;
     QList<QRadioButton*> m_loadOptions;
     QList<QRadioButton*> m_estimateByOptions;
-    QLineEdit* m_text26 = nullptr;
+    QLineEdit* m_workingStress = nullptr;
 };
 
 }  // namespace kestrova

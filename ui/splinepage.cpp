@@ -37,7 +37,7 @@ SplinePage::SplinePage(FormState& state, QWidget* parent) : CheckPage("Frame1", 
     page->addLayout(buildAllowableRow());
     page->addLayout(buildHandbookRow());
     page->addWidget(makeResultGroup("Frame9", {{"Text17", nullptr, "挤压应力", nullptr}}, nullptr, "Label38", "SplineSheet"));
-    m_text17 = resultField(0);
+    m_crushStress = resultField(0);
     page->addWidget(MakeAdoptedPartLabel());
     // The table's allowable stress is shown in the field while it is disabled.
     KeepDisabledTextReadable(field("UserAllowCrush"));
@@ -94,33 +94,33 @@ void SplinePage::showHandbookLine()
 
 QGroupBox* SplinePage::buildFormGroup()
 {
-    QGroupBox* frame2 = MakeSteppingGroup(this, Choice("Form"), Qt::Vertical, m_formOptions);
-    frame2->setToolTip(QStringLiteral("内外花键用抗拉强度不低于600MPa的钢制造!"));
+    QGroupBox* group = MakeSteppingGroup(this, Choice("Form"), Qt::Vertical, m_formOptions);
+    group->setToolTip(QStringLiteral("内外花键用抗拉强度不低于600MPa的钢制造!"));
     m_selectionOptions << m_formOptions;
-    return frame2;
+    return group;
 }
 
 QGroupBox* SplinePage::buildParameters()
 {
-    QGroupBox* frame6 = makeParameterGroup("Frame6");
-    auto* grid = static_cast<QGridLayout*>(frame6->layout());
+    QGroupBox* parameters = makeParameterGroup("Frame6");
+    auto* grid = static_cast<QGridLayout*>(parameters->layout());
     // Under the fields, over their column and the units': the caption is
     // wider than a field, and a wider column would widen the fixed window.
     grid->addWidget(MakeStandardSplineButton(this), grid->rowCount(), 1, 1, 2, Qt::AlignLeft);
-    return frame6;
+    return parameters;
 }
 
 QHBoxLayout* SplinePage::buildAllowableRow()
 {
     const ChoiceDescription& flag = Choice("UserAllowable");
     const FieldDescription& described = Described("UserAllowCrush");
-    m_check1 = MakeFlagBox(flag);
+    m_userAllowable = MakeFlagBox(flag);
     // Read without the blanks and the "=" that lead the eye to the field.
-    m_check1->setAccessibleName(QStringLiteral("输入许用挤压应力 [σp]"));
-    RunStepsOnToggle(this, flag, m_check1);
+    m_userAllowable->setAccessibleName(QStringLiteral("输入许用挤压应力 [σp]"));
+    RunStepsOnToggle(this, flag, m_userAllowable);
 
     auto* row = new QHBoxLayout;
-    row->addWidget(m_check1);
+    row->addWidget(m_userAllowable);
     row->addWidget(field(described.Member));
     row->addWidget(MakeLabel(described.UnitLabel, QString::fromUtf8(described.Unit)));
     row->addStretch();
@@ -134,7 +134,7 @@ QList<QWidget*> SplinePage::inputStops() const
         if (edit == field("LoadFactor"))
             continue;
         if (edit == field("UserAllowCrush"))
-            order << findChild<QWidget*>(QStringLiteral("StandardSpline")) << m_check1;
+            order << findChild<QWidget*>(QStringLiteral("StandardSpline")) << m_userAllowable;
         if (edit == field("HandbookAllowCrush"))
             order << m_checkHandbook;
         order << edit;
@@ -144,7 +144,7 @@ QList<QWidget*> SplinePage::inputStops() const
 
 QList<QWidget*> SplinePage::resultStops() const
 {
-    return {m_text17};
+    return {m_crushStress};
 }
 
 QList<QWidget*> SplinePage::lateStops() const
@@ -155,7 +155,7 @@ QList<QWidget*> SplinePage::lateStops() const
 void SplinePage::gatherChoices(SplineInput& in) const
 {
     in.Form = static_cast<SplineForm>(SelectedOption(m_formOptions));
-    in.UserAllowable = m_check1->isChecked();
+    in.UserAllowable = m_userAllowable->isChecked();
     in.SplineConnIndex = m_state.SplineConnIndex;
     in.SplineUseIndex = m_state.SplineUseIndex;
     in.SplineHeatIndex = m_state.SplineHeatIndex;
@@ -166,7 +166,7 @@ void SplinePage::showResult(const SplineInput& input, const SplineResult& result
 {
     switch (result.Outcome) {
     case SplineOutcome::Computed:
-        WriteResult(m_text17, ResultText(result.CrushStress));
+        WriteResult(m_crushStress, ResultText(result.CrushStress));
         if (result.AllowFromTable)
             WriteResult(field("UserAllowCrush"), PlainText(result.AllowCrush));
         showVerdict(result.Verdict);

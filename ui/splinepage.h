@@ -54,10 +54,10 @@ private:
     FormState& m_state;
     QList<QRadioButton*> m_formOptions;
     QList<QRadioButton*> m_selectionOptions;  // in keyboard order
-    QCheckBox* m_check1 = nullptr;
+    QCheckBox* m_userAllowable = nullptr;
     QCheckBox* m_checkHandbook = nullptr;
     QLabel* m_handbookRange = nullptr;
-    QLineEdit* m_text17 = nullptr;
+    QLineEdit* m_crushStress = nullptr;
 };
 
 }  // namespace kestrova
