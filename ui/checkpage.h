@@ -45,8 +45,9 @@ public:
     void run() final
     {
         Input input;
-        // Every field is converted on every run, in the description's
-        // order, before any choice is read.
+        // The fields read on this run are converted in the description's
+        // order, also those the chosen form does not use, before any
+        // choice is read.
         GatherFields(this, Calculation::Description, Calculation::Targets, input);
         gatherChoices(input);
         // Read before a result is written into an input field.
