@@ -11,8 +11,9 @@ constexpr std::string_view Usage = R"(Usage: kestrova-calc JOB [FILE] [-o TABLE]
        kestrova-calc [JOB] --help
        kestrova-calc --version
 
-JOB is spline, key or shaft (the window's checks), or standardkey,
-standardspline or standarddiameter (the window's proposals of standard parts).
+JOB is spline, key or shaft (the window's checks), interference (the
+interference fit, GB/T 5371), or standardkey, standardspline or
+standarddiameter (the window's proposals of standard parts).
 
 Checks every row of a CSV table with the calculations of the Kestrova window
 and writes the table, each row with its results, to standard output. FILE is
@@ -137,10 +138,14 @@ const char* RuleText(FieldRule rule)
     return "";
 }
 
+// Pads to a width in characters: a unit such as µm or °C takes one column.
 void Pad(std::string& text, std::size_t width)
 {
-    if (text.size() < width)
-        text.append(width - text.size(), ' ');
+    std::size_t characters = 0;
+    for (const char c : text)
+        characters += (static_cast<unsigned char>(c) & 0xC0U) != 0x80U ? 1 : 0;
+    if (characters < width)
+        text.append(width - characters, ' ');
     text += ' ';
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calculations/interference/interferencedescription.h"
 #include "keydescription.h"
 #include "shaftdescription.h"
 #include "splinedescription.h"
@@ -8,8 +9,8 @@
 
 namespace kestrova {
 
-// The three calculations, indexed by their page.
-inline constexpr std::array<const CalculationDescription*, 3> Calculations{
-    &SplineDescription, &KeyDescription, &ShaftDescription};
+// The calculations, indexed by their page.
+inline constexpr std::array<const CalculationDescription*, 4> Calculations{
+    &SplineDescription, &KeyDescription, &ShaftDescription, &InterferenceDescription};
 
 }  // namespace kestrova

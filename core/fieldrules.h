@@ -9,7 +9,7 @@
 
 namespace kestrova {
 
-// The twenty-four input fields of the three calculations in one list: the
+// The input fields of every calculation in one list: the
 // page that holds each one, the rule its value must satisfy when the user
 // leaves it, and the message of a rejection; alongside, the member of the
 // page's input record that the field feeds, its unit and the text it shows
@@ -17,16 +17,20 @@ namespace kestrova {
 // looks fields up across pages.
 struct FieldRuleRow {
     const char* Name;
-    int Page;  // 0 spline, 1 key, 2 shaft
+    int Page;  // 0 spline, 1 key, 2 shaft, 3 interference fit
     FieldRule Rule;
     const char* Message;
-    const char* Member;       // in SplineInput, KeyInput or ShaftInput
+    const char* Member;       // in the page's input record
     const char* Unit;         // empty for a dimensionless quantity
     const char* InitialText;  // as program text, with a point
 };
 
-inline constexpr std::size_t FieldCount =
-    SplineDescription.Fields.size() + KeyDescription.Fields.size() + ShaftDescription.Fields.size();
+inline constexpr std::size_t FieldCount = [] {
+    std::size_t count = 0;
+    for (const CalculationDescription* calculation : Calculations)
+        count += calculation->Fields.size();
+    return count;
+}();
 
 inline constexpr std::array<FieldRuleRow, FieldCount> FieldRules = [] {
     std::array<FieldRuleRow, FieldCount> rows{};

@@ -111,7 +111,32 @@ ShaftResult Check(const ShaftInput& in)
     return result;
 }
 
+bool WithinLine(const ShaftInput& in)
+{
+    const standards::ShaftAllowableRow* line = ShaftHandbookLine(in);
+    return line != nullptr && in.A0 >= line->Range.Lowest && in.A0 <= line->Range.Highest;
+}
+
 }  // namespace
+
+bool EstimatesByCoefficient(const ShaftInput& input)
+{
+    return input.Mode == ShaftMode::Estimate && input.Basis == ShaftBasis::TorsionOnly
+           && input.EstimateBy == ShaftEstimateBy::Coefficient;
+}
+
+const standards::ShaftAllowableRow* ShaftHandbookLine(const ShaftInput& input)
+{
+    return standards::FindShaftAllowable(input.Material, standards::ShaftQuantity::Coefficient);
+}
+
+std::string ShaftHandbookRefusal(const ShaftInput& input)
+{
+    const standards::ShaftAllowableRow* line = ShaftHandbookLine(input);
+    if (line == nullptr)
+        return std::string(standards::ShaftAllowablesName) + "中没有经两个来源核对的这一行，请取消按材料查表并输入系数 A0!";
+    return "A0 取值须在 " + FormatPlain(line->Range.Lowest) + "~" + FormatPlain(line->Range.Highest) + " 之内!";
+}
 
 // T = 9550 P / n in N.m, P in kW and n in r/min.
 float TorqueOf(const ShaftInput& in)
@@ -124,6 +149,11 @@ float TorqueOf(const ShaftInput& in)
 
 ShaftResult RunShaftCalc(const ShaftInput& input)
 {
+    if (input.A0FromTable && EstimatesByCoefficient(input) && !WithinLine(input)) {
+        ShaftResult refused;
+        refused.Outcome = ShaftOutcome::NoHandbookValue;
+        return refused;
+    }
     ShaftInput in = input;
     in.Torque = TorqueOf(input);
     ShaftResult result = in.Mode == ShaftMode::Estimate ? Estimate(in) : Check(in);

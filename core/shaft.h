@@ -1,13 +1,18 @@
 #pragma once
 
 #include "numbers.h"
+#include "standards/shaftallowables.h"
+
+#include <string>
 
 namespace kestrova {
 
 enum class ShaftMode { Estimate, Check };
 enum class ShaftBasis { TorsionOnly, BendingAndTorsion };
 enum class ShaftSection { Solid, Hollow };
-enum class ShaftOutcome { DiameterEstimated, StressComputed, OuterNotAboveInner };
+// NoHandbookValue: A0 is to come from the textbook's table, which holds no
+// verified line for the material, or the value taken lies outside the line.
+enum class ShaftOutcome { DiameterEstimated, StressComputed, OuterNotAboveInner, NoHandbookValue };
 // Whether the torque is typed or follows from the power and the speed.
 enum class ShaftLoad { Torque, PowerAndSpeed };
 // What a torsion-only estimate divides by: the allowable stress [τ], or the
@@ -31,6 +36,10 @@ struct ShaftInput {
     float Speed = 0;  // n, r/min, with PowerAndSpeed
     ShaftEstimateBy EstimateBy = ShaftEstimateBy::AllowableStress;  // torsion-only estimate
     float A0 = 0;  // with Coefficient
+    // With Coefficient, A0 is a value within the line of the textbook's table
+    // for the shaft's material rather than one of the user's choosing.
+    bool A0FromTable = false;
+    standards::ShaftMaterial Material = standards::ShaftMaterial::Steel45;
 };
 
 struct ShaftResult {
@@ -54,6 +63,15 @@ struct ShaftResult {
     double EquivalentTerm = 0;  // s = (b + a)^0.5 × 10, N.mm, bending and torsion check
     double SolidStress = 0;     // t = s / D^3, MPa, bending and torsion check
 };
+
+// Whether the run estimates by the coefficient A0: a torsion-only estimate by Coefficient.
+bool EstimatesByCoefficient(const ShaftInput& input);
+
+// The table's A0 line for the input's material; nullptr where it holds none.
+const standards::ShaftAllowableRow* ShaftHandbookLine(const ShaftInput& input);
+
+// The message of a NoHandbookValue outcome, UTF-8.
+std::string ShaftHandbookRefusal(const ShaftInput& input);
 
 // Estimates the outer diameter of a solid shaft, or computes the working
 // stress of a solid or hollow one and judges it. Throws CalcError on a

@@ -96,7 +96,22 @@ inline constexpr std::array<ChoiceOption, 2> ShaftEstimateByOptions{{
     {"OptionA0", "按 A0", "Coefficient", 1, "by the coefficient A0", "+TextA0"},
 }};
 
-inline constexpr std::array<ChoiceDescription, 6> ShaftChoices{{
+// Where the A0 of the estimate comes from: typed, as at start, or a value
+// within the line of the textbook's table for the shaft's material, shown
+// in the A0 field itself.
+inline constexpr std::array<ChoiceOption, 2> ShaftAllowableSourceOptions{{
+    {nullptr, nullptr, "0", 0, "A0 as typed", "-ShaftMaterial"},
+    {nullptr, nullptr, "1", 1, "A0 within the line of 机械设计 表 15-3 for ShaftMaterial", "+ShaftMaterial"},
+}};
+
+inline constexpr std::array<ChoiceOption, 4> ShaftMaterialOptions{{
+    {"OptionQ235", "Q235-A、20", "Q235A", 0, "no verified line"},
+    {"OptionQ275", "Q275、35", "Q275", 1, "no verified line"},
+    {"Option45", "45", "C45", 2, "A0 103~126"},
+    {"Option40Cr", "40Cr、35SiMn、38SiMnMo、3Cr13", "40Cr", 3, "A0 97~112"},
+}};
+
+inline constexpr std::array<ChoiceDescription, 8> ShaftChoices{{
     // The job's group has no caption on screen.
     {"Mode", ChoiceKind::Enumeration, "Frame18", "", ShaftModeOptions, 0, "job"},
     {"Basis", ChoiceKind::Enumeration, nullptr, nullptr, ShaftBasisOptions, 0, "strength basis"},
@@ -106,14 +121,19 @@ inline constexpr std::array<ChoiceDescription, 6> ShaftChoices{{
     {"Load", ChoiceKind::Enumeration, nullptr, nullptr, ShaftLoadOptions, 0, "torque, or power and speed"},
     {"EstimateBy", ChoiceKind::Enumeration, nullptr, nullptr, ShaftEstimateByOptions, 0,
      "torsion-only estimate by [τ] or by A0"},
+    {"AllowableSource", ChoiceKind::Flag, "CheckShaftHandbook", "按材料查表", ShaftAllowableSourceOptions, 0,
+     "A0 within the line of 机械设计 表 15-3 for the shaft's material; read with EstimateBy Coefficient"},
+    {"ShaftMaterial", ChoiceKind::Enumeration, "ShaftMaterial", "轴的材料", ShaftMaterialOptions, 2,
+     "the shaft's material, read with AllowableSource 1"},
 }};
 
 // The shaft estimate and check: page 2.
 inline constexpr CalculationDescription ShaftDescription{
-    "shaft", 2, ShaftFields, ShaftChoices, "-Frame16 #Text24 -Text23 -Text25 -TextPower -TextSpeed -TextA0 -TextAlpha"};
+    "shaft", 2, ShaftFields, ShaftChoices, "-Frame16 #Text24 -Text23 -Text25 -TextPower -TextSpeed -TextA0 -TextAlpha -ShaftMaterial"};
 
 // The input record starts with the page's selections, for code that fills
 // in only what it changes.
-static_assert(ShaftInput{}.Alpha == ShaftDescription.defaultNumber("Alpha"));
+static_assert(ShaftInput{}.Alpha == ShaftDescription.defaultNumber("Alpha")
+              && static_cast<float>(ShaftInput{}.Material) == ShaftDescription.defaultNumber("ShaftMaterial"));
 
 }  // namespace kestrova

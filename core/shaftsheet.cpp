@@ -6,6 +6,7 @@
 #include "portablepow.h"
 #include "sheetnumbers.h"
 #include "sheetparts.h"
+#include "shaftdescription.h"
 
 #include <cmath>
 #include <functional>
@@ -47,6 +48,22 @@ bool ByCoefficient(const ShaftInput& in)
     return Torsion(in) && in.Mode == ShaftMode::Estimate && in.EstimateBy == ShaftEstimateBy::Coefficient;
 }
 
+// A0 within the line of the textbook's table, not the user's own.
+bool A0FromTable(const ShaftInput& in)
+{
+    return ByCoefficient(in) && in.A0FromTable;
+}
+
+std::string MaterialCaption(standards::ShaftMaterial material)
+{
+    return ShaftMaterialOptions[static_cast<std::size_t>(material)].Caption;
+}
+
+std::string RangeText(const standards::AllowableRange& range)
+{
+    return SheetPlainNumber(range.Lowest) + "~" + SheetPlainNumber(range.Highest);
+}
+
 bool FromPower(const ShaftInput& in)
 {
     return in.Load == ShaftLoad::PowerAndSpeed;
@@ -68,6 +85,10 @@ std::vector<SheetChoice> Choices(const ShaftInput& in)
         choices.push_back({"扭矩来源", "功率和转速"});
     if (ByCoefficient(in))
         choices.push_back({"估算依据", "按系数 A0"});
+    if (A0FromTable(in)) {
+        choices.push_back({"A0 来源", "按材料查表"});
+        choices.push_back({"轴的材料", MaterialCaption(in.Material)});
+    }
     if (check)
         choices.push_back({"几何尺寸", in.Section == ShaftSection::Solid ? "实心圆轴" : "空心圆轴"});
     return choices;
@@ -299,7 +320,13 @@ void AddSources(Sheet& sheet, const ShaftInput& in)
         sheet.Sources.push_back(std::string("D：按扭转强度估算，d ≥ A0 ³√(P / n)，A0 = ³√(9550000 / (0.2[τ]))，"
                                             "即把许用扭转切应力 [τ]、抗扭截面系数 WT ≈ 0.2D³ 与单位换算并入一个系数")
                                 + (FromPower(in) ? "。" : "；扭矩 T（N·m）给出时 P / n = T / 9550。"));
-        sheet.Sources.push_back("A0：用户输入，计算书不核对其来源；教材按轴的材料列出 A0 的取值范围。");
+        const standards::ShaftAllowableRow* line = ShaftHandbookLine(in);
+        if (A0FromTable(in) && line != nullptr)
+            sheet.Sources.push_back("A0：按材料查表，" + std::string(standards::ShaftAllowablesName) + "（版次未经核对）中 "
+                                    + MaterialCaption(in.Material) + " 的 " + RangeText(line->Range)
+                                    + "，取值 " + SheetPlainNumber(in.A0) + "；A0 越大估算直径越大，上限偏于安全。");
+        else
+            sheet.Sources.push_back("A0：用户输入，计算书不核对其来源；教材按轴的材料列出 A0 的取值范围。");
         return;
     }
     if (Torsion(in) && estimate)
@@ -486,6 +513,10 @@ Sheet ShaftSheet(const ShaftInput& input, const ShaftResult& result, const Input
     AddTypedWarnings(sheet);
     if (result.Outcome == ShaftOutcome::OuterNotAboveInner) {
         sheet.Conclusion = "轴的外径不能小于或等于内径!";
+        return sheet;
+    }
+    if (result.Outcome == ShaftOutcome::NoHandbookValue) {
+        sheet.Conclusion = ShaftHandbookRefusal(input);
         return sheet;
     }
     if (whole) {

@@ -84,6 +84,7 @@ enum class SheetDrawing {
     TangentialKey,      // d, t, c, l
     SolidShaft,         // D
     HollowShaft,        // D, d
+    InterferenceFit,    // d, da, di, lf
 };
 
 struct Sheet {

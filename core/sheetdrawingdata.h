@@ -14,7 +14,8 @@ namespace kestrova {
 struct SheetDrawingData {
     int Teeth = 0;             // z of a spline
     double WidthRatio = 0;     // b / d of a flat, Woodruff or taper key
-    double BoreRatio = 0;      // d / D of a hollow shaft
+    double BoreRatio = 0;      // d / D of a hollow shaft, di / d of an interference fit's shaft
+    double HubRatio = 0;       // d / da of an interference fit
 };
 
 SheetDrawingData SplineDrawingData(const SplineInput& input) noexcept;

@@ -508,6 +508,7 @@ void CheckShaft(Reader& bytes)
         break;
     }
     case ShaftOutcome::OuterNotAboveInner:
+    case ShaftOutcome::NoHandbookValue:
         break;
     }
 }

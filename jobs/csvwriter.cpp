@@ -1,6 +1,7 @@
 #include "csvwriter.h"
 
 #include "core/sheetnumbers.h"
+#include "spreadsheettext.h"
 
 #include <charconv>
 #include <cmath>
@@ -19,62 +20,6 @@ bool NeedsQuotes(std::string_view text, char separator)
     return false;
 }
 
-bool IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-// A number as a spreadsheet reads one from a CSV: a sign, digits with a
-// decimal point or comma, an exponent ("-5", "+3.2", "-1e3", "-0,5").
-bool IsNumber(std::string_view text)
-{
-    std::size_t at = 0;
-    const auto skipSign = [&] {
-        if (at < text.size() && (text[at] == '+' || text[at] == '-'))
-            ++at;
-    };
-    const auto skipDigits = [&] {
-        const std::size_t start = at;
-        while (at < text.size() && IsDigit(text[at]))
-            ++at;
-        return at - start;
-    };
-    skipSign();
-    std::size_t mantissa = skipDigits();
-    if (at < text.size() && (text[at] == '.' || text[at] == ',')) {
-        ++at;
-        mantissa += skipDigits();
-    }
-    if (mantissa == 0)
-        return false;
-    if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
-        ++at;
-        skipSign();
-        if (skipDigits() == 0)
-            return false;
-    }
-    return at == text.size();
-}
-
-// A cell a spreadsheet would evaluate: =HYPERLINK(...) would become a live
-// link, @SUM(...) or -A1 a calculation over the user's sheet.
-bool WouldBeAFormula(std::string_view text)
-{
-    if (text.empty())
-        return false;
-    switch (text.front()) {
-    case '=':
-    case '+':
-    case '-':
-    case '@':
-    case '\t':
-    case '\r':
-        return !IsNumber(text);
-    default:
-        return false;
-    }
-}
-
 }  // namespace
 
 void CsvWriter::separate()
@@ -89,7 +34,7 @@ void CsvWriter::cell(std::string_view text)
     separate();
     // Inside the quotes, where there are any: the apostrophe is the cell's
     // first character.
-    const bool guarded = m_text == CellText::ForSpreadsheet && WouldBeAFormula(text);
+    const bool guarded = m_text == CellText::ForSpreadsheet && NeedsTextMark(text);
     if (!NeedsQuotes(text, m_separator)) {
         if (guarded)
             m_out += '\'';

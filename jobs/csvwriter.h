@@ -14,8 +14,9 @@ enum class CellText {
     // As a spreadsheet shows it as text: a cell that the spreadsheet would
     // take for a formula (it begins with =, +, -, @, a tab or a carriage
     // return) and that is not a number gets an apostrophe before it, the
-    // spreadsheets' mark of text typed into a cell. A tab before it or
-    // quotes around it would not do: a spreadsheet drops them on reading.
+    // spreadsheets' mark of text typed into a cell (spreadsheettext.h). A
+    // tab before it or quotes around it would not do: a spreadsheet drops
+    // them on reading.
     ForSpreadsheet,
 };
 

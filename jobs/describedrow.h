@@ -54,7 +54,7 @@ private:
 class DescribedRow {
 public:
     static constexpr std::size_t MaxChoices = 8;
-    static constexpr std::size_t MaxFields = 16;
+    static constexpr std::size_t MaxFields = 20;
 
     DescribedRow(const CalculationDescription& calculation, FieldStates& states, RowChecker& check)
         : m_calculation(calculation), m_states(states), m_check(check)

@@ -29,6 +29,7 @@ const char* OutcomeName(ShaftOutcome outcome) noexcept
     case ShaftOutcome::DiameterEstimated: return "DiameterEstimated";
     case ShaftOutcome::StressComputed: return "StressComputed";
     case ShaftOutcome::OuterNotAboveInner: return "OuterNotAboveInner";
+    case ShaftOutcome::NoHandbookValue: return "NoHandbookValue";
     }
     return "";
 }

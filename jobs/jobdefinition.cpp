@@ -6,9 +6,10 @@ namespace kestrova::cli {
 
 std::span<const JobDefinition* const> Jobs()
 {
-    static const std::array<const JobDefinition*, 6> jobs{&SplineJob(),       &KeyJob(),
-                                                          &ShaftJob(),        &StandardKeyJob(),
-                                                          &StandardSplineJob(), &StandardDiameterJob()};
+    static const std::array<const JobDefinition*, 7> jobs{&SplineJob(),         &KeyJob(),
+                                                          &ShaftJob(),          &InterferenceJob(),
+                                                          &StandardKeyJob(),    &StandardSplineJob(),
+                                                          &StandardDiameterJob()};
     return jobs;
 }
 

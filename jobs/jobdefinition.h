@@ -166,6 +166,7 @@ struct JobDefinition {
 const JobDefinition& SplineJob();
 const JobDefinition& KeyJob();
 const JobDefinition& ShaftJob();
+const JobDefinition& InterferenceJob();
 const JobDefinition& StandardKeyJob();
 const JobDefinition& StandardSplineJob();
 const JobDefinition& StandardDiameterJob();

@@ -5,6 +5,7 @@
 #include "csvwriter.h"
 #include "rowchecker.h"
 #include "rowtexts.h"
+#include "spreadsheettext.h"
 #include "tablerun.h"
 #include "textdecoder.h"
 #include "titleblockcolumns.h"
@@ -114,7 +115,7 @@ std::string RowLabel(const JobDefinition& job, const PageTable& table, std::size
         if (record.Cells[i].empty() || InputNamed(job, name) < job.Inputs.size() || IsResultName(job, name))
             continue;
         label += label.empty() ? "" : "; ";
-        label += name + "=" + record.Cells[i];
+        label += name + "=" + std::string(WithoutTextMark(record.Cells[i]));
     }
     return label;
 }
@@ -135,7 +136,7 @@ OpenedPage OpenPageRow(const JobDefinition& job, const PageTable& table, std::si
     for (std::size_t i = 0; i < table.Header.size(); ++i) {
         const std::size_t input = InputNamed(job, table.Header[i]);
         if (input == job.Inputs.size()) {
-            labels.emplace_back(table.Header[i], record.Cells[i]);
+            labels.emplace_back(table.Header[i], WithoutTextMark(record.Cells[i]));
             continue;
         }
         if (texts.given(input))

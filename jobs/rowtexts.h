@@ -18,7 +18,7 @@ namespace kestrova::cli {
 // needs its column, unless the user allowed the start values.
 class RowTexts {
 public:
-    static constexpr std::size_t MaxColumns = 16;
+    static constexpr std::size_t MaxColumns = 24;
 
     explicit RowTexts(std::span<const InputColumn> columns);
     // Points into its own map of typed texts.

@@ -15,7 +15,10 @@ namespace kestrova::cli {
 
 namespace {
 
-constexpr auto Columns = DescribedColumns<ShaftChoices.size() + ShaftFields.size()>(ShaftDescription);
+// The table's A0 came after the tables written without it; at its start, A0
+// as typed, such a table runs as it always did.
+constexpr auto Columns = WithQuietColumns(DescribedColumns<ShaftChoices.size() + ShaftFields.size()>(ShaftDescription),
+                                          std::array<std::string_view, 2>{"AllowableSource", "ShaftMaterial"});
 
 // The estimate's diameter is not called OuterDiameter here: that is an input column.
 constexpr std::array<std::string_view, 9> OwnResults{
@@ -42,6 +45,8 @@ ShaftInput GatherInput(RowChecker& check)
     in.Alpha = row.number("Alpha");
     in.Load = row.enumeration<ShaftLoad>("Load");
     in.EstimateBy = row.enumeration<ShaftEstimateBy>("EstimateBy");
+    in.A0FromTable = row.flag("AllowableSource");
+    in.Material = row.enumeration<standards::ShaftMaterial>("ShaftMaterial");
     const bool torsionEstimate = in.Mode == ShaftMode::Estimate && in.Basis == ShaftBasis::TorsionOnly;
     const bool byA0 = torsionEstimate && in.EstimateBy == ShaftEstimateBy::Coefficient;
     row.unusedUnless("BendingMoment", in.Basis == ShaftBasis::BendingAndTorsion);
@@ -92,7 +97,19 @@ struct ShaftRows {
     static constexpr std::size_t ResultColumns = OwnResults.size();
     static ShaftInput Gather(RowChecker& check) { return GatherInput(check); }
     static ShaftResult Calculate(const ShaftInput& in) { return RunShaftCalc(in); }
-    static bool Refused(const ShaftResult& r) { return r.Outcome == ShaftOutcome::OuterNotAboveInner; }
+    static bool Refused(const ShaftResult& r)
+    {
+        return r.Outcome == ShaftOutcome::OuterNotAboveInner || r.Outcome == ShaftOutcome::NoHandbookValue;
+    }
+    // A refusal of the table's A0 says why, as the window's message does.
+    static std::string WriteRefusal(const ShaftInput& in, const ShaftResult& r, CsvWriter& out)
+    {
+        out.cell(OutcomeName(r.Outcome));
+        out.empties(ResultColumns - 1);
+        if (r.Outcome == ShaftOutcome::NoHandbookValue)
+            return std::string(OutcomeName(r.Outcome)) + ": " + ShaftHandbookRefusal(in);
+        return OutcomeName(r.Outcome);
+    }
     static Sheet MakeSheet(const ShaftInput& in, const ShaftResult& r, const InputTexts& typed, SheetExtent extent)
     {
         return ShaftSheet(in, r, typed, extent);

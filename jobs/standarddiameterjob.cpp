@@ -36,17 +36,28 @@ constexpr std::array<ChoiceOption, 3> KeywayOptions{{
 }};
 
 // The estimate's columns of the shaft job, then the keyways and the allowance.
-constexpr std::array<InputColumn, 9> Columns{{
-    DescribedColumn(ShaftDescription, "Basis"),
-    DescribedColumn(ShaftDescription, "Alpha"),
-    DescribedColumn(ShaftDescription, "TypedAlpha"),
-    DescribedColumn(ShaftDescription, "Torque"),
-    DescribedColumn(ShaftDescription, "BendingMoment"),
-    DescribedColumn(ShaftDescription, "AllowFatigue"),
-    DescribedColumn(ShaftDescription, "AllowTorsion"),
-    {"Keyways", ColumnKind::Selector, "0", "keyways on the shaft: 0, 1 or 2", KeywayOptions, nullptr},
-    FieldColumn(AllowanceField),
-}};
+// The torque from power and speed and the estimate by A0 came after the
+// tables written without them; at their start such a table runs as it did.
+constexpr auto Columns = WithQuietColumns(
+    std::array<InputColumn, 16>{{
+        DescribedColumn(ShaftDescription, "Basis"),
+        DescribedColumn(ShaftDescription, "Alpha"),
+        DescribedColumn(ShaftDescription, "TypedAlpha"),
+        DescribedColumn(ShaftDescription, "Torque"),
+        DescribedColumn(ShaftDescription, "BendingMoment"),
+        DescribedColumn(ShaftDescription, "AllowFatigue"),
+        DescribedColumn(ShaftDescription, "AllowTorsion"),
+        DescribedColumn(ShaftDescription, "Load"),
+        DescribedColumn(ShaftDescription, "Power"),
+        DescribedColumn(ShaftDescription, "Speed"),
+        DescribedColumn(ShaftDescription, "EstimateBy"),
+        DescribedColumn(ShaftDescription, "A0"),
+        DescribedColumn(ShaftDescription, "AllowableSource"),
+        DescribedColumn(ShaftDescription, "ShaftMaterial"),
+        {"Keyways", ColumnKind::Selector, "0", "keyways on the shaft: 0, 1 or 2", KeywayOptions, nullptr},
+        FieldColumn(AllowanceField),
+    }},
+    std::array<std::string_view, 4>{"Load", "EstimateBy", "AllowableSource", "ShaftMaterial"});
 
 constexpr std::size_t Basis = ColumnIndex(Columns, "Basis");
 constexpr std::size_t Alpha = ColumnIndex(Columns, "Alpha");
@@ -55,6 +66,13 @@ constexpr std::size_t Torque = ColumnIndex(Columns, "Torque");
 constexpr std::size_t BendingMoment = ColumnIndex(Columns, "BendingMoment");
 constexpr std::size_t AllowFatigue = ColumnIndex(Columns, "AllowFatigue");
 constexpr std::size_t AllowTorsion = ColumnIndex(Columns, "AllowTorsion");
+constexpr std::size_t Load = ColumnIndex(Columns, "Load");
+constexpr std::size_t Power = ColumnIndex(Columns, "Power");
+constexpr std::size_t Speed = ColumnIndex(Columns, "Speed");
+constexpr std::size_t EstimateBy = ColumnIndex(Columns, "EstimateBy");
+constexpr std::size_t A0 = ColumnIndex(Columns, "A0");
+constexpr std::size_t AllowableSource = ColumnIndex(Columns, "AllowableSource");
+constexpr std::size_t ShaftMaterialColumn = ColumnIndex(Columns, "ShaftMaterial");
 constexpr std::size_t Keyways = ColumnIndex(Columns, "Keyways");
 constexpr std::size_t Allowance = ColumnIndex(Columns, "Allowance");
 
@@ -74,22 +92,34 @@ struct RowInput {
 
 // The page's gathering for an estimate: the basis enables its own allowable
 // stress; the bending moment and α are read under either basis, as the page
-// keeps them enabled, but torsion alone uses no bending moment.
+// keeps them enabled, but torsion alone uses no bending moment. Power and
+// speed stand for the torque when chosen; the estimate by A0 still takes
+// [τ] for the check of the size.
 RowInput GatherInput(RowChecker& check)
 {
     RowInput in;
-    in.Loads.Basis = static_cast<ShaftBasis>(Columns[Basis].Values[check.option(Basis)].Number);
-    in.Loads.Alpha = Columns[Alpha].Values[check.option(Alpha)].Number;
+    const auto chosen = [&](std::size_t column) { return Columns[column].Values[check.option(column)].Number; };
+    in.Loads.Basis = static_cast<ShaftBasis>(chosen(Basis));
+    in.Loads.Alpha = chosen(Alpha);
+    in.Loads.Load = static_cast<ShaftLoad>(chosen(Load));
+    in.Loads.EstimateBy = static_cast<ShaftEstimateBy>(chosen(EstimateBy));
+    in.Loads.A0FromTable = chosen(AllowableSource) == 1;
+    in.Loads.Material = static_cast<standards::ShaftMaterial>(chosen(ShaftMaterialColumn));
     const bool torsion = in.Loads.Basis == ShaftBasis::TorsionOnly;
     const bool typed = in.Loads.Alpha != in.Loads.Alpha;
+    const bool fromPower = in.Loads.Load == ShaftLoad::PowerAndSpeed;
+    const bool byA0 = torsion && in.Loads.EstimateBy == ShaftEstimateBy::Coefficient;
     in.Loads.TypedAlpha = check.number(TypedAlpha, !typed ? FieldState::Disabled : torsion ? FieldState::Unused : FieldState::Enabled);
     in.Loads.Alpha = ChosenAlpha(in.Loads.Alpha, in.Loads.TypedAlpha);
-    in.Loads.Torque = check.number(Torque, FieldState::Enabled);
+    in.Loads.Torque = check.number(Torque, fromPower ? FieldState::Unused : FieldState::Enabled);
     in.Loads.BendingMoment = check.number(BendingMoment, torsion ? FieldState::Unused : FieldState::Enabled);
     in.Loads.AllowFatigue = check.number(AllowFatigue, EnabledWhen(!torsion));
     in.Loads.AllowTorsion = check.number(AllowTorsion, EnabledWhen(torsion));
+    in.Loads.Power = check.number(Power, EnabledWhen(fromPower));
+    in.Loads.Speed = check.number(Speed, EnabledWhen(fromPower));
+    in.Loads.A0 = check.number(A0, EnabledWhen(byA0));
     // The keyway counts are the program's own 0, 1 and 2.
-    in.Keyways = static_cast<int>(Columns[Keyways].Values[check.option(Keyways)].Number);
+    in.Keyways = static_cast<int>(chosen(Keyways));
     in.AllowancePercent = check.number(Allowance, EnabledWhen(in.Keyways > 0));
     return in;
 }
@@ -101,12 +131,20 @@ const char* OutcomeText(ShaftDiameterOutcome outcome)
     case ShaftDiameterOutcome::EstimateBelowSeries: return "EstimateBelowSeries";
     case ShaftDiameterOutcome::EstimateAboveSeries: return "EstimateAboveSeries";
     case ShaftDiameterOutcome::EstimateNotPositive: return "EstimateNotPositive";
+    case ShaftDiameterOutcome::NoHandbookValue: return "NoHandbookValue";
     }
     return "";
 }
 
 void WriteDesign(const ShaftDiameterDesign& d, CsvWriter& out)
 {
+    // A refused A0 gives no estimate at all, only the reason.
+    if (d.Proposal.Outcome == ShaftDiameterOutcome::NoHandbookValue) {
+        out.cell(OutcomeText(d.Proposal.Outcome));
+        out.empties(OwnResults.size() - 2);
+        out.cell(DescribeShaftDiameterDesign(d));
+        return;
+    }
     // Formatted first: a value FormatResult refuses leaves no half-written row.
     const std::string estimate = FormatResult(d.Estimate.OuterDiameter);
     const bool proposed = d.Proposal.Outcome == ShaftDiameterOutcome::Proposed;
@@ -122,7 +160,7 @@ void WriteDesign(const ShaftDiameterDesign& d, CsvWriter& out)
         out.empties(3);
         out.cell(estimate);
         out.empties(2);
-        out.cell(DescribeShaftDiameterProposal(d.Proposal));
+        out.cell(DescribeShaftDiameterDesign(d));
         return;
     }
     out.number(static_cast<float>(d.Proposal.Standard));
@@ -154,7 +192,7 @@ struct StandardDiameterRows {
     static std::string WriteRefusal(const RowInput&, const ShaftDiameterDesign& d, CsvWriter& out)
     {
         WriteDesign(d, out);
-        return DescribeShaftDiameterProposal(d.Proposal);
+        return DescribeShaftDiameterDesign(d);
     }
 };
 

@@ -602,6 +602,35 @@ void DrawShaft(Canvas& canvas, bool hollow)
                   QStringLiteral("d"), QPointF(-14, 8), 0.25);
 }
 
+// --- Interference fit ---------------------------------------------------------
+
+// The hub round the shaft in section, as large against each other as the
+// run's d against da, and a hollow shaft's bore as di against d, within what
+// stays legible.
+void DrawInterferenceFit(Canvas& canvas)
+{
+    QPainter& painter = canvas.Painter;
+    const QPointF centre(200, 115);
+    const double hub = 92;
+    const double shaft = std::clamp(canvas.Data.HubRatio * hub, 30.0, hub - 12);
+    const double bore = std::clamp(canvas.Data.BoreRatio * shaft, 0.0, shaft - 10);
+    Part(painter, Circle(centre, hub).subtracted(Circle(centre, shaft)), MatingPart);
+    QPainterPath section = Circle(centre, shaft);
+    if (bore > 0)
+        section = section.subtracted(Circle(centre, std::max(bore, 8.0)));
+    Part(painter, section, Section);
+    CentreLines(painter, centre, hub * 1.12);
+    if (canvas.Uses("da"))
+        Dimension(painter, Polar(centre, hub, Pi / 4 + Pi), Polar(centre, hub, Pi / 4), QStringLiteral("da"),
+                  QPointF(-12, -12), 0.85);
+    if (canvas.Uses("d"))
+        Dimension(painter, Polar(centre, shaft, 3 * Pi / 4 + Pi), Polar(centre, shaft, 3 * Pi / 4),
+                  QStringLiteral("d"), QPointF(-14, 8), 0.3);
+    if (bore > 0 && canvas.Uses("di"))
+        Dimension(painter, Polar(centre, bore, Pi), Polar(centre, bore, 0), QStringLiteral("di"), QPointF(0, -10),
+                  0.5);
+}
+
 void Draw(Canvas& canvas, SheetDrawing drawing)
 {
     switch (drawing) {
@@ -613,6 +642,7 @@ void Draw(Canvas& canvas, SheetDrawing drawing)
     case SheetDrawing::TangentialKey: DrawTangentialKey(canvas); break;
     case SheetDrawing::SolidShaft: DrawShaft(canvas, false); break;
     case SheetDrawing::HollowShaft: DrawShaft(canvas, true); break;
+    case SheetDrawing::InterferenceFit: DrawInterferenceFit(canvas); break;
     }
 }
 

@@ -70,13 +70,13 @@ Layout Lay(const QRectF& area, const TitleBlock& block, int number, int pages, c
     for (int i = 0; i < 4; ++i) {
         const qreal left = area.left() + i * quarter;
         const QString caption = QString::fromUtf8(parts[static_cast<std::size_t>(i)].first);
-        layout.Boxes.push_back({QRectF(left + Inset, top, captionWidth, RowHeight), caption, {}, true});
+        layout.Boxes.push_back({QRectF(left + Inset, top, captionWidth, RowHeight), caption, {}, true, {}});
         layout.Boxes.push_back({QRectF(left + captionWidth, top, quarter - captionWidth - Inset, RowHeight),
                                 Of(*parts[static_cast<std::size_t>(i)].second), Qt::AlignLeft | Qt::AlignVCenter,
                                 false, caption});
         const qreal signTop = top + RowHeight;
         const QString role = QString::fromUtf8(roles[static_cast<std::size_t>(i)].first);
-        layout.Boxes.push_back({QRectF(left + Inset, signTop, captionWidth / 2 + 6, RowHeight), role, {}, true});
+        layout.Boxes.push_back({QRectF(left + Inset, signTop, captionWidth / 2 + 6, RowHeight), role, {}, true, {}});
         layout.Boxes.push_back({QRectF(left + captionWidth / 2 + 12, signTop, quarter - captionWidth / 2 - 12 - Inset,
                                        RowHeight),
                                 Of(*roles[static_cast<std::size_t>(i)].second), Qt::AlignLeft | Qt::AlignVCenter, false,
@@ -85,9 +85,9 @@ Layout Lay(const QRectF& area, const TitleBlock& block, int number, int pages, c
         const qreal lineTop = signTop + RowHeight - 4;
         const qreal half = (quarter - 2 * Inset) / 2;
         layout.Boxes.push_back({QRectF(left + Inset, lineTop, 28, SignRowHeight - RowHeight + 4), QStringLiteral("签名"),
-                                {}, true});
+                                {}, true, {}});
         layout.Boxes.push_back({QRectF(left + Inset + half, lineTop, 28, SignRowHeight - RowHeight + 4),
-                                QStringLiteral("日期"), {}, true});
+                                QStringLiteral("日期"), {}, true, {}});
         const qreal baseline = top + RowHeight + SignRowHeight - 5;
         layout.Rules.push_back(QLineF(left + Inset + 28, baseline, left + half - 2, baseline));
         layout.Rules.push_back(QLineF(left + Inset + half + 28, baseline, left + quarter - Inset, baseline));
@@ -97,13 +97,13 @@ Layout Lay(const QRectF& area, const TitleBlock& block, int number, int pages, c
     layout.Rules.push_back(QLineF(area.left(), top + RowHeight, area.right(), top + RowHeight));
     const qreal foot = top + RowHeight + SignRowHeight;
     layout.Boxes.push_back({QRectF(area.left(), foot, width / 3, FootHeight),
-                            QStringLiteral("日期 %1").arg(Of(block.Date)), {}, true});
+                            QStringLiteral("日期 %1").arg(Of(block.Date)), {}, true, {}});
     if (!ofSheet.isEmpty())
         layout.Boxes.back().Text += QStringLiteral("　") + ofSheet;
     layout.Boxes.push_back({QRectF(area.left() + width / 3, foot, width / 3, FootHeight),
-                            QStringLiteral("第 %1 页 共 %2 页").arg(number).arg(pages), Qt::AlignCenter, true});
+                            QStringLiteral("第 %1 页 共 %2 页").arg(number).arg(pages), Qt::AlignCenter, true, {}});
     layout.Boxes.push_back({QRectF(area.left() + 2 * width / 3, foot, width / 3, FootHeight), ProgramAndVersion(),
-                            Qt::AlignRight | Qt::AlignVCenter, true});
+                            Qt::AlignRight | Qt::AlignVCenter, true, {}});
     return layout;
 }
 

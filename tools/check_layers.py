@@ -27,6 +27,8 @@ PARTS = [
     ("fonts/faceinstall", "faces"),
     ("fonts/", "windowfonts"),
     ("core/", "core"),
+    # A calculation's own folder sits on core, without Qt, as core does.
+    ("calculations/", "core"),
     ("report/", "report"),
     ("jobs/", "jobs"),
     ("cli/", "cli"),

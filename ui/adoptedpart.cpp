@@ -22,6 +22,8 @@ QObject* Watch(const QWidget* page)
     return page->findChild<QObject*>(QStringLiteral("AdoptedPartWatch"), Qt::FindDirectChildrenOnly);
 }
 
+}  // namespace
+
 void ClearAdoptedPart(QWidget* page)
 {
     if (QLabel* label = PartLabel(page)) {
@@ -35,8 +37,6 @@ void ClearAdoptedPart(QWidget* page)
         watch->deleteLater();
     }
 }
-
-}  // namespace
 
 QLabel* MakeAdoptedPartLabel()
 {

@@ -23,6 +23,10 @@ QLabel* MakeAdoptedPartLabel();
 void ShowAdoptedPart(QWidget* page, const QString& shown, const std::string& onSheet,
                      const QList<QLineEdit*>& filled);
 
+// Forgets the adopted part: the page's fields no longer come from it, as
+// after opening a saved calculation into the page.
+void ClearAdoptedPart(QWidget* page);
+
 // The part the page's next sheet names; empty when none is adopted.
 std::string AdoptedPartOf(const QWidget* page);
 

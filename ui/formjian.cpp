@@ -6,6 +6,7 @@
 #include "fieldedit.h"
 #include "fieldguard.h"
 #include "core/fieldrules.h"
+#include "interferencepage.h"
 #include "keypage.h"
 #include "messages.h"
 #include "pagefiles.h"
@@ -40,6 +41,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <span>
 
 namespace kestrova {
 
@@ -133,8 +135,9 @@ void FormJian::buildWindow()
 
     m_sstab1 = new SSTab;
     m_shaft = new ShaftPage(m_state);
-    m_pages = {new SplinePage(m_state), new KeyPage(m_state), m_shaft};
-    const QString tabCaptions[] = {QStringLiteral("花键"), QStringLiteral("键"), QStringLiteral("轴")};
+    m_pages = {new SplinePage(m_state), new KeyPage(m_state), m_shaft, new InterferencePage};
+    const QString tabCaptions[] = {QStringLiteral("花键"), QStringLiteral("键"), QStringLiteral("轴"),
+                                   QStringLiteral("过盈联接")};
     for (std::size_t page = 0; page < m_pages.size(); ++page)
         m_sstab1->addTab(m_pages[page], tabCaptions[page]);
     // A screen reader names the page it enters after its tab.
@@ -229,19 +232,24 @@ void FormJian::keepComputedSheet(const CalculationPage* page)
 
 void FormJian::setKeyboardOrder()
 {
+    // The first three pages in the order they always had; a later page's
+    // stops are added at the end, after the file buttons.
+    const auto first = std::span(m_pages).first(3);
     QList<QWidget*> order;
-    for (const CalculationPage* page : m_pages)
+    for (const CalculationPage* page : first)
         order << page->inputStops();
     order << m_command1 << m_command2 << m_sstab1->tabBar();
-    for (const CalculationPage* page : m_pages)
+    for (const CalculationPage* page : first)
         order << page->resultStops();
-    for (const CalculationPage* page : m_pages)
+    for (const CalculationPage* page : first)
         order << page->lateStops();
     order << m_command3;
     // Added after everything else, so that the order of the others stays as it was.
-    for (const CalculationPage* page : m_pages)
+    for (const CalculationPage* page : first)
         order << page->sheetButton();
     order << m_open << m_save;
+    for (const CalculationPage* page : std::span(m_pages).subspan(3))
+        order << page->inputStops() << page->resultStops() << page->lateStops() << page->sheetButton();
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }

@@ -1,5 +1,6 @@
 #include "pagefiles.h"
 
+#include "adoptedpart.h"
 #include "calculationpage.h"
 #include "messages.h"
 #include "pagefields.h"
@@ -35,9 +36,9 @@ namespace {
 const QString CsvSuffix = QStringLiteral("csv");
 
 // The job of each page, in the order of the tabs.
-std::array<const cli::JobDefinition*, 3> PageJobs()
+std::array<const cli::JobDefinition*, 4> PageJobs()
 {
-    return {&cli::SplineJob(), &cli::KeyJob(), &cli::ShaftJob()};
+    return {&cli::SplineJob(), &cli::KeyJob(), &cli::ShaftJob(), &cli::InterferenceJob()};
 }
 
 // A field's text as a table holds it: the number with a point, whatever
@@ -158,7 +159,7 @@ QString DraggedFile(const QMimeData* data)
 
 }  // namespace
 
-PageFiles::PageFiles(QWidget* window, SSTab* tabs, const std::array<CalculationPage*, 3>& pages)
+PageFiles::PageFiles(QWidget* window, SSTab* tabs, const std::array<CalculationPage*, 4>& pages)
     : QObject(window), m_window(window), m_tabs(tabs), m_pages(pages), m_chooseFile(FileDialogName),
       m_chooseRow(RowInDialog)
 {
@@ -256,6 +257,8 @@ bool PageFiles::openFile(const QString& fileName)
         const auto page = static_cast<std::size_t>(std::find(jobs.begin(), jobs.end(), job) - jobs.begin());
         m_tabs->setPageIndex(static_cast<int>(page));
         FillPage(m_pages[page], *job, opened.Row);
+        // The fields are the file's now, not those of a part adopted before.
+        ClearAdoptedPart(m_pages[page]);
         m_pages[page]->clearResult();
         keepTitleBlock(page, opened.Row.Block);
         m_lastFile = fileName;

@@ -1,5 +1,7 @@
 #include "programoptions.h"
 
+#include "parentconsole.h"
+
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -42,9 +44,9 @@ bool Write(std::FILE* stream, const std::string& text)
 
 int Print(const std::string& text)
 {
-    if (Write(stdout, text))
+    if (Write(StreamToUser(stdout), text))
         return 0;
-    Write(stderr, "kestrova: cannot write to standard output\n");
+    Write(StreamToUser(stderr), "kestrova: cannot write to standard output\n");
     return UsageStatus;
 }
 
@@ -70,7 +72,7 @@ std::optional<int> RefuseLeftArguments(const QStringList& arguments)
         if (!option && i == 1)
             continue;
         const QString what = option ? QStringLiteral("unknown option") : QStringLiteral("unexpected argument");
-        Write(stderr,
+        Write(StreamToUser(stderr),
               QStringLiteral("kestrova: %1 \"%2\" (kestrova --help tells more)\n").arg(what, argument).toStdString());
         return UsageStatus;
     }

@@ -8,6 +8,7 @@
 #include "standarddiameterdialog.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -34,6 +35,7 @@ ShaftPage::ShaftPage(FormState& state, QWidget* parent) : CheckPage("Frame14", p
     // The estimated diameter is shown in the outer diameter's field, disabled.
     KeepDisabledTextReadable(field("OuterDiameter"));
     RunSteps(this, ShaftDescription.Start);
+    showHandbookLine();
 }
 
 QGroupBox* ShaftPage::buildJobGroup()
@@ -132,9 +134,66 @@ QGridLayout* ShaftPage::buildAllowables()
     grid->addLayout(byOptions, 2, 0);
     AddDescribedRow(grid, 2, field("A0"), Described("A0"));
     RunStepsOnSelect(this, by, m_estimateByOptions);
+    grid->addLayout(buildHandbookChoice(), 3, 0, 1, 4);
     grid->setColumnStretch(3, 1);
     RunStepsOnSelect(this, choice, m_basisOptions);
     return grid;
+}
+
+// A0 from the textbook's table: the box that chooses it, the range of the
+// material's line beside it, and the materials two by two under them. The
+// value taken stands in the A0 field itself.
+QVBoxLayout* ShaftPage::buildHandbookChoice()
+{
+    const ChoiceDescription& source = Choice("AllowableSource");
+    m_checkHandbook = MakeFlagBox(source);
+    m_checkHandbook->setAccessibleName(QStringLiteral("A0 来源：按材料查表"));
+    RunStepsOnToggle(this, source, m_checkHandbook);
+    m_handbookRange = MakeLabel("LabelShaftHandbookRange", QString());
+    m_handbookRange->setAccessibleName(QStringLiteral("表中范围"));
+    auto* top = new QHBoxLayout;
+    top->addWidget(m_checkHandbook);
+    top->addWidget(m_handbookRange);
+    top->addStretch();
+
+    const ChoiceDescription& material = Choice("ShaftMaterial");
+    auto* materials = new QGroupBox;
+    materials->setObjectName(QString::fromLatin1(material.Control));
+    materials->setAccessibleName(QString::fromUtf8(material.Caption));
+    materials->setFlat(true);
+    auto* options = new QGridLayout(materials);
+    options->setContentsMargins(18, 0, 0, 0);
+    options->setVerticalSpacing(0);
+    m_materialOptions = MakeChoiceOptions(material);
+    for (int i = 0; i < m_materialOptions.size(); ++i) {
+        options->addWidget(m_materialOptions[i], i / 2, i % 2);
+        connect(m_materialOptions[i], &QRadioButton::toggled, this, &ShaftPage::showHandbookLine);
+    }
+    connect(m_checkHandbook, &QCheckBox::toggled, this, &ShaftPage::showHandbookLine);
+
+    auto* column = new QVBoxLayout;
+    column->setSpacing(0);
+    column->addLayout(top);
+    column->addWidget(materials);
+    return column;
+}
+
+// The range of the material's A0 line, and its upper end, the safe one, as
+// the value taken while the table is chosen; a line the sources did not
+// settle is said to be missing.
+void ShaftPage::showHandbookLine()
+{
+    ShaftInput conditions;
+    conditions.Material = static_cast<standards::ShaftMaterial>(SelectedOption(m_materialOptions));
+    const standards::ShaftAllowableRow* line = ShaftHandbookLine(conditions);
+    if (line == nullptr) {
+        m_handbookRange->setText(QStringLiteral("表中无此行"));
+        return;
+    }
+    m_handbookRange->setText(
+        QStringLiteral("表中 A0 %1~%2").arg(PlainText(line->Range.Lowest), PlainText(line->Range.Highest)));
+    if (m_checkHandbook->isChecked())
+        field("A0")->setText(PlainText(line->Range.Highest));
 }
 
 QGroupBox* ShaftPage::buildResults()
@@ -159,7 +218,8 @@ QList<QWidget*> ShaftPage::inputStops() const
     order << m_basisOptions[0] << field("AllowTorsion") << m_basisOptions[1] << field("AllowFatigue");
     order << findChild<QWidget*>(QStringLiteral("StandardDiameter"));
     order << m_loadOptions[0] << m_loadOptions[1] << field("Power") << field("Speed");
-    order << m_estimateByOptions[0] << m_estimateByOptions[1] << field("A0") << field("TypedAlpha");
+    order << m_estimateByOptions[0] << m_estimateByOptions[1] << field("A0") << m_checkHandbook;
+    order << QList<QWidget*>(m_materialOptions.begin(), m_materialOptions.end()) << field("TypedAlpha");
     return order;
 }
 
@@ -181,6 +241,8 @@ void ShaftPage::gatherChoices(ShaftInput& in) const
     in.Alpha = ChosenAlpha(m_state.Alpha, in.TypedAlpha);
     in.Load = static_cast<ShaftLoad>(SelectedOption(m_loadOptions));
     in.EstimateBy = static_cast<ShaftEstimateBy>(SelectedOption(m_estimateByOptions));
+    in.A0FromTable = m_checkHandbook->isChecked();
+    in.Material = static_cast<standards::ShaftMaterial>(SelectedOption(m_materialOptions));
 }
 
 void ShaftPage::showResult(const ShaftInput& input, const ShaftResult& result)
@@ -196,9 +258,12 @@ void ShaftPage::showResult(const ShaftInput& input, const ShaftResult& result)
     case ShaftOutcome::OuterNotAboveInner:
         WarnAndFocus(field("OuterDiameter"), QStringLiteral("轴的外径不能小于或等于内径!"));
         break;
+    case ShaftOutcome::NoHandbookValue:
+        WarnAndFocus(field("A0"), QString::fromStdString(ShaftHandbookRefusal(input)));
+        break;
     }
     // The torque that power and speed give stands in the torque's locked field.
-    if (input.Load == ShaftLoad::PowerAndSpeed && result.Outcome != ShaftOutcome::OuterNotAboveInner)
+    if (input.Load == ShaftLoad::PowerAndSpeed && ShaftCalculation::Computed(result))
         WriteResult(field("Torque"), ResultText(result.Torque));
 }
 

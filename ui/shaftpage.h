@@ -5,11 +5,13 @@
 
 #include <QList>
 
+class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
 class QGridLayout;
+class QVBoxLayout;
 
 namespace kestrova {
 
@@ -52,6 +54,8 @@ private:
     QGroupBox* buildVariationGroup();
     QGroupBox* buildGeometry();
     QGridLayout* buildAllowables();
+    QVBoxLayout* buildHandbookChoice();
+    void showHandbookLine();
     QGroupBox* buildResults();
 
     void gatherChoices(ShaftInput& in) const override;
@@ -64,6 +68,9 @@ private:
     QList<QRadioButton*> m_basisOptions;
     QList<QRadioButton*> m_loadOptions;
     QList<QRadioButton*> m_estimateByOptions;
+    QCheckBox* m_checkHandbook = nullptr;
+    QLabel* m_handbookRange = nullptr;
+    QList<QRadioButton*> m_materialOptions;
     QLineEdit* m_workingStress = nullptr;
 };
 

@@ -30,6 +30,20 @@ QString Utf8(const std::string& text)
     return QString::fromStdString(text);
 }
 
+// What the estimate divides by, as the page chose it.
+QString BasisText(const ShaftInput& in)
+{
+    if (in.Basis == ShaftBasis::BendingAndTorsion)
+        return QStringLiteral("许用疲劳应力 [σ-1] = %1 MPa").arg(PlainText(in.AllowFatigue));
+    if (in.EstimateBy == ShaftEstimateBy::AllowableStress)
+        return QStringLiteral("许用扭转应力 [τ] = %1 MPa").arg(PlainText(in.AllowTorsion));
+    const QString a0 = QStringLiteral("系数 A0 = %1").arg(PlainText(in.A0));
+    if (!in.A0FromTable)
+        return a0;
+    const char* material = ShaftMaterialOptions[static_cast<std::size_t>(in.Material)].Caption;
+    return a0 + QStringLiteral("（按材料查表：%1）").arg(QString::fromUtf8(material));
+}
+
 // The proposal's sheet as lines of text: the steps, the sizes around the
 // estimate, the check, the conclusion and the notes on the allowance and the series.
 QString Reasoning(const Sheet& sheet)
@@ -79,7 +93,10 @@ public:
         m_allowance->setPlaceholderText(QStringLiteral("按所用手册"));
         m_estimate = new QLabel;
         m_estimate->setObjectName(QStringLiteral("StandardDiameterEstimate"));
+        auto* basis = new QLabel(BasisText(m_loads));
+        basis->setObjectName(QStringLiteral("StandardDiameterBasis"));
         auto* form = new QFormLayout;
+        form->addRow(QStringLiteral("估算依据"), basis);
         form->addRow(QStringLiteral("估算直径 (mm)"), m_estimate);
         form->addRow(QStringLiteral("键槽"), keyways);
         form->addRow(QStringLiteral("键槽增大量 (%)"), m_allowance);
@@ -100,6 +117,12 @@ private:
         const bool typed = IsNumericField(m_allowance->text());
         const double allowance = keyways > 0 && typed ? FieldSingle(m_allowance) : 0.0;
         const ShaftDiameterDesign design = standards::DesignShaftDiameter(m_loads, keyways, allowance);
+        if (design.Proposal.Outcome == ShaftDiameterOutcome::NoHandbookValue) {
+            // The page's A0 is refused: there is no estimate to round.
+            m_estimate->clear();
+            showProposed(Utf8(DescribeShaftDiameterDesign(design)), standards::ShaftDiameterSheet(design), std::nullopt);
+            return;
+        }
         m_estimate->setText(ResultText(design.Estimate.OuterDiameter));
         // Without a usable allowance there is no proposal to reason about.
         QString refusal;
@@ -112,7 +135,7 @@ private:
             return;
         }
         const bool proposed = design.Proposal.Outcome == ShaftDiameterOutcome::Proposed;
-        showProposed(Utf8(DescribeShaftDiameterProposal(design.Proposal)), standards::ShaftDiameterSheet(design),
+        showProposed(Utf8(DescribeShaftDiameterDesign(design)), standards::ShaftDiameterSheet(design),
                      proposed ? std::optional(design.Proposal.Standard) : std::nullopt);
     }
 
@@ -164,6 +187,17 @@ std::optional<ShaftInput> StandardDiameterDialog::ReadPage(QWidget* page)
     }
     in.BendingMoment = FieldSingle(PageField(page, "BendingMoment"));
     (torsion ? in.AllowTorsion : in.AllowFatigue) = FieldSingle(PageField(page, torsion ? "AllowTorsion" : "AllowFatigue"));
+    // The page's torsion estimate by A0 (typed, or within the table's line);
+    // its [τ] stays for the check of the size.
+    in.EstimateBy = static_cast<ShaftEstimateBy>(PageChoice(page, "EstimateBy"));
+    in.A0FromTable = PageChoice(page, "AllowableSource") == 1;
+    in.Material = static_cast<standards::ShaftMaterial>(PageChoice(page, "ShaftMaterial"));
+    if (torsion && in.EstimateBy == ShaftEstimateBy::Coefficient) {
+        const QLineEdit* a0 = PageField(page, "A0");
+        if (!a0 || !IsNumericField(a0->text()))
+            return std::nullopt;
+        in.A0 = FieldSingle(a0);
+    }
     return in;
 }
 

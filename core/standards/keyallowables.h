@@ -76,6 +76,7 @@ inline constexpr auto KeyAllowableReadings = std::to_array<KeyAllowableReading>(
     // Worked solutions that quote one line of the table.
     {Static, Steel, 2, KeyCheckWorkbook, {100, 120}},
     {Static, Steel, 2, DesignSolverKeys, {100, 120}},
+    {Static, Steel, 2, FormulaCatalogShafts, {100, 120}},
     // A steel hub under static load read as 120 ~ 150 where the table's
     // transcription gives 125 ~ 150: the lower end is in doubt, so the row
     // is left out.

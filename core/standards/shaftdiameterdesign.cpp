@@ -8,6 +8,11 @@ ShaftDiameterDesign DesignShaftDiameter(const ShaftInput& loads, int keyways, do
     out.Loads = loads;
     out.Loads.Mode = ShaftMode::Estimate;
     out.Estimate = RunShaftCalc(out.Loads);
+    if (out.Estimate.Outcome == ShaftOutcome::NoHandbookValue) {
+        out.Allowance = {0, keyways, keyways > 0 ? allowancePercent : 0.0};
+        out.Proposal.Outcome = ShaftDiameterOutcome::NoHandbookValue;
+        return out;
+    }
     out.Allowance = {out.Estimate.OuterDiameter, keyways, keyways > 0 ? allowancePercent : 0.0};
     out.Proposal = ProposeShaftDiameter(out.Allowance);
     if (out.Proposal.Outcome != ShaftDiameterOutcome::Proposed)
@@ -22,6 +27,13 @@ ShaftDiameterDesign DesignShaftDiameter(const ShaftInput& loads, int keyways, do
     out.CheckInput = check;
     out.Check = RunShaftCalc(check);
     return out;
+}
+
+std::string DescribeShaftDiameterDesign(const ShaftDiameterDesign& design)
+{
+    if (design.Proposal.Outcome == ShaftDiameterOutcome::NoHandbookValue)
+        return ShaftHandbookRefusal(design.Loads);
+    return DescribeShaftDiameterProposal(design.Proposal);
 }
 
 }  // namespace kestrova::standards

@@ -10,6 +10,7 @@
 #include "shaftdiameterproposal.h"
 
 #include <optional>
+#include <string>
 
 namespace kestrova::standards {
 
@@ -28,6 +29,10 @@ struct ShaftDiameterDesign {
 // precision as the calculation gives it, before the page rounds it to three
 // decimals, so that the rounding never lets a size below the estimate pass.
 // Throws CalcError where the estimate does (a zero allowable stress).
+// An A0 the table refuses refuses the design too (NoHandbookValue).
 ShaftDiameterDesign DesignShaftDiameter(const ShaftInput& loads, int keyways, double allowancePercent);
+
+// The proposal in words, or why there is none.
+std::string DescribeShaftDiameterDesign(const ShaftDiameterDesign& design);
 
 }  // namespace kestrova::standards

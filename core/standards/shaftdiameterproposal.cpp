@@ -61,6 +61,8 @@ std::string DescribeShaftDiameterProposal(const ShaftDiameterProposal& p)
         return "直径 " + SheetMarginText(p.Enlarged, SmallestStandardDiameter) + " mm 小于已收录的最小标准直径 10 mm。";
     case ShaftDiameterOutcome::EstimateAboveSeries:
         return "直径 " + SheetMarginText(p.Enlarged, LargestStandardDiameter) + " mm 大于已收录的最大标准直径 1000 mm。";
+    case ShaftDiameterOutcome::NoHandbookValue:
+        break;  // said by DescribeShaftDiameterDesign, which knows the material and A0
     }
     return {};
 }

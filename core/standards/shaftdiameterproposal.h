@@ -9,7 +9,9 @@
 
 namespace kestrova::standards {
 
-enum class ShaftDiameterOutcome { Proposed, EstimateBelowSeries, EstimateAboveSeries, EstimateNotPositive };
+// NoHandbookValue: the estimate itself is refused, A0 being outside the
+// table's line for the material (or the line missing); no size is sought.
+enum class ShaftDiameterOutcome { Proposed, EstimateBelowSeries, EstimateAboveSeries, EstimateNotPositive, NoHandbookValue };
 
 struct ShaftDiameterInput {
     double Estimate = 0;           // mm, from the shaft estimate

@@ -127,8 +127,8 @@ Sheet ShaftDiameterSheet(const ShaftDiameterDesign& design, const InputTexts& ty
     sheet.Notes.push_back(AllowanceNote(design));
     sheet.Notes.push_back(SeriesNote());
     const ShaftDiameterProposal& p = design.Proposal;
-    if (p.Outcome == ShaftDiameterOutcome::EstimateNotPositive) {
-        sheet.Conclusion = DescribeShaftDiameterProposal(p);
+    if (p.Outcome == ShaftDiameterOutcome::EstimateNotPositive || p.Outcome == ShaftDiameterOutcome::NoHandbookValue) {
+        sheet.Conclusion = DescribeShaftDiameterDesign(design);
         sheet.Summary = sheet.Conclusion;
         sheet.Verdict.reset();
         return sheet;

@@ -76,6 +76,11 @@ SourceInfo DescribeSource(Source source) noexcept
     case Source::InventorSplinePressure:
         return {"Autodesk Inventor help: Pression admissible pour les cannelures à flancs en développante (p a, MPa)",
                 "https://help.autodesk.com/cloudhelp/2026/FRA/Inventor-Help/files/GUID-8AAB0A6A-8372-4023-A667-B0DBBAE8B1A5.htm"};
+    case Source::ShaftEngineMaterials:
+        return {"轴的强度计算引擎（按濮良贵《机械设计》）: MATERIALS, 轴常用材料的许用扭转切应力 [τT] 与系数 A0",
+                "public repository, JavaScript"};
+    case Source::FormulaCatalogShafts:
+        return {"按扭转强度估算轴径: 常用 45 钢 A0 = 103～126，40Cr 等合金钢 97～112", "public repository, C#"};
     case Source::ConnSharedKeys:
         return {"ConnShared: 平键动连接 [p] P_DYN; 花键许用应力表 RECT_P_*", "public repository, Java"};
     }

@@ -47,6 +47,9 @@ enum class Source {
     ConnDesignPressure,   // public repository: AllowPressure, sliding joint [p] by load (C#)
     ConnSharedKeys,       // public repository: P_DYN [p] and the spline RECT_P_* tables (Java)
     InventorSplinePressure,  // Autodesk Inventor help: Pression admissible pour les cannelures à flancs en développante
+    // [τT] and A0 of shaft materials, 机械设计 表 15-3
+    ShaftEngineMaterials,  // public repository: shaft strength engine after 濮良贵《机械设计》, MATERIALS (JavaScript)
+    FormulaCatalogShafts,  // public repository: formula catalogue, 按扭转强度估算轴径, A0 of 45 and 40Cr (C#)
 };
 
 struct SourceInfo {

@@ -1,4 +1,5 @@
 #include "cli/commandline.h"
+#include "jobs/jobdefinition.h"
 #include "jobs/usageerror.h"
 
 #include <gtest/gtest.h>
@@ -65,6 +66,16 @@ TEST(CommandLine, EncodingIsNamedOrFound)
         EXPECT_THROW(Parse(arguments), UsageError) << arguments.back();
 }
 
+// "spline, key, ... or standarddiameter": every job of the list, in its order.
+std::string EveryJobByName()
+{
+    std::string names;
+    const auto jobs = Jobs();
+    for (std::size_t i = 0; i < jobs.size(); ++i)
+        names += std::string(i == 0 ? "" : i + 1 == jobs.size() ? " or " : ", ") + std::string(jobs[i]->Name);
+    return names;
+}
+
 // A job that is not known, or none, is told with every job there is.
 TEST(CommandLine, AMissingOrUnknownJobListsEveryJob)
 {
@@ -73,9 +84,7 @@ TEST(CommandLine, AMissingOrUnknownJobListsEveryJob)
             Parse(arguments);
             ADD_FAILURE() << "no usage error";
         } catch (const UsageError& error) {
-            EXPECT_NE(std::string(error.what())
-                          .find("spline, key, shaft, standardkey, standardspline or standarddiameter"),
-                      std::string::npos)
+            EXPECT_NE(std::string(error.what()).find(EveryJobByName()), std::string::npos)
                 << error.what();
         }
     }

@@ -93,10 +93,12 @@ TEST_P(MarginColumnsAtTheBoundary, ReadAsTheVerdict)
         const std::string lmin = out.cell(i, "ShortestLength");
         // At a tie the figure keeps the digits that show it on the far side
         // of its limit, as the sheet's 临界 line does.
-        if (Decimals(tmax) <= 3)
+        if (Decimals(tmax) <= 3) {
             EXPECT_EQ(largest >= torque, passes) << "T = " << out.cell(i, "Torque") << ", Tmax " << tmax;
-        if (Decimals(lmin) <= 3)
+        }
+        if (Decimals(lmin) <= 3) {
             EXPECT_EQ(shortest <= length, passes) << "T = " << out.cell(i, "Torque") << ", lmin " << lmin;
+        }
         ties += (Decimals(tmax) > 3) + (Decimals(lmin) > 3);
     }
     RecordProperty("ties", ties);

@@ -136,7 +136,14 @@ INSTANTIATE_TEST_SUITE_P(
                   &kestrova::cli::ShaftJob(),
                   {{"Mode", "Check"}, {"Basis", "BendingAndTorsion"}, {"Section", "Hollow"}, {"Alpha", "1"},
                    {"InnerDiameter", "20"}},
-                  {"", "轴 S-3", "", "", "", "", "", "", ""}}),
+                  {"", "轴 S-3", "", "", "", "", "", "", ""}},
+        // Entries a spreadsheet would take for formulas are saved with its
+        // text mark and open without it; a number and an apostrophe of the
+        // user's own stay.
+        SavedCase{"TitleBlockLikeFormulas",
+                  &kestrova::cli::KeyJob(),
+                  {},
+                  {"=SUM(A1)", "-轴1", "+1 型", "@张三", "'abc", "-5", "\t缩进", "", ""}}),
     [](const auto& info) { return std::string(info.param.Title); });
 
 TEST(SavedPage, RefusesACellTheFieldRefuses)

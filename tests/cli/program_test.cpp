@@ -228,6 +228,16 @@ TEST_F(ProgramRuns, StandardInputOptionsAnywhereAndTheSameOutput)
     EXPECT_EQ(calc({"--pdf", file("k.pdf").string(), "key", file("keys.csv").string()}).Out, expected);
 }
 
+// "spline, key, ... or standarddiameter": every job of the list, in its order.
+std::string EveryJobByName()
+{
+    std::string names;
+    const auto jobs = Jobs();
+    for (std::size_t i = 0; i < jobs.size(); ++i)
+        names += std::string(i == 0 ? "" : i + 1 == jobs.size() ? " or " : ", ") + std::string(jobs[i]->Name);
+    return names;
+}
+
 TEST_F(ProgramRuns, ExitStatusAndMessages)
 {
     fs::create_directory(file("folder"));
@@ -251,8 +261,7 @@ TEST_F(ProgramRuns, ExitStatusAndMessages)
         {{"key"}, "Name,Position\na,1\n", 2, "line 1: no column of the header is an input of the key job"},
         {{"key"}, "Name,Torque [N.m]\na,1\n", 2, "line 1: column \"Torque [N.m]\" is not an input name; it looks like Torque"},
         {{"bolt"}, "", 2,
-         "unknown job \"bolt\": spline, key, shaft, standardkey, standardspline or standarddiameter "
-         "(kestrova-calc --help tells more)\nkestrova-calc: 0 rows read"},
+         "unknown job \"bolt\": " + EveryJobByName() + " (kestrova-calc --help tells more)\nkestrova-calc: 0 rows read"},
         {{}, "", 2, "no job given"},
         {{"key", "--fast"}, "", 2, "unknown option \"--fast\""},
         {{"key", file("missing.csv").string()}, "", 2, "No such file or directory\nkestrova-calc: 0 rows read"},

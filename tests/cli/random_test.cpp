@@ -295,6 +295,9 @@ TEST(RandomRows, ShaftAgreesWithTheCore)
         case ShaftOutcome::OuterNotAboveInner:
             EXPECT_EQ(out.cell(row, "Outcome"), "OuterNotAboveInner");
             break;
+        case ShaftOutcome::NoHandbookValue:
+            ADD_FAILURE() << "the random rows take no value from a table";
+            break;
         }
     }
 }

@@ -48,6 +48,22 @@ const JobRowCase RowCases[] = {
      {{"Outcome", ""}, {"Error", "Allowance: 请输入合适的键槽增大量!"}}},
     {"UnusedAllowanceNeedOnlyBeANumber", "Keyways,Allowance", "0,-5", {{"Outcome", "Proposed"}, {"Error", ""}}},
     {"ThreeKeyways", "Keyways", "3", {{"Outcome", ""}}},
+    // The page's estimate by A0 from power and speed: 118 × ³√(16 / 720);
+    // the size is checked at [τ] with T = 9550 × 16 / 720.
+    {"ByA0FromPower", "Load,Power,Speed,EstimateBy,A0", "PowerAndSpeed,16,720,Coefficient,118",
+     {{"Outcome", "Proposed"}, {"EstimatedDiameterText", "33.175"}, {"StandardDiameter", "33.5"},
+      {"WorkingStressText", "28.749"}, {"Verdict", "Sufficient"}, {"Error", ""}}},
+    {"ByA0FromTheTable", "Load,Power,Speed,EstimateBy,A0,AllowableSource,ShaftMaterial",
+     "PowerAndSpeed,16,720,Coefficient,126,1,C45", {{"EstimatedDiameterText", "35.424"}, {"StandardDiameter", "35.5"}}},
+    {"ByA0OutsideTheTable", "Load,Power,Speed,EstimateBy,A0,AllowableSource,ShaftMaterial",
+     "PowerAndSpeed,16,720,Coefficient,130,1,C45",
+     {{"Outcome", "NoHandbookValue"}, {"EstimatedDiameter", ""}, {"EstimatedDiameterText", ""},
+      {"StandardDiameter", ""}, {"Reason", "A0 取值须在 103~126 之内!"}, {"Error", ""}}},
+    // A torque typed stands for P / n as T / 9550; a row by [τ] needs no A0,
+    // one from power and speed no torque.
+    {"ByA0FromTorque", "Torque,EstimateBy,A0", "446,Coefficient,118", {{"EstimatedDiameterText", "42.494"}}},
+    {"ByStressReadsNoA0", "Torque,EstimateBy,A0", "446,Stress,", {{"EstimatedDiameterText", "36.731"}, {"Error", ""}}},
+    {"PowerWithoutTorque", "Load,Power,Speed,AllowTorsion", "PowerAndSpeed,7.5,100,40", {{"EstimatedDiameterText", "44.736"}}},
 };
 
 class StandardDiameterRows : public ::testing::TestWithParam<JobRowCase> {};

@@ -189,6 +189,17 @@ const ExampleCase ExampleCases[] = {
      {{"EstimatedDiameterText", "25.563"}}},
     {"ShaftTypedAlphaByCaption", "shaft", "Basis,Alpha,TypedAlpha", "BendingAndTorsion,输入 α,0.3",
      {{"EstimatedDiameterText", "22.914"}}},
+    // A0 by the shaft's material, as the window's 按材料查表 takes it.
+    {"ShaftA0FromTheTable", "shaft", "Load,EstimateBy,A0,AllowableSource,ShaftMaterial",
+     "PowerAndSpeed,Coefficient,126,1,C45", {{"EstimatedDiameterText", "35.424"}, {"Warnings", ""}}},
+    {"ShaftA0FromTheTableByCaptions", "shaft", "Load,EstimateBy,A0,按材料查表,轴的材料",
+     "PowerAndSpeed,Coefficient,97,1,40Cr、35SiMn、38SiMnMo、3Cr13", {{"EstimatedDiameterText", "27.271"}}},
+    {"ShaftA0OutsideTheLine", "shaft", "Load,EstimateBy,A0,AllowableSource", "PowerAndSpeed,Coefficient,127,1",
+     {{"Outcome", "NoHandbookValue"}, {"EstimatedDiameter", ""}, {"Error", ""}}},
+    {"ShaftA0NoVerifiedLine", "shaft", "Load,EstimateBy,A0,AllowableSource,ShaftMaterial",
+     "PowerAndSpeed,Coefficient,140,1,Q235A", {{"Outcome", "NoHandbookValue"}, {"EstimatedDiameterText", ""}}},
+    {"ShaftTableReadOnlyByA0", "shaft", "AllowableSource,ShaftMaterial", "1,Q235A",
+     {{"Outcome", "DiameterEstimated"}, {"EstimatedDiameterText", "36.731"}}},
     // The torque column is the window's locked field: power and speed give the torque.
     {"ShaftPowerIgnoresTorque", "shaft", "Load,Torque,Power,Speed,Mode,Basis", "PowerAndSpeed,,7.5,100,Check,BendingAndTorsion",
      {{"WorkingStressText", "84.343"}}},

@@ -135,12 +135,12 @@ INSTANTIATE_TEST_SUITE_P(
         UseCase{&KeyDescription, {2, 0, 1, 1, 0, 0}, {"Text10", "Text8", "Text19"}, {"Text12", "Text9"}},
         UseCase{&KeyDescription, {3, 0, 1, 0, 0, 0}, {"Text9", "Text16"}, {"Text10", "Text12", "Text19"}},
         UseCase{&KeyDescription, {0, 0, 1, 0, 1, 1}, {"HandbookAllow"}, {"Text8", "Text19"}},
-        // shaft: job, basis, section, variation, load, estimate by
-        UseCase{&ShaftDescription, {0, 0, 1, 1, 0, 0}, {"Text21", "Text22", "Text27"},
+        // shaft: job, basis, section, variation, load, estimate by, A0 source, material
+        UseCase{&ShaftDescription, {0, 0, 1, 1, 0, 0, 0, 2}, {"Text21", "Text22", "Text27"},
                 {"Text24", "Text23", "Text25", "TextPower", "TextSpeed", "TextA0"}},
-        UseCase{&ShaftDescription, {1, 1, 0, 1, 0, 0}, {"Text24", "Text25"}, {"Text23", "Text27"}},
-        UseCase{&ShaftDescription, {1, 0, 1, 1, 0, 0}, {"Text24", "Text23"}, {"Text25"}},
-        UseCase{&ShaftDescription, {0, 0, 0, 1, 1, 1}, {"TextPower", "TextSpeed", "TextA0", "Text27"}, {"Text21"}}));
+        UseCase{&ShaftDescription, {1, 1, 0, 1, 0, 0, 0, 2}, {"Text24", "Text25"}, {"Text23", "Text27"}},
+        UseCase{&ShaftDescription, {1, 0, 1, 1, 0, 0, 0, 2}, {"Text24", "Text23"}, {"Text25"}},
+        UseCase{&ShaftDescription, {0, 0, 0, 1, 1, 1, 1, 3}, {"TextPower", "TextSpeed", "TextA0", "Text27"}, {"Text21"}}));
 
 TEST(Defaults, AreTheStartSelections)
 {

@@ -143,8 +143,9 @@ void CheckMargins(const Sheet& sheet, Reading& reading)
         }
         ++reading.Figures;
         if (!tie) {
-            if (!margin.Quantity.ends_with("利用率"))
+            if (!margin.Quantity.ends_with("利用率")) {
                 EXPECT_EQ(figurePasses, passes);
+            }
             continue;
         }
         ++reading.Ties;

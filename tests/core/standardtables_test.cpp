@@ -5,6 +5,7 @@
 #include "core/standards/keyallowables.h"
 #include "core/standards/keytables.h"
 #include "core/standards/preferrednumbers.h"
+#include "core/standards/shaftallowables.h"
 #include "core/standards/splineallowables.h"
 #include "core/standards/splinetable.h"
 #include "core/spline.h"
@@ -274,6 +275,45 @@ TEST(SplineAllowables, TheBuiltInTableHoldsTheUpperEnds)
                           row != nullptr ? row->Range.Highest : 0.0F)
                     << index;
             }
+}
+
+// A range of the shaft table stands where two sources show it alike and none
+// shows it otherwise; no line left out has two sources that agree on it.
+TEST(ShaftAllowables, EveryRangeIsShownByTwoSourcesAndContradictedByNone)
+{
+    for (const ShaftAllowableRow& row : ShaftAllowableRows) {
+        SCOPED_TRACE("material " + std::to_string(static_cast<int>(row.Material)) + ", column "
+                     + std::to_string(static_cast<int>(row.Quantity)));
+        std::set<Source> agreeing;
+        for (const ShaftAllowableReading& reading : ShaftAllowableReadings) {
+            if (reading.Material != row.Material || reading.Quantity != row.Quantity)
+                continue;
+            EXPECT_TRUE(reading.Shown == row.Range) << "source " << static_cast<int>(reading.From);
+            agreeing.insert(reading.From);
+        }
+        EXPECT_GE(agreeing.size(), 2u);
+        EXPECT_LT(row.Range.Lowest, row.Range.Highest);
+        EXPECT_EQ(FindShaftAllowable(row.Material, row.Quantity), &row);
+    }
+}
+
+TEST(ShaftAllowables, NoLineLeftOutIsShownAlikeByTwoSources)
+{
+    for (const ShaftAllowableReading& line : ShaftAllowableReadings) {
+        if (FindShaftAllowable(line.Material, line.Quantity) != nullptr)
+            continue;
+        std::set<Source> showingTheSame;
+        for (const ShaftAllowableReading& reading : ShaftAllowableReadings) {
+            if (reading.Material == line.Material && reading.Quantity == line.Quantity && reading.Shown == line.Shown)
+                showingTheSame.insert(reading.From);
+        }
+        EXPECT_LT(showingTheSame.size(), 2u) << "two sources agree, yet the line is left out: material "
+                                             << static_cast<int>(line.Material) << ", column "
+                                             << static_cast<int>(line.Quantity);
+    }
+    // [τT] stands on one source only: none of its lines is built in.
+    for (const ShaftMaterial material : {Q235A20, Q275And35, Steel45, Cr40Group})
+        EXPECT_EQ(FindShaftAllowable(material, AllowTorsion), nullptr);
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
-// The PDF file dialog, opened and used, leaves nothing of the user's
-// behind: Qt's dialog saves its folder, history and view into the user's
-// settings (QSettings(UserScope, "QtProject")) as it is destroyed. Those
-// settings are compared before and after, and on Linux the whole home
-// folder too (a home of the test's own). Under Wine the registry of the
-// whole prefix is compared by tests/windows/no_settings_test.sh, which runs
-// this suite on Windows' own dialog.
+// The program's file dialogs (导出 PDF…, 保存 and 打开), opened and used,
+// leave nothing of the user's behind: Qt's dialog saves its folder, history
+// and view into the user's settings (QSettings(UserScope, "QtProject")) as
+// it is destroyed. Those settings are compared before and after, and on
+// Linux the whole home folder too (a home of the test's own). On Windows,
+// Windows' own dialogs are used in the real program and the registry of
+// the whole prefix compared by tests/windows/no_settings_test.sh.
 #include "formdriver.h"
 
 #include "ui/programlaunch.h"
@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -135,30 +136,89 @@ QString Differences(const QStringList& before, const QStringList& after)
     return differences.join(QLatin1Char('\n'));
 }
 
+// Answers the next file dialog an owner opens, from inside the dialog's own
+// event loop once it is there: Qt's own dialog is given the name and closed
+// as its buttons close it; a platform's dialog (GTK's under the GNOME theme)
+// is closed by Qt, with the name it was opened with. Either way the file the
+// dialog then names is the one the user asked for.
+class FileDialogAnswer {
+public:
+    FileDialogAnswer(QWidget* owner, const QString& name, bool accept)
+    {
+        m_look.setInterval(50);
+        QObject::connect(&m_look, &QTimer::timeout, [this, owner, name, accept] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr) {
+                const auto dialogs = owner->findChildren<QFileDialog*>();
+                if (dialogs.isEmpty() || dialogs.constFirst()->testOption(QFileDialog::DontUseNativeDialog))
+                    return;
+                dialog = dialogs.constFirst();
+            }
+            m_look.stop();
+            m_used = true;
+            QDialog* const asDialog = dialog;  // QFileDialog's own accept() is not public
+            auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            const bool ownDialog = edit != nullptr && edit->isVisible();
+            if (ownDialog)
+                edit->setText(name);
+            if (accept)
+                m_chosen = dialog->selectedFiles().value(0);
+            if (ownDialog)
+                accept ? asDialog->accept() : asDialog->reject();
+            else
+                asDialog->done(accept ? QDialog::Accepted : QDialog::Rejected);
+        });
+        m_look.start();
+    }
+    bool used() const { return m_used; }
+    // The file an accepted dialog named.
+    QString chosen() const { return m_chosen; }
+
+private:
+    QTimer m_look;
+    bool m_used = false;
+    QString m_chosen;
+};
+
+enum class DialogUse { ExportPdf, SavePage, OpenPage };
+
 }  // namespace
+
+Q_DECLARE_METATYPE(DialogUse)
 
 class NoSettingsTest : public QObject {
     Q_OBJECT
 private slots:
-    void pdfDialogLeavesNothing_data();
-    void pdfDialogLeavesNothing();
+    void fileDialogLeavesNothing_data();
+    void fileDialogLeavesNothing();
 };
 
-void NoSettingsTest::pdfDialogLeavesNothing_data()
+void NoSettingsTest::fileDialogLeavesNothing_data()
 {
+    QTest::addColumn<DialogUse>("use");
     QTest::addColumn<bool>("accept");
-    QTest::newRow("a PDF exported") << true;
-    QTest::newRow("the dialog cancelled") << false;
+    QTest::newRow("a PDF exported") << DialogUse::ExportPdf << true;
+    QTest::newRow("the PDF dialog cancelled") << DialogUse::ExportPdf << false;
+    QTest::newRow("a page saved") << DialogUse::SavePage << true;
+    QTest::newRow("a page opened") << DialogUse::OpenPage << true;
+    QTest::newRow("the open dialog cancelled") << DialogUse::OpenPage << false;
 }
 
-void NoSettingsTest::pdfDialogLeavesNothing()
+void NoSettingsTest::fileDialogLeavesNothing()
 {
+    QFETCH(DialogUse, use);
     QFETCH(bool, accept);
-    const std::optional<kestrova::Sheet> sheet = ShaftSheet();
-    QVERIFY(sheet.has_value());
+    const std::optional<kestrova::Sheet> sheet = use == DialogUse::ExportPdf ? ShaftSheet() : std::nullopt;
+    QVERIFY(sheet.has_value() || use != DialogUse::ExportPdf);
     QTemporaryDir outputs;  // outside the home folder
     QVERIFY(outputs.isValid());
     const QString pdf = QDir(outputs.path()).filePath(QStringLiteral("轴 计算书.pdf"));
+    const QString csv = QDir(outputs.path()).filePath(QStringLiteral("键 计算.csv"));
+    if (use == DialogUse::OpenPage) {
+        QFile file(csv);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("扭矩,轴的直径\n300,40\n");
+    }
     const QStringList settingsBefore = QtUserSettings();
 #ifndef Q_OS_WIN
     // Under the GNOME desktop's theme the file dialog is GTK's.
@@ -166,42 +226,33 @@ void NoSettingsTest::pdfDialogLeavesNothing()
     const QStringList homeBefore = HomeContents(desktopDialog);
 #endif
 
-    kestrova::SheetWindow window(*sheet);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    // Used from inside the dialog's own event loop, once it is there: Qt's
-    // own dialog is given the name and closed as its buttons close it; a
-    // platform's dialog (Windows' own under Wine on X) is closed by Qt, with
-    // the name it was opened with.
-    bool used = false;
-    bool named = false;  // Qt's own dialog, given the name
-    QTimer look;
-    look.setInterval(50);
-    QObject::connect(&look, &QTimer::timeout, [&] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (dialog == nullptr) {
-            const auto dialogs = window.findChildren<QFileDialog*>();
-            if (dialogs.isEmpty() || dialogs.constFirst()->testOption(QFileDialog::DontUseNativeDialog))
-                return;
-            dialog = dialogs.constFirst();
-        }
-        look.stop();
-        used = true;
-        QDialog* const asDialog = dialog;  // QFileDialog's own accept() is not public
-        if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")); name && name->isVisible()) {
-            name->setText(pdf);
-            named = true;
-            accept ? asDialog->accept() : asDialog->reject();
-        } else {
-            asDialog->done(accept ? QDialog::Accepted : QDialog::Rejected);
-        }
-    });
-    look.start();
-    QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("SheetPdf")), Qt::LeftButton);
-    QTRY_VERIFY2_WITH_TIMEOUT(used, "no file dialog opened", 20000);
-    if (accept && named)
-        QTRY_VERIFY2(QFileInfo(pdf).size() > 0, "the PDF the user asked for was not written");
-    window.close();
+    // What the user asked for is written, and is then taken away again for
+    // the comparison.
+    QString written;
+    if (use == DialogUse::ExportPdf) {
+        kestrova::SheetWindow window(*sheet);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const FileDialogAnswer answer(&window, pdf, accept);
+        QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("SheetPdf")), Qt::LeftButton);
+        QTRY_VERIFY2_WITH_TIMEOUT(answer.used(), "no file dialog opened", 20000);
+        written = answer.chosen();
+        window.close();
+    } else {
+        FormDriver d;
+        const bool save = use == DialogUse::SavePage;
+        const FileDialogAnswer answer(&d.form(), csv, accept);
+        d.click(save ? "SaveFile" : "OpenFile");
+        QTRY_VERIFY2_WITH_TIMEOUT(answer.used(), "no file dialog opened", 20000);
+        if (save)
+            written = answer.chosen();
+        else  // the key page with the file's torque, or as it started
+            QCOMPARE(d.text("Text14") == QStringLiteral("300"), answer.chosen() == csv);
+    }
+    if (!written.isEmpty()) {
+        QTRY_VERIFY2(QFileInfo(written).size() > 0, qPrintable(QStringLiteral("not written: ") + written));
+        QVERIFY(QFile::remove(written));
+    }
 
     const QString settingsChanged = Differences(settingsBefore, QtUserSettings());
     QVERIFY2(settingsChanged.isEmpty(), qPrintable(settingsChanged));

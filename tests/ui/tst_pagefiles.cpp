@@ -11,13 +11,16 @@
 #include "core/splinedescription.h"
 #include "jobs/jobdefinition.h"
 #include "jobs/tablerun.h"
+#include "ui/keypage.h"
 #include "ui/pagefields.h"
 #include "ui/pagefiles.h"
 #include "ui/sheetwindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
@@ -35,6 +38,7 @@ using kestrova::CalculationDescription;
 using kestrova::PageFiles;
 using kestrova::TitleBlock;
 using kestrova::testing::FormDriver;
+using kestrova::testing::ModalWatch;
 
 namespace {
 
@@ -84,6 +88,7 @@ private slots:
     void opensWhatASpreadsheetSaved();
     void aBadCellLeavesThePagesAsTheyWere();
     void anOpenedPageShowsNoResult();
+    void anOpenedPageNamesNoAdoptedPart();
     void theKeysSaveAndOpen();
     void aDroppedFileIsOpened();
     void theTitleBlockGoesThroughTheSheetWindow();
@@ -271,6 +276,32 @@ void PageFilesTest::anOpenedPageShowsNoResult()
     QCOMPARE(driver.text("Text18"), QString());
     QCOMPARE(driver.text("Text20"), QString());
     QVERIFY(!driver.find<QPushButton>("KeySheet")->isEnabled());
+}
+
+// The fields come from the file, not from a part adopted before: its label
+// goes, and the next sheet names no standard part.
+void PageFilesTest::anOpenedPageNamesNoAdoptedPart()
+{
+    FormDriver driver;
+    driver.clickTab(1);
+    answerDialogs(driver, QStringLiteral("key.csv"));
+    driver.click("SaveFile");
+    ModalWatch watch("StandardKeyDialog", [](QDialog* dialog) {
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("StandardKeyAccept")), Qt::LeftButton);
+    });
+    driver.click("StandardKey");
+    QVERIFY(watch.acted());
+    const auto* page = driver.form().findChild<kestrova::KeyPage*>();
+    const auto* adopted = page->findChild<QLabel*>(QStringLiteral("AdoptedPart"));
+    QTRY_VERIFY(!adopted->isHidden());
+    driver.click("OpenFile");
+    QCOMPARE(m_openAsked, 1);
+    QVERIFY(adopted->isHidden());
+    driver.click("Command1");
+    const std::optional<kestrova::Sheet> sheet = page->sheet();
+    QVERIFY(sheet.has_value());
+    for (const kestrova::SheetChoice& choice : sheet->Choices)
+        QVERIFY2(choice.Group != "标准件", choice.Chosen.c_str());
 }
 
 void PageFilesTest::theKeysSaveAndOpen()

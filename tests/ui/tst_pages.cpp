@@ -85,6 +85,7 @@ private slots:
     void shaftTypedAlpha();
     void shaftFromPowerAndSpeed();
     void shaftHollowGeometryWarning();
+    void shaftA0FromTheTable();
 
     void resultsShowTheirBeginning_data();
     void resultsShowTheirBeginning();
@@ -627,6 +628,54 @@ void PagesTest::shaftChecksTheEstimatedDiameter()
     QCOMPARE(d.text("Text26"), QStringLiteral("57.932"));
     CompareVerdict(d, "Label56", Sufficient);
     QVERIFY(d.takeBoxes().isEmpty());
+}
+
+// A0 from the table: the box enables the materials, the A0 field takes the
+// upper end of the material's line (the larger A0, the larger diameter) and
+// any value within it; a value outside it, or a material without a verified
+// line, is refused with a message and nothing written.
+void PagesTest::shaftA0FromTheTable()
+{
+    FormDriver d;
+    d.clickTab(2);
+    QCOMPARE(d.label("LabelShaftHandbookRange")->text(), QStringLiteral("表中 A0 103~126"));
+    QVERIFY(!d.find<QWidget>("ShaftMaterial")->isEnabled());
+    d.prepare({"OptionPower", "OptionA0", "CheckShaftHandbook"});
+    QVERIFY(d.find<QWidget>("ShaftMaterial")->isEnabled());
+    QCOMPARE(d.text("TextA0"), QStringLiteral("126"));
+    d.press(Qt::Key_Return);
+    QVERIFY(d.takeBoxes().isEmpty());
+    QCOMPARE(d.text("Text24"), QStringLiteral("35.424"));
+
+    d.click("Option40Cr");
+    QCOMPARE(d.label("LabelShaftHandbookRange")->text(), QStringLiteral("表中 A0 97~112"));
+    QCOMPARE(d.text("TextA0"), QStringLiteral("112"));
+    d.enter("TextA0", QStringLiteral("100"));
+    d.press(Qt::Key_Return);
+    QVERIFY(d.takeBoxes().isEmpty());
+    QCOMPARE(d.text("Text24"), QStringLiteral("28.114"));
+    d.enter("TextA0", QStringLiteral("120"));
+    d.press(Qt::Key_Return);
+    QVector<SeenBox> boxes = d.takeBoxes();
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].Text, QStringLiteral("A0 取值须在 97~112 之内!"));
+    QCOMPARE(d.focusName(), QStringLiteral("TextA0"));
+    QCOMPARE(d.text("Text24"), QStringLiteral("28.114"));
+
+    d.click("OptionQ235");
+    QCOMPARE(d.label("LabelShaftHandbookRange")->text(), QStringLiteral("表中无此行"));
+    QCOMPARE(d.text("TextA0"), QStringLiteral("120"));
+    d.press(Qt::Key_Return);
+    boxes = d.takeBoxes();
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY2(boxes[0].Text.contains(QStringLiteral("没有经两个来源核对的这一行")), qPrintable(boxes[0].Text));
+
+    // The user's own A0 again, whatever it is.
+    d.click("CheckShaftHandbook");
+    QVERIFY(!d.find<QWidget>("ShaftMaterial")->isEnabled());
+    d.press(Qt::Key_Return);
+    QVERIFY(d.takeBoxes().isEmpty());
+    QCOMPARE(d.text("Text24"), QStringLiteral("33.737"));
 }
 
 void PagesTest::shaftHollowGeometryWarning()

@@ -389,7 +389,7 @@ void SheetTest::sheetButtonsComeLastInTheKeyboardOrder_data()
                                         "Command3", "KeySheet", "OpenFile", "SaveFile", "Option20"};
     QTest::newRow("shaft") << 2
                            << QStringList{"Option23", "Text21",   "Text22",   "Option22",
-                                          "Option27", "Text27",   "StandardDiameter", "OptionTorque", "OptionTau", "Command1", "Command2",
+                                          "Option27", "Text27",   "StandardDiameter", "OptionTorque", "OptionTau", "CheckShaftHandbook", "Command1", "Command2",
                                           "qt_tabwidget_tabbar", "Text26", "Command3", "ShaftSheet", "OpenFile", "SaveFile", "Option23"};
 }
 

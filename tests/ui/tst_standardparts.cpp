@@ -83,6 +83,8 @@ private slots:
     void standardSplineFillsThePage();
     void standardDiameterIsCheckedAtOnce_data();
     void standardDiameterIsCheckedAtOnce();
+    void standardDiameterFollowsThePagesEstimate_data();
+    void standardDiameterFollowsThePagesEstimate();
     void enterAcceptsUnlessOnAnotherButton_data();
     void enterAcceptsUnlessOnAnotherButton();
 };
@@ -388,6 +390,48 @@ void StandardPartsTest::standardDiameterIsCheckedAtOnce()
     const QString part = QStringLiteral("轴径 D = ") + diameter + QStringLiteral(" mm（GB/T 2822-2005 R40）");
     QCOMPARE(page->findChild<QLabel*>(QStringLiteral("AdoptedPart"))->text(), QStringLiteral("已采用：") + part);
     QVERIFY(NamesPart(*page->sheet(), part.toStdString()));
+    QVERIFY(d.takeBoxes().isEmpty());
+}
+
+// The dialog estimates as the page does: by [τ], or by A0 typed or taken
+// from the table; it says which, and the size it proposes is checked at the
+// page's [τ].
+void StandardPartsTest::standardDiameterFollowsThePagesEstimate_data()
+{
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<QString>("basis");
+    QTest::addColumn<QString>("estimate");
+    QTest::addColumn<QString>("diameter");  // Text24 afterwards
+    QTest::newRow("by [τ]") << QStringList{} << "许用扭转应力 [τ] = 45 MPa" << "36.731" << "37.5";
+    QTest::newRow("by A0 typed, from power") << QStringList{"OptionPower", "OptionA0"} << "系数 A0 = 118"
+                                             << "33.175" << "33.5";
+    QTest::newRow("by A0 from the table") << QStringList{"OptionPower", "OptionA0", "CheckShaftHandbook"}
+                                          << "系数 A0 = 126（按材料查表：45）" << "35.424" << "35.5";
+    QTest::newRow("by A0, torque typed") << QStringList{"OptionA0"} << "系数 A0 = 118" << "42.494" << "42.5";
+}
+
+void StandardPartsTest::standardDiameterFollowsThePagesEstimate()
+{
+    QFETCH(QStringList, clicks);
+    QFETCH(QString, basis);
+    QFETCH(QString, estimate);
+    QFETCH(QString, diameter);
+    FormDriver d;
+    d.clickTab(2);
+    d.prepare(clicks);
+    QString shownBasis;
+    QString shownEstimate;
+    ModalWatch watch("StandardDiameterDialog", [&](QDialog* dialog) {
+        shownBasis = dialog->findChild<QLabel*>(QStringLiteral("StandardDiameterBasis"))->text();
+        shownEstimate = dialog->findChild<QLabel*>(QStringLiteral("StandardDiameterEstimate"))->text();
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("StandardDiameterAccept")), Qt::LeftButton);
+    });
+    d.click("StandardDiameter");
+    QVERIFY(watch.acted());
+    QCOMPARE(shownBasis, basis);
+    QCOMPARE(shownEstimate, estimate);
+    QCOMPARE(d.text("Text24"), diameter);
+    QTRY_VERIFY(!d.text("Text26").isEmpty());
     QVERIFY(d.takeBoxes().isEmpty());
 }
 

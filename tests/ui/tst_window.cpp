@@ -493,12 +493,12 @@ void WindowTest::keyboardOrderOfEachPage_data()
                        "Option20"};
     QTest::newRow("shaft estimate") << 2 << QStringList{}
                                     << QStringList{"Option23", "Text21",   "Text22",   "Option22",
-                                                   "Option27", "Text27",   "StandardDiameter", "OptionTorque", "OptionTau", "Command1", "Command2",
+                                                   "Option27", "Text27",   "StandardDiameter", "OptionTorque", "OptionTau", "CheckShaftHandbook", "Command1", "Command2",
                                                    "qt_tabwidget_tabbar", "Text26", "Command3", "OpenFile", "SaveFile", "Option23"};
     QTest::newRow("shaft check, hollow, fatigue")
         << 2 << QStringList{"Option24", "Option26", "Option28"}
         << QStringList{"Option24", "Text21",   "Text22",   "Option22", "Text24",
-                       "Option26", "Text23",   "Option28", "Text25",   "StandardDiameter", "OptionTorque", "OptionTau", "Command1",
+                       "Option26", "Text23",   "Option28", "Text25",   "StandardDiameter", "OptionTorque", "OptionTau", "CheckShaftHandbook", "Command1",
                        "Command2", "qt_tabwidget_tabbar",  "Text26",   "Command3"};
 }
 

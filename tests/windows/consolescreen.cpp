@@ -3,7 +3,11 @@
 // console, where bytes written are not what the user sees (escape codes are
 // printed or acted on, depending on the console's mode).
 //
-//   kestrova_console_screen.exe REPORT PROGRAM [ARGUMENT...]
+//   kestrova_console_screen.exe [--window-program] REPORT PROGRAM [ARGUMENT...]
+//
+// --window-program starts PROGRAM as Windows starts a window program from a
+// command prompt: with no standard handles at all (Wine would hand it the
+// console's).
 //
 // While the program runs, the line the cursor is on is read every few
 // milliseconds; REPORT (UTF-8) gets the texts that line showed, each once,
@@ -48,10 +52,10 @@ std::wstring CursorRow(HANDLE screen)
 }
 
 // Arguments quoted as the C runtime splits them (none here holds a quote).
-std::wstring CommandLine(int argc, wchar_t** argv)
+std::wstring CommandLine(int first, int argc, wchar_t** argv)
 {
     std::wstring line;
-    for (int index = 2; index < argc; ++index) {
+    for (int index = first; index < argc; ++index) {
         if (!line.empty())
             line += L' ';
         line += L'"';
@@ -65,15 +69,19 @@ std::wstring CommandLine(int argc, wchar_t** argv)
 
 int wmain(int argc, wchar_t** argv)
 {
-    if (argc < 3)
+    const bool windowProgram = argc > 1 && std::wstring(argv[1]) == L"--window-program";
+    const int reportArgument = windowProgram ? 2 : 1;
+    if (argc < reportArgument + 2)
         return 125;
     const HANDLE screen = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
                                       nullptr, OPEN_EXISTING, 0, nullptr);
     if (screen == INVALID_HANDLE_VALUE)
         return 125;  // no console
-    std::wstring command = CommandLine(argc, argv);
+    std::wstring command = CommandLine(reportArgument + 1, argc, argv);
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
+    if (windowProgram)
+        startup.dwFlags = STARTF_USESTDHANDLES;  // each of them null
     PROCESS_INFORMATION process{};
     if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
         return 126;
@@ -88,7 +96,7 @@ int wmain(int argc, wchar_t** argv)
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
 
-    FILE* report = _wfopen(argv[1], L"wb");
+    FILE* report = _wfopen(argv[reportArgument], L"wb");
     if (report == nullptr)
         return 125;
     for (const std::wstring& row : shown)
