@@ -141,9 +141,19 @@ protected:
         m_sheetButton = AddSheetButton(m_resultGrid, row, sheetButtonName);
         return group;
     }
+    // The result controls of a page that lays out its result group itself:
+    // the fields a new input empties, the verdict's label and the sheet button.
+    void keepResultControls(const QList<QLineEdit*>& shown, QLabel* verdict, QPushButton* sheetButton)
+    {
+        m_resultFields = shown;
+        m_verdict = verdict;
+        m_sheetButton = sheetButton;
+    }
     // The result fields in the order of their rows.
+    const QList<QLineEdit*>& resultFields() const { return m_resultFields; }
     QLineEdit* resultField(qsizetype row) const { return m_resultFields[row]; }
     QGridLayout* resultGrid() const { return m_resultGrid; }
+    QLabel* verdictLabel() const { return m_verdict; }
     void showVerdict(Verdict verdict) { ShowVerdict(m_verdict, verdict); }
 
 private:
