@@ -123,6 +123,15 @@ QGroupBox* MakeChoiceGroup(const ChoiceDescription& choice, Qt::Orientation orie
     return group;
 }
 
+QGroupBox* MakeSteppingGroup(QWidget* page, const ChoiceDescription& choice, Qt::Orientation orientation,
+                             QList<QRadioButton*>& created)
+{
+    const qsizetype before = created.size();
+    QGroupBox* group = MakeChoiceGroup(choice, orientation, created);
+    RunStepsOnSelect(page, choice, created.sliced(before));
+    return group;
+}
+
 QCheckBox* MakeFlagBox(const ChoiceDescription& flag)
 {
     auto* box = new QCheckBox(Utf8(flag.Caption));

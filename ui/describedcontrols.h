@@ -57,6 +57,15 @@ QList<QRadioButton*> AddChoiceOptions(QBoxLayout* layout, const ChoiceDescriptio
 QGroupBox* MakeChoiceGroup(const ChoiceDescription& choice, Qt::Orientation orientation,
                            QList<QRadioButton*>& created);
 
+// A choice's group whose options run their control steps on `page` when selected.
+QGroupBox* MakeSteppingGroup(QWidget* page, const ChoiceDescription& choice, Qt::Orientation orientation,
+                             QList<QRadioButton*>& created);
+
+// A choice's group whose options keep a selector of the form state.
+template <typename Selector>
+QGroupBox* MakeSelectorGroup(const ChoiceDescription& choice, Qt::Orientation orientation, Selector& selector,
+                             QList<QRadioButton*>& created);
+
 // A flag's check box, clear at start.
 QCheckBox* MakeFlagBox(const ChoiceDescription& flag);
 
@@ -71,6 +80,16 @@ void RunSteps(QWidget* page, ControlSteps steps);
 // A selector kept in the form state: choosing an option stores its value.
 void KeepSelector(const ChoiceDescription& choice, const QList<QRadioButton*>& options, float& selector);
 void KeepSelector(const ChoiceDescription& choice, const QList<QRadioButton*>& options, std::int16_t& selector);
+
+template <typename Selector>
+QGroupBox* MakeSelectorGroup(const ChoiceDescription& choice, Qt::Orientation orientation, Selector& selector,
+                             QList<QRadioButton*>& created)
+{
+    const qsizetype before = created.size();
+    QGroupBox* group = MakeChoiceGroup(choice, orientation, created);
+    KeepSelector(choice, created.sliced(before), selector);
+    return group;
+}
 
 // The index of the selected option; options.size() for none.
 std::size_t SelectedOption(const QList<QRadioButton*>& options);

@@ -5,6 +5,7 @@
 #include "outputtable.h"
 #include "calculations/list.h"
 
+#include "jobs/csvreader.h"
 #include "jobs/jobdefinition.h"
 #include "jobs/tablerun.h"
 #include "jobs/textdecoder.h"
@@ -703,6 +704,22 @@ TEST(TableHeader, SemicolonsOrTabsSeparateTheWholeTableAndTheOutput)
         std::replace(asCommas.begin(), asCommas.end(), separator, ',');
         EXPECT_EQ(OutputTable(asCommas).cell(0, "CrushStressText"), "179.556");
     }
+}
+
+// A semicolon table whose header names a column with a comma, below a
+// record of empty cells that set the separator: the output keeps the
+// semicolons and reads back with them, the name whole.
+TEST(TableHeader, ANameWithACommaInASemicolonTableReadsBackWhole)
+{
+    const std::string table = ";\n\"Part,left\";Torque;ShaftDiameter\nA;202;30\n";
+    const TableRun run = RunTable(KeyJob(), table, WithDefaults());
+    EXPECT_EQ(run.ExitStatus(), 0);
+    ASSERT_EQ(run.Csv.rfind("\"Part,left\";Torque;", 0), 0U) << run.Csv;
+    kestrova::cli::CsvReader reader(run.Csv);
+    kestrova::cli::CsvRecord record;
+    ASSERT_TRUE(reader.next(record));
+    EXPECT_EQ(reader.separator(), ';');
+    EXPECT_EQ(record.Cells.at(0), "Part,left");
 }
 
 // A number the row's calculation uses has its column, or, with --defaults,
