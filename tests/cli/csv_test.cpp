@@ -411,6 +411,14 @@ TEST(CsvWrite, AHeaderCellWithAnotherSeparatorIsQuoted)
     writer.endRecord();
     EXPECT_EQ(out, "\"a,b\";\"c\td\";Torque\n1,5;x;2\n");
     EXPECT_EQ(ReadAll(out).Cells, (Records{{"a,b", "c\td", "Torque"}, {"1,5", "x", "2"}}));
+    // Also behind a first cell: read with commas the quote would be stray.
+    out.clear();
+    CsvWriter second(out, ';');
+    for (const char* name : {"x", "a,b", "Torque"})
+        second.headerCell(name);
+    second.endRecord();
+    EXPECT_EQ(out, "x;\"a,b\";Torque\n");
+    EXPECT_EQ(ReadAll(out).Cells, (Records{{"x", "a,b", "Torque"}}));
 }
 
 // For a spreadsheet, a cell it would evaluate as a formula is written as
