@@ -208,7 +208,7 @@ KeyProposal ProposeFlatKey(const KeyProposalInput& in)
     return out;
 }
 
-std::string DescribeKeyOffers(const KeyProposal& p, const KeyProposalInput& in)
+std::string DescribeKeyOffers(const KeyProposal& p)
 {
     const KeyOffers& o = p.Offers;
     std::string text = "可选：";
@@ -246,7 +246,7 @@ std::string DescribeKeyProposal(const KeyProposal& p, const KeyProposalInput& in
                " mm 也不能传递扭矩 T = " + SheetPlainNumber(in.Torque) + " N·m。";
     case KeyProposalOutcome::OneKeyTooWeak:
         return "轮毂长度 " + SheetPlainNumber(in.HubLength) + " mm 所容的一个键 L = " +
-               SheetPlainNumber(p.Trials.back().KeyLength) + " mm 强度不够。" + DescribeKeyOffers(p, in);
+               SheetPlainNumber(p.Trials.back().KeyLength) + " mm 强度不够。" + DescribeKeyOffers(p);
     }
     return {};
 }

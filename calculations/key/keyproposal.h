@@ -95,7 +95,7 @@ std::string KeyMarking(FlatKeyEnds ends, float width, float height, float keyLen
 std::optional<KeywayRow> FindKeyway(float shaftDiameter);
 
 // The offers of an OneKeyTooWeak outcome, in one sentence.
-std::string DescribeKeyOffers(const KeyProposal& proposal, const KeyProposalInput& input);
+std::string DescribeKeyOffers(const KeyProposal& proposal);
 
 // The message for an outcome other than Proposed, naming the limit reached.
 std::string DescribeKeyProposal(const KeyProposal& proposal, const KeyProposalInput& input);
