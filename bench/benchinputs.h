@@ -5,9 +5,9 @@
 // and the branches on options and selectors see a realistic mix. Every set
 // holds InputCount records and is the same from run to run.
 
-#include "core/key.h"
-#include "core/shaft.h"
-#include "core/spline.h"
+#include "calculations/key/key.h"
+#include "calculations/shaft/shaft.h"
+#include "calculations/spline/spline.h"
 
 #include <cstddef>
 #include <vector>

@@ -11,10 +11,10 @@
 #include "ratioreporter.h"
 #include "referencecheck.h"
 
-#include "core/key.h"
+#include "calculations/key/key.h"
 #include "core/numbers.h"
-#include "core/shaft.h"
-#include "core/spline.h"
+#include "calculations/shaft/shaft.h"
+#include "calculations/spline/spline.h"
 #include "reference/calculations.h"
 #include "reference/format.h"
 

@@ -10,7 +10,7 @@
 # the top of the tree, into ${CMAKE_BINARY_DIR}/include/<target>/, and that
 # folder is the target's PUBLIC include directory (INTERFACE for an
 # interface library). An include names a header by that path
-# ("core/key.h", "report/sheetpdf.h") and finds the headers of the target
+# ("core/numbers.h", "report/sheetpdf.h") and finds the headers of the target
 # itself and of the libraries it links, no others: a core source that
 # includes "report/sheetpdf.h" does not compile.
 #

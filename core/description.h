@@ -106,15 +106,32 @@ struct ChoiceDescription {
     const char* Meaning;                    // in English, for the batch tool's help
 };
 
+// One result field of a page: a value of the calculation's result record,
+// shown read-only.
+struct ResultDescription {
+    const char* Name;     // the control: "Text17"
+    const char* Member;   // of the calculation's result record: "CrushStress"
+    const char* Caption;  // as the page shows it beside the field, UTF-8
+    const char* Unit;     // "MPa"
+    // The names of the caption and unit labels, for the pages that address
+    // them; null for a label the program never addresses.
+    const char* CaptionLabel = nullptr;
+    const char* UnitLabel = nullptr;
+};
+
 struct CalculationDescription {
     const char* Name;  // "spline", as the batch tool calls the job
-    int Page;          // 0 spline, 1 key, 2 shaft
+    int Page;          // 0 spline, 1 key, 2 shaft, 3 interference fit
     // In the order the calculation converts them on every run.
     std::span<const FieldDescription> Fields;
     std::span<const ChoiceDescription> Choices;
     // The controls that start disabled or read-only: the window's design,
     // not the effect of any option, so no option's steps run at start.
     ControlSteps Start;
+    // The caption of the calculation's tab in the window, UTF-8.
+    const char* Tab = nullptr;
+    // The fields that show its results, in the page's order.
+    std::span<const ResultDescription> Results = {};
 
     // The field of the control name or the member; nullptr for none.
     constexpr const FieldDescription* fieldNamed(std::string_view name) const
@@ -129,6 +146,13 @@ struct CalculationDescription {
         for (const FieldDescription& field : Fields)
             if (member == field.Member)
                 return &field;
+        return nullptr;
+    }
+    constexpr const ResultDescription* resultOfMember(std::string_view member) const
+    {
+        for (const ResultDescription& result : Results)
+            if (member == result.Member)
+                return &result;
         return nullptr;
     }
     constexpr const ChoiceDescription* choiceOfMember(std::string_view member) const

@@ -5,13 +5,8 @@
 // precision, with no formatting. A zero allowable stress is a table entry that
 // forbids the combination (a spline sliding under load with flanks that are
 // not heat-treated): nothing is divided by it, the margin says it is not
-// permitted. A ratio whose divisor is 0 is infinite and is left empty.
-
-#include "key.h"
-#include "shaft.h"
-#include "spline.h"
-
-#include <optional>
+// permitted. A ratio whose divisor is 0 is infinite and is left empty. Each
+// calculation's margins are in its folder (calculations/<name>/<name>margins.h).
 
 namespace kestrova {
 
@@ -25,30 +20,10 @@ struct JointMargin {
     double ShortestLength = 0;      // mm of working length that carries the given torque at the allowable
 };
 
-// Margins of a computed spline check.
-JointMargin SplineMargins(const SplineInput& input, const SplineResult& result);
-
-enum class GoverningStress { Crush, Shear, Both };
-
-// Margins of a computed key check. Flat and Woodruff keys have two stresses;
-// the one that reaches its allowable at the smaller torque governs, and sets
-// the joint's largest torque and shortest length.
-struct KeyMargins {
-    JointMargin Crush;
-    std::optional<JointMargin> Shear;          // flat and Woodruff keys
-    std::optional<GoverningStress> Governing;  // with two stresses, both permitted
-    JointMargin Joint;  // the governing stress's figures; not permitted if either stress is not
-};
-
-KeyMargins KeyJointMargins(const KeyInput& input, const KeyResult& result);
-
-// Margins of a computed shaft check, against [τ] (torsion) or [σ-1]
-// (bending and torsion).
-struct ShaftMargins {
-    std::optional<double> AllowableRatio;      // allowable / working stress; empty: infinite, the stress is 0
-    std::optional<double> UtilisationPercent;  // working / allowable × 100; empty: the allowable is not above 0
-};
-
-ShaftMargins ShaftCheckMargins(const ShaftInput& input, const ShaftResult& result);
+// A stress formed as factor × T / denominator, the working length l being one
+// factor of the denominator. Solving for T at the allowable stress gives the
+// largest torque; since the stress falls as 1 / l, the shortest length is l
+// scaled by stress / allowable, formed from the unrounded stress.
+JointMargin MarginOf(float stress, float allowable, double factor, double denominator, float torque, float length);
 
 }  // namespace kestrova

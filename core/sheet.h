@@ -6,10 +6,8 @@
 // every number is already written as the sheet shows it, so the window, the PDF
 // and the command-line tool all print the same sheet.
 
-#include "key.h"
-#include "shaft.h"
 #include "sheetdrawingdata.h"
-#include "spline.h"
+#include "numbers.h"
 #include "titleblock.h"
 
 #include <map>
@@ -138,17 +136,5 @@ enum class SheetExtent {
     Whole,
     Warnings,
 };
-
-// The sheet of a run whose outcome is Computed (spline, key) or
-// DiameterEstimated / StressComputed (shaft). A run refused for its geometry
-// gets its choices and given data, with the refusal message as the conclusion
-// and no steps. Numbers are written as sheetnumbers.h says; no sheet of a
-// finite result throws.
-Sheet SplineSheet(const SplineInput& input, const SplineResult& result, const InputTexts& typed = {},
-                  SheetExtent extent = SheetExtent::Whole);
-Sheet KeySheet(const KeyInput& input, const KeyResult& result, const InputTexts& typed = {},
-               SheetExtent extent = SheetExtent::Whole);
-Sheet ShaftSheet(const ShaftInput& input, const ShaftResult& result, const InputTexts& typed = {},
-                 SheetExtent extent = SheetExtent::Whole);
 
 }  // namespace kestrova

@@ -5,10 +5,6 @@
 // against its shaft as b is against d, a hollow shaft's bore as d against D.
 // A ratio is 0 where the run gives none (or none that can be drawn).
 
-#include "key.h"
-#include "shaft.h"
-#include "spline.h"
-
 namespace kestrova {
 
 struct SheetDrawingData {
@@ -18,8 +14,8 @@ struct SheetDrawingData {
     double HubRatio = 0;       // d / da of an interference fit
 };
 
-SheetDrawingData SplineDrawingData(const SplineInput& input) noexcept;
-SheetDrawingData KeyDrawingData(const KeyInput& input) noexcept;
-SheetDrawingData ShaftDrawingData(const ShaftInput& input) noexcept;
+// part / whole where both are finite and the part is a proper fraction of
+// the whole; 0 otherwise.
+double DrawingRatio(float part, float whole) noexcept;
 
 }  // namespace kestrova

@@ -28,12 +28,13 @@
 // different faults can be pending in the same expression, and which of them
 // is raised first does not matter.
 
-#include "core/key.h"
+#include "calculations/key/keysheet.h"
 #include "core/numbers.h"
-#include "core/shaft.h"
+#include "core/portablepow.h"
+#include "calculations/shaft/shaftsheet.h"
 #include "core/sheet.h"
 #include "core/sheettext.h"
-#include "core/spline.h"
+#include "calculations/spline/splinesheet.h"
 #include "reference/calculations.h"
 
 #include <cmath>

@@ -10,15 +10,18 @@
 // document and a PDF that starts as one.
 
 #include "core/calcerror.h"
-#include "core/key.h"
-#include "core/keydescription.h"
-#include "core/shaft.h"
-#include "core/shaftdescription.h"
+#include "calculations/key/key.h"
+#include "calculations/key/keydescription.h"
+#include "calculations/shaft/shaft.h"
+#include "calculations/shaft/shaftdescription.h"
 #include "core/sheet.h"
-#include "core/spline.h"
-#include "core/splinedescription.h"
+#include "calculations/spline/spline.h"
+#include "calculations/spline/splinedescription.h"
 #include "report/sheethtml.h"
 #include "report/sheetpdf.h"
+#include "calculations/spline/splinesheet.h"
+#include "calculations/key/keysheet.h"
+#include "calculations/shaft/shaftsheet.h"
 
 #include <QBuffer>
 #include <QGuiApplication>

@@ -170,12 +170,18 @@ void CsvReader::start()
     }
     const Scan comma = wholeRecord();
     char separator = ',';
-    if (comma.Cells <= 1)
-        for (const char other : {';', '\t'})
-            if (scan<false>(other, nullptr).Cells > 1) {
+    // A header split on commas only by a stray quote's spoiled cell
+    // ("a;"b,c";d") is the other separator's where that one splits it
+    // cleanly.
+    const bool commaSplits = comma.Cells > 1;
+    if (!commaSplits || !comma.Fault.empty())
+        for (const char other : {';', '\t'}) {
+            const Scan found = scan<false>(other, nullptr);
+            if (found.Cells > 1 && (!commaSplits || found.Fault.empty())) {
                 separator = other;
                 break;
             }
+        }
     m_separator = separator;
     m_pos = start;
 }

@@ -32,7 +32,9 @@ struct CsvRecord {
 //
 // The separator is a comma, unless the first record (the header) splits on
 // no comma but on semicolons, or else on tabs: then that one, for the whole
-// table, as spreadsheets of some locales save their CSV.
+// table, as spreadsheets of some locales save their CSV. A header that
+// splits on commas only with a stray quote in a cell, and cleanly on one of
+// the others, takes that one.
 //
 // A stray double quote (inside a cell that does not start with one, or text
 // after a closing quote) spoils only its record, which says so in Fault,

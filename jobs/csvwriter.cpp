@@ -20,6 +20,17 @@ bool NeedsQuotes(std::string_view text, char separator)
     return false;
 }
 
+// Whether a header cell holds a separator a reader might take for the
+// table's: the reader finds the separator from the header, so a name "a,b"
+// unquoted in a semicolon table would make it take the comma.
+bool HoldsASeparator(std::string_view text)
+{
+    for (const char c : text)
+        if (c == ',' || c == ';' || c == '\t')
+            return true;
+    return false;
+}
+
 }  // namespace
 
 void CsvWriter::separate()
@@ -31,11 +42,21 @@ void CsvWriter::separate()
 
 void CsvWriter::cell(std::string_view text)
 {
+    write(text, NeedsQuotes(text, m_separator));
+}
+
+void CsvWriter::headerCell(std::string_view text)
+{
+    write(text, NeedsQuotes(text, m_separator) || HoldsASeparator(text));
+}
+
+void CsvWriter::write(std::string_view text, bool quoted)
+{
     separate();
     // Inside the quotes, where there are any: the apostrophe is the cell's
     // first character.
     const bool guarded = m_text == CellText::ForSpreadsheet && NeedsTextMark(text);
-    if (!NeedsQuotes(text, m_separator)) {
+    if (!quoted) {
         if (guarded)
             m_out += '\'';
         m_out += text;

@@ -34,6 +34,9 @@ public:
     }
 
     void cell(std::string_view text);
+    // A cell of the header: in quotes also where it holds a separator other
+    // than the table's, so that a reader finds the table's from it.
+    void headerCell(std::string_view text);
     // The shortest text that reads back as the same single ("89.95737", "140").
     void number(float value);
     // A design margin: fixed notation with three decimals, however small or
@@ -53,6 +56,7 @@ public:
 
 private:
     void separate();
+    void write(std::string_view text, bool quoted);
 
     std::string& m_out;
     char m_separator;

@@ -1,18 +1,13 @@
 #pragma once
 
-#include "core/key.h"
-#include "core/margins.h"
-#include "core/shaft.h"
-#include "core/spline.h"
+#include "core/numbers.h"
 
 namespace kestrova::cli {
 
-// The enumerators of the result records by their names in core, as the
-// output table writes them.
-const char* OutcomeName(SplineOutcome outcome) noexcept;
-const char* OutcomeName(KeyOutcome outcome) noexcept;
-const char* OutcomeName(ShaftOutcome outcome) noexcept;
+// The verdict by its enumerator's name in core, as the output table writes
+// it. Each calculation's job names the enumerators of its own result record
+// (OutcomeName), in namespace kestrova, where a job's row finds them by
+// their type.
 const char* VerdictName(Verdict verdict) noexcept;
-const char* GoverningName(GoverningStress governing) noexcept;
 
 }  // namespace kestrova::cli

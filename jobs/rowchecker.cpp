@@ -1,6 +1,6 @@
 #include "rowchecker.h"
 
-#include "core/fieldrules.h"
+#include "calculations/fieldrules.h"
 #include "core/numbers.h"
 
 #include <optional>

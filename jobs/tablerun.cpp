@@ -114,10 +114,10 @@ public:
             m_line += ByteOrderMark;
         for (std::size_t i = 0; i < m_plan.width(); ++i)
             if (m_plan.Target[i] != LeftOut)
-                m_out.cell(m_plan.Names[i]);
+                m_out.headerCell(m_plan.Names[i]);
         for (const std::string_view name : m_job.Results)
-            m_out.cell(name);
-        m_out.cell("Error");
+            m_out.headerCell(name);
+        m_out.headerCell("Error");
         endLine();
     }
 

@@ -11,9 +11,9 @@
 // user's are taken.
 
 #include "core/calcerror.h"
-#include "core/key.h"
-#include "core/shaft.h"
-#include "core/spline.h"
+#include "calculations/key/key.h"
+#include "calculations/shaft/shaft.h"
+#include "calculations/spline/spline.h"
 
 namespace kestrova::reference {
 

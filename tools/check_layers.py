@@ -4,9 +4,11 @@
     check_layers.py --source DIR [--qt-widgets-headers DIR]
 
 The layers, lowest first: core and files (the operating system's file calls),
-both pure C++ without Qt; the built-in faces' seam
+both pure C++ without Qt; calculations (pure C++, one folder each: formulas,
+description, sheet, tables, proposal); the built-in faces' seam
 (fonts/faceinstall.*) and report (Qt Gui); jobs (pure C++, the tables'
-calculations that the command-line tool and the window share); cli (Qt Gui,
+calculations that the command-line tool and the window share, a
+calculation's own job in its folder: calculations/<name>/<...>job.cpp); cli (Qt Gui,
 through report); then the window: fonts/ownfonts.* and printing, then ui, which may use both (Qt
 Widgets); app (the program's main(), may use all). Each rule lists the folders a folder's sources may
 include from, and which Qt modules they may use. A quoted include is taken
@@ -28,8 +30,7 @@ PARTS = [
     ("fonts/faceinstall", "faces"),
     ("fonts/", "windowfonts"),
     ("core/", "core"),
-    # A calculation's own folder sits on core, without Qt, as core does.
-    ("calculations/", "core"),
+    ("calculations/", "calculations"),
     ("files/", "files"),
     ("report/", "report"),
     ("jobs/", "jobs"),
@@ -42,22 +43,30 @@ PARTS = [
 # What each part may include, and whether it may use Qt and Qt Widgets.
 RULES = {
     "core": ({"core"}, False, False),
+    "calculations": ({"core", "calculations"}, False, False),
     "files": ({"files"}, False, False),
     "faces": ({"faces"}, True, False),
-    "report": ({"core", "files", "faces", "report"}, True, False),
-    "jobs": ({"core", "jobs"}, False, False),
-    "cli": ({"core", "files", "report", "jobs", "cli"}, True, False),
+    "report": ({"core", "files", "calculations", "faces", "report"}, True, False),
+    "jobs": ({"core", "calculations", "jobs"}, False, False),
+    "cli": ({"core", "files", "calculations", "report", "jobs", "cli"}, True, False),
     "printing": ({"printing"}, True, True),
     "windowfonts": ({"faces", "windowfonts"}, True, True),
-    "ui": ({"core", "files", "report", "jobs", "windowfonts", "printing", "ui"}, True, True),
-    "app": ({"core", "files", "report", "faces", "jobs", "windowfonts", "printing", "ui", "app"}, True, True),
+    "ui": ({"core", "files", "calculations", "report", "jobs", "windowfonts", "printing", "ui"}, True, True),
+    "app": ({"core", "files", "calculations", "report", "faces", "jobs", "windowfonts", "printing", "ui", "app"}, True, True),
 }
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.MULTILINE)
 SOURCE_SUFFIXES = (".cpp", ".h")
 
 
+# A calculation's job of the command-line tool sits in the calculation's
+# folder, and in the jobs' layer.
+CALCULATION_JOB = re.compile(r"calculations/[^/]+/[^/]*job\.cpp$")
+
+
 def part_of(path):
+    if CALCULATION_JOB.match(path):
+        return "jobs"
     for prefix, part in PARTS:
         if path.startswith(prefix):
             return part

@@ -49,6 +49,17 @@ FieldEdit* FieldOfMember(const QList<FieldEdit*>& fields, const CalculationDescr
     return fields[described - calculation.Fields.data()];
 }
 
+QLineEdit* AddResultRow(QGridLayout* grid, int row, const CalculationDescription& calculation, const char* member)
+{
+    const ResultDescription* described = calculation.resultOfMember(member);
+    if (!described)
+        throw std::logic_error("no result field of the page shows this member");
+    QLineEdit* field = MakeResultField(described->Name);
+    AddFieldRow(grid, row, MakeLabel(described->CaptionLabel, Utf8(described->Caption)), field,
+                MakeLabel(described->UnitLabel, Utf8(described->Unit)));
+    return field;
+}
+
 QLabel* AddDescribedRow(QGridLayout* grid, int row, FieldEdit* field, const FieldDescription& described)
 {
     QLabel* caption = described.Caption ? MakeLabel(described.CaptionLabel, Utf8(described.Caption)) : nullptr;
@@ -109,6 +120,15 @@ QGroupBox* MakeChoiceGroup(const ChoiceDescription& choice, Qt::Orientation orie
     auto* layout = new QBoxLayout(orientation == Qt::Vertical ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight,
                                   group);
     created << AddChoiceOptions(layout, choice);
+    return group;
+}
+
+QGroupBox* MakeSteppingGroup(QWidget* page, const ChoiceDescription& choice, Qt::Orientation orientation,
+                             QList<QRadioButton*>& created)
+{
+    const qsizetype before = created.size();
+    QGroupBox* group = MakeChoiceGroup(choice, orientation, created);
+    RunStepsOnSelect(page, choice, created.sliced(before));
     return group;
 }
 

@@ -13,6 +13,7 @@ class QCheckBox;
 class QGridLayout;
 class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QRadioButton;
 class QWidget;
 
@@ -36,6 +37,11 @@ FieldEdit* FieldOfMember(const QList<FieldEdit*>& fields, const CalculationDescr
 // label, null without one.
 QLabel* AddDescribedRow(QGridLayout* grid, int row, FieldEdit* field, const FieldDescription& described);
 
+// A row of a results grid for the result field of a member of the
+// calculation's result record: its caption, the read-only field, its unit.
+// Returns the field.
+QLineEdit* AddResultRow(QGridLayout* grid, int row, const CalculationDescription& calculation, const char* member);
+
 // A row each, from the top, for the fields read on every run; `fields` are
 // the page's fields in the description's order. The fields a flag's box
 // decides on sit beside that box instead.
@@ -51,6 +57,15 @@ QList<QRadioButton*> AddChoiceOptions(QBoxLayout* layout, const ChoiceDescriptio
 QGroupBox* MakeChoiceGroup(const ChoiceDescription& choice, Qt::Orientation orientation,
                            QList<QRadioButton*>& created);
 
+// A choice's group whose options run their control steps on `page` when selected.
+QGroupBox* MakeSteppingGroup(QWidget* page, const ChoiceDescription& choice, Qt::Orientation orientation,
+                             QList<QRadioButton*>& created);
+
+// A choice's group whose options keep a selector of the form state.
+template <typename Selector>
+QGroupBox* MakeSelectorGroup(const ChoiceDescription& choice, Qt::Orientation orientation, Selector& selector,
+                             QList<QRadioButton*>& created);
+
 // A flag's check box, clear at start.
 QCheckBox* MakeFlagBox(const ChoiceDescription& flag);
 
@@ -65,6 +80,16 @@ void RunSteps(QWidget* page, ControlSteps steps);
 // A selector kept in the form state: choosing an option stores its value.
 void KeepSelector(const ChoiceDescription& choice, const QList<QRadioButton*>& options, float& selector);
 void KeepSelector(const ChoiceDescription& choice, const QList<QRadioButton*>& options, std::int16_t& selector);
+
+template <typename Selector>
+QGroupBox* MakeSelectorGroup(const ChoiceDescription& choice, Qt::Orientation orientation, Selector& selector,
+                             QList<QRadioButton*>& created)
+{
+    const qsizetype before = created.size();
+    QGroupBox* group = MakeChoiceGroup(choice, orientation, created);
+    KeepSelector(choice, created.sliced(before), selector);
+    return group;
+}
 
 // The index of the selected option; options.size() for none.
 std::size_t SelectedOption(const QList<QRadioButton*>& options);

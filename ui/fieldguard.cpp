@@ -1,5 +1,6 @@
 #include "fieldguard.h"
 
+#include "calculations/fieldrules.h"
 #include "fieldedit.h"
 #include "formstate.h"
 #include "messages.h"

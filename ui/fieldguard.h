@@ -1,7 +1,5 @@
 #pragma once
 
-#include "core/fieldrules.h"
-
 #include <QHash>
 #include <QList>
 #include <QObject>
@@ -16,6 +14,7 @@ namespace kestrova {
 
 class FieldEdit;
 class SSTab;
+struct FieldRuleRow;
 struct FormState;
 
 // Validates an input field when the user leaves it. A rejected field warns,

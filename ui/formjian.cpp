@@ -6,7 +6,7 @@
 #include "fieldedit.h"
 #include "fieldguard.h"
 #include "pagelayout.h"
-#include "core/fieldrules.h"
+#include "calculations/fieldrules.h"
 #include "interferencepage.h"
 #include "keypage.h"
 #include "messages.h"
@@ -144,10 +144,8 @@ void FormJian::buildWindow()
     m_sstab1 = new SSTab;
     m_shaft = new ShaftPage(m_state);
     m_pages = {new SplinePage(m_state), new KeyPage(m_state), m_shaft, new InterferencePage};
-    const QString tabCaptions[] = {QStringLiteral("花键"), QStringLiteral("键"), QStringLiteral("轴"),
-                                   QStringLiteral("过盈联接")};
     for (std::size_t page = 0; page < m_pages.size(); ++page)
-        m_sstab1->addTab(m_pages[page], tabCaptions[page]);
+        m_sstab1->addTab(m_pages[page], QString::fromUtf8(Calculations.at(page)->Tab));
     // A screen reader names the page it enters after its tab.
     for (int page = 0; page < m_sstab1->count(); ++page)
         m_sstab1->widget(page)->setAccessibleName(m_sstab1->tabText(page));

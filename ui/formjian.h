@@ -114,7 +114,7 @@ private:
     EndProcess m_endProcess;
     QLabel* m_label1 = nullptr;
     SSTab* m_sstab1 = nullptr;
-    std::array<CalculationPage*, 4> m_pages{};  // by page index
+    std::array<CalculationPage*, Calculations.size()> m_pages{};  // by page index
     ShaftPage* m_shaft = nullptr;               // its job also chooses Command1's caption
     QPushButton* m_command1 = nullptr;
     QPushButton* m_command2 = nullptr;

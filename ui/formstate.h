@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/calculations.h"
+#include "calculations/list.h"
 
 #include <cstdint>
 

@@ -1,13 +1,7 @@
 #include "interferencepage.h"
 
-#include "describedcontrols.h"
 #include "fieldedit.h"
 #include "messages.h"
-#include "pagelayout.h"
-#include "pageio.h"
-
-#include "calculations/interference/interferencedescription.h"
-#include "calculations/interference/interferencesheet.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -24,11 +18,6 @@ namespace kestrova {
 
 namespace {
 
-const ChoiceDescription& Choice(const char* member)
-{
-    return *InterferenceDescription.choiceOfMember(member);
-}
-
 // The fields in columns: the load and the geometry with the hub's
 // material, then the shaft's material, friction, roughness and heating.
 constexpr int RowsPerColumn = 9;
@@ -36,12 +25,8 @@ constexpr int NarrowFieldWidth = 56;
 
 }  // namespace
 
-InterferencePage::InterferencePage(QWidget* parent) : CalculationPage(parent)
+InterferencePage::InterferencePage(QWidget* parent) : CheckPage("FrameInterference", parent)
 {
-    setObjectName(QStringLiteral("FrameInterference"));
-    for (const FieldDescription& described : InterferenceDescription.Fields)
-        m_fields << MakeField(described);
-
     auto* inputs = new QVBoxLayout;
     inputs->addWidget(buildChoices());
     inputs->addWidget(buildParameters());
@@ -81,18 +66,19 @@ QGroupBox* InterferencePage::buildParameters()
 {
     QGroupBox* group = MakeGroup("FrameIfParameters", QStringLiteral("参数"));
     auto* columns = new QHBoxLayout(group);
+    const QList<FieldEdit*>& edits = fields();
     QGridLayout* grid = nullptr;
-    for (qsizetype i = 0; i < m_fields.size(); ++i) {
+    for (qsizetype i = 0; i < edits.size(); ++i) {
         if (i % RowsPerColumn == 0) {
             grid = new QGridLayout;
             grid->setVerticalSpacing(2);
             grid->setHorizontalSpacing(4);
             columns->addLayout(grid);
         }
-        AddDescribedRow(grid, static_cast<int>(i % RowsPerColumn), m_fields[i],
+        AddDescribedRow(grid, static_cast<int>(i % RowsPerColumn), edits[i],
                         InterferenceDescription.Fields[static_cast<std::size_t>(i)]);
         // Two columns of fields within the window's width.
-        m_fields[i]->setFixedWidth(NarrowFieldWidth);
+        edits[i]->setFixedWidth(NarrowFieldWidth);
     }
     return group;
 }
@@ -102,6 +88,7 @@ QGroupBox* InterferencePage::buildResults()
     QGroupBox* group = MakeGroup("FrameIfResults", QStringLiteral("计算结果"));
     auto* grid = new QGridLayout(group);
     grid->setVerticalSpacing(4);
+    QList<QLineEdit*> results;  // in keyboard order
     // Symbols as captions, the quantities' names spoken.
     const auto add = [&](int row, int column, const char* name, const QString& caption, const QString& spoken,
                          const QString& unit) {
@@ -114,7 +101,7 @@ QGroupBox* InterferencePage::buildResults()
         grid->addWidget(result, row, column + 1);
         grid->addWidget(unitLabel, row, column + 2);
         result->setAccessibleName(spoken + QLatin1Char(' ') + unit);
-        m_results << result;
+        results << result;
         return std::pair{label, unitLabel};
     };
     add(0, 0, "IfLeastPressure", QStringLiteral("pfmin"), QStringLiteral("最小结合压力"), QStringLiteral("MPa"));
@@ -129,9 +116,9 @@ QGroupBox* InterferencePage::buildResults()
     suitable->setAccessibleName(QStringLiteral("满足要求的配合"));
     grid->addWidget(MakeLabel(nullptr, QStringLiteral("可选配合")), 3, 0);
     grid->addWidget(suitable, 3, 1, 1, 5);
-    m_results << suitable;
-    m_verdict = AddVerdictRow(grid, 4, "IfVerdictCaption", "IfVerdict");
-    m_sheetButton = AddSheetButton(grid, 4, "InterferenceSheet");
+    results << suitable;
+    keepResultControls(results, AddVerdictRow(grid, 4, "IfVerdictCaption", "IfVerdict"),
+                       AddSheetButton(grid, 4, "InterferenceSheet"));
     return group;
 }
 
@@ -143,12 +130,7 @@ void InterferencePage::showAssembly()
     m_assemblyCaption->setText(pressIn ? QStringLiteral("Fxi") : QStringLiteral("t"));
     m_assemblyCaption->setToolTip(spoken);
     m_assemblyUnit->setText(pressIn ? QStringLiteral("N") : QStringLiteral("°C"));
-    m_results[5]->setAccessibleName(spoken + QLatin1Char(' ') + m_assemblyUnit->text());
-}
-
-FieldEdit* InterferencePage::field(const char* member) const
-{
-    return FieldOfMember(m_fields, InterferenceDescription, member);
+    resultField(5)->setAccessibleName(spoken + QLatin1Char(' ') + m_assemblyUnit->text());
 }
 
 QList<QWidget*> InterferencePage::inputStops() const
@@ -156,75 +138,45 @@ QList<QWidget*> InterferencePage::inputStops() const
     QList<QWidget*> order(m_assemblyOptions.begin(), m_assemblyOptions.end());
     for (QRadioButton* option : m_fitOptions)
         order << option;
-    for (FieldEdit* edit : m_fields)
+    for (FieldEdit* edit : fields())
         order << edit;
     return order;
 }
 
 QList<QWidget*> InterferencePage::resultStops() const
 {
-    return {m_results.begin(), m_results.end()};
+    return {resultFields().begin(), resultFields().end()};
 }
 
-InterferenceInput InterferencePage::gatherInput() const
+void InterferencePage::gatherChoices(InterferenceInput& in) const
 {
-    InterferenceInput in;
-    GatherFields(this, InterferenceDescription, InterferenceTargets, in);
     in.Assembly = static_cast<InterferenceAssembly>(SelectedOption(m_assemblyOptions));
     in.FitIndex = static_cast<std::int16_t>(SelectedOption(m_fitOptions));
-    return in;
 }
 
-void InterferencePage::run()
+void InterferencePage::showResult(const InterferenceInput& input, const InterferenceResult& result)
 {
-    const InterferenceInput input = gatherInput();
-    const InputTexts typed = DescribedTypedTexts(this, InterferenceDescription);
-    const InterferenceResult result = RunInterferenceCheck(input);
-    if (result.Outcome != InterferenceOutcome::Computed) {
+    if (!InterferenceCalculation::Computed(result)) {
         const char* member = result.Outcome == InterferenceOutcome::HubNotAroundFit    ? "HubDiameter"
                              : result.Outcome == InterferenceOutcome::BoreNotInsideFit ? "ShaftBore"
                                                                                         : "FitDiameter";
         WarnAndFocus(field(member), QString::fromStdString(InterferenceRefusal(result.Outcome)));
         return;
     }
-    showResult(result);
-    m_lastRun = {input, result, typed, {}};
-    m_sheetButton->setEnabled(true);
-    emit computed();
-}
-
-void InterferencePage::showResult(const InterferenceResult& result)
-{
-    WriteResult(m_results[0], ResultText(result.LeastPressure));
-    WriteResult(m_results[1], ResultText(result.LeastInterference));
-    WriteResult(m_results[2], ResultText(result.GreatestPressure));
-    WriteResult(m_results[3], ResultText(result.GreatestInterference));
-    WriteResult(m_results[4], QStringLiteral("%1 / %2").arg(result.Fit.Least).arg(result.Fit.Greatest));
-    const bool pressIn = SelectedOption(m_assemblyOptions) == 0;
-    WriteResult(m_results[5], ResultText(pressIn ? result.PressForce : result.ShrinkTemperature));
+    WriteResult(resultField(0), ResultText(result.LeastPressure));
+    WriteResult(resultField(1), ResultText(result.LeastInterference));
+    WriteResult(resultField(2), ResultText(result.GreatestPressure));
+    WriteResult(resultField(3), ResultText(result.GreatestInterference));
+    WriteResult(resultField(4), QStringLiteral("%1 / %2").arg(result.Fit.Least).arg(result.Fit.Greatest));
+    const bool pressIn = input.Assembly == InterferenceAssembly::PressIn;
+    WriteResult(resultField(5), ResultText(pressIn ? result.PressForce : result.ShrinkTemperature));
     const std::string suitable = SuitableFitNames(result);
-    WriteResult(m_results[6], suitable.empty() ? QStringLiteral("无") : QString::fromStdString(suitable));
+    WriteResult(resultField(6), suitable.empty() ? QStringLiteral("无") : QString::fromStdString(suitable));
     // The verdict's colour, and the fit's words for it.
-    ShowVerdict(m_verdict, result.Verdict);
+    showVerdict(result.Verdict);
     const QString conclusion = QString::fromUtf8(InterferenceConclusion(result.Verdict));
-    m_verdict->setText(conclusion);
-    m_verdict->setAccessibleName(QStringLiteral("结论：") + conclusion);
-}
-
-void InterferencePage::clearResult()
-{
-    for (QLineEdit* result : m_results)
-        result->clear();
-    ShowNoVerdict(m_verdict);
-    m_lastRun.reset();
-    m_sheetButton->setEnabled(false);
-}
-
-std::optional<Sheet> InterferencePage::sheet() const
-{
-    if (!m_lastRun)
-        return std::nullopt;
-    return InterferenceSheet(m_lastRun->Input, m_lastRun->Result, m_lastRun->Typed);
+    verdictLabel()->setText(conclusion);
+    verdictLabel()->setAccessibleName(QStringLiteral("结论：") + conclusion);
 }
 
 }  // namespace kestrova

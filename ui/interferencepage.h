@@ -1,13 +1,12 @@
 #pragma once
 
-#include "calculationpage.h"
-#include "sheetrun.h"
+#include "checkpage.h"
 
 #include "calculations/interference/interference.h"
+#include "calculations/interference/interferencedescription.h"
+#include "calculations/interference/interferencesheet.h"
 
 #include <QList>
-
-#include <optional>
 
 class QGroupBox;
 class QLabel;
@@ -16,18 +15,23 @@ class QRadioButton;
 
 namespace kestrova {
 
+struct InterferenceCalculation {
+    using Input = InterferenceInput;
+    using Result = InterferenceResult;
+    static constexpr const CalculationDescription& Description = InterferenceDescription;
+    static constexpr const auto& Targets = InterferenceTargets;
+    static constexpr auto Calculate = RunInterferenceCheck;
+    static constexpr auto MakeSheet = InterferenceSheet;
+    static bool Computed(const InterferenceResult& result) { return result.Outcome == InterferenceOutcome::Computed; }
+};
+
 // Page 3, the interference fit. The assembly enables the data it uses: the
 // roughness for a press-in fit, the heating's for a shrink fit.
-class InterferencePage : public CalculationPage {
+class InterferencePage : public CheckPage<InterferenceCalculation> {
     Q_OBJECT
 public:
     explicit InterferencePage(QWidget* parent = nullptr);
 
-    FieldEdit* firstField() const override { return m_fields.front(); }
-    void run() override;
-    std::optional<Sheet> sheet() const override;
-    QPushButton* sheetButton() const override { return m_sheetButton; }
-    void clearResult() override;
     QList<QWidget*> inputStops() const override;
     QList<QWidget*> resultStops() const override;
 
@@ -37,19 +41,13 @@ private:
     QGroupBox* buildResults();
     void showAssembly();
 
-    FieldEdit* field(const char* member) const;
-    InterferenceInput gatherInput() const;
-    void showResult(const InterferenceResult& result);
+    void gatherChoices(InterferenceInput& in) const override;
+    void showResult(const InterferenceInput& input, const InterferenceResult& result) override;
 
-    QList<FieldEdit*> m_fields;  // in the description's order
     QList<QRadioButton*> m_assemblyOptions;
     QList<QRadioButton*> m_fitOptions;
-    QList<QLineEdit*> m_results;  // in keyboard order
     QLabel* m_assemblyCaption = nullptr;
     QLabel* m_assemblyUnit = nullptr;
-    QLabel* m_verdict = nullptr;
-    QPushButton* m_sheetButton = nullptr;
-    std::optional<ComputedRun<InterferenceInput, InterferenceResult>> m_lastRun;
 };
 
 }  // namespace kestrova

@@ -1,16 +1,10 @@
 #include "keypage.h"
 
-#include "adoptedpart.h"
-#include "describedcontrols.h"
 #include "fieldedit.h"
 #include "formstate.h"
 #include "messages.h"
-#include "pagelayout.h"
-#include "pageio.h"
 #include "readablecolour.h"
 #include "standardkeydialog.h"
-
-#include "core/keydescription.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -22,28 +16,15 @@
 
 namespace kestrova {
 
-namespace {
-
-const ChoiceDescription& Choice(const char* member)
+KeyPage::KeyPage(FormState& state, QWidget* parent) : CheckPage("Frame7", parent), m_state(state)
 {
-    return *KeyDescription.choiceOfMember(member);
-}
-
-}  // namespace
-
-KeyPage::KeyPage(FormState& state, QWidget* parent) : CalculationPage(parent), m_state(state)
-{
-    setObjectName(QStringLiteral("Frame7"));
-    for (const FieldDescription& described : KeyDescription.Fields)
-        m_fields << MakeField(described);
-
     auto* left = new QVBoxLayout;
     left->addWidget(buildFormGroup());
-    left->addWidget(buildSelectorGroup("KeyConnIndex", m_state.KeyConnIndex));
-    left->addWidget(buildSelectorGroup("KeyLoadIndex", m_state.KeyLoadIndex));
+    left->addWidget(MakeSelectorGroup(Choice("KeyConnIndex"), Qt::Vertical, m_state.KeyConnIndex, m_options));
+    left->addWidget(MakeSelectorGroup(Choice("KeyLoadIndex"), Qt::Vertical, m_state.KeyLoadIndex, m_options));
     left->addStretch();
     auto* right = new QVBoxLayout;
-    right->addWidget(buildParameters());
+    right->addWidget(makeParameterGroup("Frame8"));
     right->addLayout(buildAllowables());
     right->addStretch();
     auto* columns = new QHBoxLayout;
@@ -68,47 +49,27 @@ KeyPage::KeyPage(FormState& state, QWidget* parent) : CalculationPage(parent), m
 
 QGroupBox* KeyPage::buildFormGroup()
 {
-    const ChoiceDescription& choice = Choice("Form");
-    QGroupBox* frame12 = MakeChoiceGroup(choice, Qt::Vertical, m_formOptions);
-    frame12->setToolTip(QStringLiteral("内外花键用抗拉强度不低于600MPa的钢制造!"));
-    RunStepsOnSelect(this, choice, m_formOptions);
+    QGroupBox* group = MakeSteppingGroup(this, Choice("Form"), Qt::Vertical, m_formOptions);
+    group->setToolTip(QStringLiteral("内外花键用抗拉强度不低于600MPa的钢制造!"));
     m_options << m_formOptions;
-    return frame12;
-}
-
-QGroupBox* KeyPage::buildSelectorGroup(const char* member, std::int16_t& selector)
-{
-    const ChoiceDescription& choice = Choice(member);
-    QList<QRadioButton*> options;
-    QGroupBox* group = MakeChoiceGroup(choice, Qt::Vertical, options);
-    KeepSelector(choice, options, selector);
-    m_options << options;
     return group;
-}
-
-QGroupBox* KeyPage::buildParameters()
-{
-    QGroupBox* frame8 = MakeGroup("Frame8", QStringLiteral("参数"));
-    auto* grid = new QGridLayout(frame8);
-    AddEveryRunRows(grid, m_fields, KeyDescription);
-    return frame8;
 }
 
 QVBoxLayout* KeyPage::buildAllowables()
 {
     const ChoiceDescription& flag = Choice("UserAllowables");
-    m_check2 = MakeFlagBox(flag);
-    RunStepsOnToggle(this, flag, m_check2);
+    m_userAllowables = MakeFlagBox(flag);
+    RunStepsOnToggle(this, flag, m_userAllowables);
     auto* grid = new QGridLayout;
-    QLabel* label31 = AddDescribedRow(grid, 0, field("UserAllowCrush"), *KeyDescription.fieldOfMember("UserAllowCrush"));
-    QLabel* label40 = AddDescribedRow(grid, 1, field("UserAllowShear"), *KeyDescription.fieldOfMember("UserAllowShear"));
+    QLabel* crushCaption = AddDescribedRow(grid, 0, field("UserAllowCrush"), Described("UserAllowCrush"));
+    QLabel* shearCaption = AddDescribedRow(grid, 1, field("UserAllowShear"), Described("UserAllowShear"));
     grid->setColumnStretch(3, 1);
     // The captions are symbols only; a reader says what they stand for.
-    label31->setAccessibleName(QStringLiteral("许用挤压应力 [σp]"));
-    label40->setAccessibleName(QStringLiteral("许用剪切应力 [τ]"));
+    crushCaption->setAccessibleName(QStringLiteral("许用挤压应力 [σp]"));
+    shearCaption->setAccessibleName(QStringLiteral("许用剪切应力 [τ]"));
 
     auto* column = new QVBoxLayout;
-    column->addWidget(m_check2);
+    column->addWidget(m_userAllowables);
     column->addLayout(grid);
     column->addWidget(buildHandbookChoice());
     return column;
@@ -127,7 +88,7 @@ QGroupBox* KeyPage::buildHandbookChoice()
     QGroupBox* hub = MakeChoiceGroup(Choice("HubMaterial"), Qt::Horizontal, m_hubOptions);
     hub->setFlat(true);
     auto* grid = new QGridLayout;
-    const FieldDescription& value = *KeyDescription.fieldOfMember("HandbookAllowCrush");
+    const FieldDescription& value = Described("HandbookAllowCrush");
     AddDescribedRow(grid, 0, field("HandbookAllowCrush"), value);
     m_handbookRange = MakeLabel("LabelHandbookRange", QString());
     m_handbookRange->setAccessibleName(QStringLiteral("表中范围"));
@@ -170,32 +131,22 @@ void KeyPage::showHandbookLine()
 
 QGroupBox* KeyPage::buildResults()
 {
-    QGroupBox* frame13 = MakeGroup("Frame13", QStringLiteral("校核结果"));
-    auto* grid = new QGridLayout(frame13);
-    m_text18 = MakeResultField("Text18");
-    m_text20 = MakeResultField("Text20");
-    AddFieldRow(grid, 0, MakeLabel("Label35", QStringLiteral("挤压应力σp")), m_text18, MakeLabel("Label36", QStringLiteral("MPa")));
-    AddFieldRow(grid, 1, MakeLabel("Label43", QStringLiteral("剪切应力τ")), m_text20, MakeLabel("Label42", QStringLiteral("MPa")));
-    m_label39 = AddVerdictRow(grid, 2, "Label37", "Label39");
-    m_sheetButton = AddSheetButton(grid, 2, "KeySheet");
+    QGroupBox* results = makeResultGroup("Frame13", "Label37", "Label39", "KeySheet");
+    m_crushStress = resultField(0);
+    m_shearStress = resultField(1);
     // Beside the two stresses, over the stretching column and the sheet
     // button's, flush right: a row or a column of its own would move the
     // page's other controls or widen the fixed window.
-    grid->addWidget(MakeStandardKeyButton(this), 0, 3, 2, 2, Qt::AlignRight | Qt::AlignVCenter);
-    return frame13;
-}
-
-FieldEdit* KeyPage::field(const char* member) const
-{
-    return FieldOfMember(m_fields, KeyDescription, member);
+    resultGrid()->addWidget(MakeStandardKeyButton(this), 0, 3, 2, 2, Qt::AlignRight | Qt::AlignVCenter);
+    return results;
 }
 
 QList<QWidget*> KeyPage::inputStops() const
 {
     QList<QWidget*> order(m_options.begin(), m_options.end());
-    for (FieldEdit* edit : m_fields) {
+    for (FieldEdit* edit : fields()) {
         if (edit == field("UserAllowCrush"))
-            order << m_check2;
+            order << m_userAllowables;
         if (edit == field("HandbookAllowCrush")) {
             order << m_checkHandbook;
             for (QRadioButton* option : m_hubOptions)
@@ -209,51 +160,17 @@ QList<QWidget*> KeyPage::inputStops() const
 
 QList<QWidget*> KeyPage::resultStops() const
 {
-    return {m_text20, m_text18};
+    return {m_shearStress, m_crushStress};
 }
 
-KeyInput KeyPage::gatherInput() const
+void KeyPage::gatherChoices(KeyInput& in) const
 {
-    // All seven measures are converted on every run, in the description's
-    // order, also the ones the chosen key form does not use.
-    KeyInput in;
-    GatherFields(this, KeyDescription, KeyTargets, in);
     in.Form = static_cast<KeyForm>(SelectedOption(m_formOptions));
-    in.UserAllowables = m_check2->isChecked();
+    in.UserAllowables = m_userAllowables->isChecked();
     in.KeyConnIndex = m_state.KeyConnIndex;
     in.KeyLoadIndex = m_state.KeyLoadIndex;
     in.HandbookAllowables = m_checkHandbook->isChecked();
     in.Hub = static_cast<standards::HubMaterial>(SelectedOption(m_hubOptions));
-    return in;
-}
-
-void KeyPage::run()
-{
-    const KeyInput input = gatherInput();
-    const InputTexts typed = DescribedTypedTexts(this, KeyDescription);
-    const KeyResult result = RunKeyCheck(input);
-    showResult(input, result);
-    if (result.Outcome == KeyOutcome::Computed) {
-        m_lastRun = {input, result, typed, AdoptedPartOf(this)};
-        m_sheetButton->setEnabled(true);
-        emit computed();
-    }
-}
-
-void KeyPage::clearResult()
-{
-    m_text18->clear();
-    m_text20->clear();
-    ShowNoVerdict(m_label39);
-    m_lastRun.reset();
-    m_sheetButton->setEnabled(false);
-}
-
-std::optional<Sheet> KeyPage::sheet() const
-{
-    if (!m_lastRun)
-        return std::nullopt;
-    return WithAdoptedPart(KeySheet(m_lastRun->Input, m_lastRun->Result, m_lastRun->Typed), m_lastRun->AdoptedPart);
 }
 
 void KeyPage::showResult(const KeyInput& input, const KeyResult& result)
@@ -266,13 +183,13 @@ void KeyPage::showResult(const KeyInput& input, const KeyResult& result)
         WarnAndFocus(field("HandbookAllowCrush"), QString::fromStdString(KeyHandbookRefusal(input)));
         return;
     }
-    WriteResult(m_text18, ResultText(result.CrushStress));
-    WriteResult(m_text20, result.ShearApplies ? ResultText(result.ShearStress) : PlainText(result.ShearStress));
+    WriteResult(m_crushStress, ResultText(result.CrushStress));
+    WriteResult(m_shearStress, result.ShearApplies ? ResultText(result.ShearStress) : PlainText(result.ShearStress));
     if (result.AllowFromTable) {
         WriteResult(field("UserAllowCrush"), PlainText(result.AllowCrush));
         WriteResult(field("UserAllowShear"), PlainText(result.AllowShear));
     }
-    ShowVerdict(m_label39, result.Verdict);
+    showVerdict(result.Verdict);
 }
 
 }  // namespace kestrova

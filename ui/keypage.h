@@ -1,13 +1,12 @@
 #pragma once
 
-#include "calculationpage.h"
-#include "core/key.h"
-#include "sheetrun.h"
+#include "checkpage.h"
+#include "calculations/key/keydescription.h"
+#include "calculations/key/keysheet.h"
 
 #include <QList>
 
 #include <cstdint>
-#include <optional>
 
 class QCheckBox;
 class QGroupBox;
@@ -20,48 +19,46 @@ namespace kestrova {
 
 struct FormState;
 
+struct KeyCalculation {
+    using Input = KeyInput;
+    using Result = KeyResult;
+    static constexpr const CalculationDescription& Description = KeyDescription;
+    static constexpr const auto& Targets = KeyTargets;
+    static constexpr auto Calculate = RunKeyCheck;
+    static constexpr auto MakeSheet = KeySheet;
+    static bool Computed(const KeyResult& result) { return result.Outcome == KeyOutcome::Computed; }
+};
+
 // Page 1, the key joint check. Its options keep the two key selectors of the
 // form state and enable the fields that the chosen key form uses.
-class KeyPage : public CalculationPage {
+class KeyPage : public CheckPage<KeyCalculation> {
     Q_OBJECT
 public:
     explicit KeyPage(FormState& state, QWidget* parent = nullptr);
 
-    FieldEdit* firstField() const override { return m_fields.front(); }
-    void run() override;
-    std::optional<Sheet> sheet() const override;
-    QPushButton* sheetButton() const override { return m_sheetButton; }
-    void clearResult() override;
     QList<QWidget*> inputStops() const override;
     // The read-only results in keyboard order: shear stress, then crushing stress.
     QList<QWidget*> resultStops() const override;
 
 private:
     QGroupBox* buildFormGroup();
-    QGroupBox* buildSelectorGroup(const char* member, std::int16_t& selector);
-    QGroupBox* buildParameters();
     QVBoxLayout* buildAllowables();
     QGroupBox* buildHandbookChoice();
     void showHandbookLine();
     QGroupBox* buildResults();
 
-    FieldEdit* field(const char* member) const;
-    KeyInput gatherInput() const;
-    void showResult(const KeyInput& input, const KeyResult& result);
+    void gatherChoices(KeyInput& in) const override;
+    void showResult(const KeyInput& input, const KeyResult& result) override;
 
     FormState& m_state;
-    QList<FieldEdit*> m_fields;  // in the description's order
     QList<QRadioButton*> m_formOptions;
     QList<QRadioButton*> m_options;  // in keyboard order
-    QCheckBox* m_check2 = nullptr;
+    QCheckBox* m_userAllowables = nullptr;
     QCheckBox* m_checkHandbook = nullptr;
     QList<QRadioButton*> m_hubOptions;
     QLabel* m_handbookRange = nullptr;
-    QLineEdit* m_text18 = nullptr;
-    QLineEdit* m_text20 = nullptr;
-    QLabel* m_label39 = nullptr;
-    QPushButton* m_sheetButton = nullptr;
-    std::optional<ComputedRun<KeyInput, KeyResult>> m_lastRun;
+    QLineEdit* m_crushStress = nullptr;
+    QLineEdit* m_shearStress = nullptr;
 };
 
 }  // namespace kestrova

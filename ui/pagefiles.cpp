@@ -8,6 +8,7 @@
 #include "quietfiledialog.h"
 #include "sstab.h"
 
+#include "calculations/list.h"
 #include "files/userfiles.h"
 #include "jobs/jobdefinition.h"
 #include "jobs/pagerow.h"
@@ -35,10 +36,14 @@ namespace {
 
 const QString CsvSuffix = QStringLiteral("csv");
 
-// The job of each page, in the order of the tabs.
-std::array<const cli::JobDefinition*, 4> PageJobs()
+// The job of each page, in the order of the tabs: the check job named as
+// the page's calculation.
+std::array<const cli::JobDefinition*, Calculations.size()> PageJobs()
 {
-    return {&cli::SplineJob(), &cli::KeyJob(), &cli::ShaftJob(), &cli::InterferenceJob()};
+    std::array<const cli::JobDefinition*, Calculations.size()> jobs{};
+    for (std::size_t page = 0; page < Calculations.size(); ++page)
+        jobs[page] = cli::JobNamed(Calculations[page]->Name);
+    return jobs;
 }
 
 // A field's text as a table holds it: the number with a point, whatever
@@ -159,7 +164,7 @@ QString DraggedFile(const QMimeData* data)
 
 }  // namespace
 
-PageFiles::PageFiles(QWidget* window, SSTab* tabs, const std::array<CalculationPage*, 4>& pages)
+PageFiles::PageFiles(QWidget* window, SSTab* tabs, const std::array<CalculationPage*, Calculations.size()>& pages)
     : QObject(window), m_window(window), m_tabs(tabs), m_pages(pages), m_chooseFile(FileDialogName),
       m_chooseRow(RowInDialog)
 {

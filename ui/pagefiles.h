@@ -5,6 +5,7 @@
 // the window opens what the tool or a spreadsheet wrote, and the other way
 // round. Nothing is kept between starts but the files the user saves.
 
+#include "calculations/list.h"
 #include "core/titleblock.h"
 
 #include <QObject>
@@ -28,7 +29,7 @@ class PageFiles : public QObject {
     Q_OBJECT
 public:
     // The pages in the order of their tabs: spline, key, shaft.
-    PageFiles(QWidget* window, SSTab* tabs, const std::array<CalculationPage*, 4>& pages);
+    PageFiles(QWidget* window, SSTab* tabs, const std::array<CalculationPage*, Calculations.size()>& pages);
 
     // Asks for the file to write (save) or read; empty when the user gives
     // none. The defaults are the platform's file dialogs; tests put in their
@@ -64,8 +65,8 @@ private:
 
     QWidget* m_window;
     SSTab* m_tabs;
-    std::array<CalculationPage*, 4> m_pages;
-    std::array<TitleBlock, 4> m_blocks;
+    std::array<CalculationPage*, Calculations.size()> m_pages;
+    std::array<TitleBlock, Calculations.size()> m_blocks;
     ChooseFile m_chooseFile;
     ChooseRow m_chooseRow;
     QString m_lastFile;  // this run's last file saved or opened: where the dialogs start

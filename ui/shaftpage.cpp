@@ -1,17 +1,11 @@
 #include "shaftpage.h"
 
 #include "commandcaptions.h"
-#include "adoptedpart.h"
-#include "describedcontrols.h"
 #include "fieldedit.h"
 #include "formstate.h"
 #include "messages.h"
-#include "pagelayout.h"
-#include "pageio.h"
 #include "readablecolour.h"
 #include "standarddiameterdialog.h"
-
-#include "core/shaftdescription.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -24,26 +18,8 @@
 
 namespace kestrova {
 
-namespace {
-
-const ChoiceDescription& Choice(const char* member)
+ShaftPage::ShaftPage(FormState& state, QWidget* parent) : CheckPage("Frame14", parent), m_state(state)
 {
-    return *ShaftDescription.choiceOfMember(member);
-}
-
-const FieldDescription& Described(const char* member)
-{
-    return *ShaftDescription.fieldOfMember(member);
-}
-
-}  // namespace
-
-ShaftPage::ShaftPage(FormState& state, QWidget* parent) : CalculationPage(parent), m_state(state)
-{
-    setObjectName(QStringLiteral("Frame14"));
-    for (const FieldDescription& described : ShaftDescription.Fields)
-        m_fields << MakeField(described);
-
     auto* loadsAndVariation = new QHBoxLayout;
     loadsAndVariation->addWidget(buildLoads());
     loadsAndVariation->addWidget(buildVariationGroup());
@@ -225,24 +201,15 @@ void ShaftPage::showHandbookLine()
 
 QGroupBox* ShaftPage::buildResults()
 {
-    QGroupBox* frame19 = MakeGroup("Frame19", QStringLiteral("校核结果"));
-    auto* grid = new QGridLayout(frame19);
-    m_text26 = MakeResultField("Text26");
-    AddFieldRow(grid, 0, MakeLabel(nullptr, QStringLiteral("工作应力")), m_text26, MakeLabel(nullptr, QStringLiteral("MPa")));
-    m_label56 = AddVerdictRow(grid, 1, nullptr, "Label56");
-    m_sheetButton = AddSheetButton(grid, 1, "ShaftSheet");
+    QGroupBox* results = makeResultGroup("Frame19", nullptr, "Label56", "ShaftSheet");
+    m_workingStress = resultField(0);
     // Over the stretching column and the sheet button's, flush right, no
     // taller than the field beside it: a column of its own would widen the
     // fixed window, a taller row would move the verdict.
     QPushButton* standard = MakeStandardDiameterButton(this);
-    standard->setMaximumHeight(m_text26->sizeHint().height());
-    grid->addWidget(standard, 0, 3, 1, 2, Qt::AlignRight);
-    return frame19;
-}
-
-FieldEdit* ShaftPage::field(const char* member) const
-{
-    return FieldOfMember(m_fields, ShaftDescription, member);
+    standard->setMaximumHeight(m_workingStress->sizeHint().height());
+    resultGrid()->addWidget(standard, 0, 3, 1, 2, Qt::AlignRight);
+    return results;
 }
 
 QList<QWidget*> ShaftPage::inputStops() const
@@ -261,7 +228,7 @@ QList<QWidget*> ShaftPage::inputStops() const
 
 QList<QWidget*> ShaftPage::resultStops() const
 {
-    return {m_text26};
+    return {m_workingStress};
 }
 
 bool ShaftPage::estimateChosen() const
@@ -269,12 +236,8 @@ bool ShaftPage::estimateChosen() const
     return static_cast<ShaftMode>(SelectedOption(m_jobOptions)) == ShaftMode::Estimate;
 }
 
-ShaftInput ShaftPage::gatherInput() const
+void ShaftPage::gatherChoices(ShaftInput& in) const
 {
-    // The fields are converted on every run, in the description's
-    // order, whatever the job and basis; the selections are read after them.
-    ShaftInput in;
-    GatherFields(this, ShaftDescription, ShaftTargets, in);
     in.Mode = static_cast<ShaftMode>(SelectedOption(m_jobOptions));
     in.Basis = static_cast<ShaftBasis>(SelectedOption(m_basisOptions));
     in.Section = static_cast<ShaftSection>(SelectedOption(m_sectionOptions));
@@ -283,40 +246,6 @@ ShaftInput ShaftPage::gatherInput() const
     in.EstimateBy = static_cast<ShaftEstimateBy>(SelectedOption(m_estimateByOptions));
     in.A0FromTable = m_checkHandbook->isChecked();
     in.Material = static_cast<standards::ShaftMaterial>(SelectedOption(m_materialOptions));
-    return in;
-}
-
-void ShaftPage::run()
-{
-    const ShaftInput input = gatherInput();
-    // Read before the estimate writes its diameter into the outer diameter's field.
-    const InputTexts typed = DescribedTypedTexts(this, ShaftDescription);
-    const ShaftResult result = RunShaftCalc(input);
-    showResult(input, result);
-    // The torque that power and speed give stands in the torque's locked field.
-    if (input.Load == ShaftLoad::PowerAndSpeed
-        && (result.Outcome == ShaftOutcome::DiameterEstimated || result.Outcome == ShaftOutcome::StressComputed))
-        WriteResult(field("Torque"), ResultText(result.Torque));
-    if (result.Outcome == ShaftOutcome::DiameterEstimated || result.Outcome == ShaftOutcome::StressComputed) {
-        m_lastRun = {input, result, typed, AdoptedPartOf(this)};
-        m_sheetButton->setEnabled(true);
-        emit computed();
-    }
-}
-
-void ShaftPage::clearResult()
-{
-    m_text26->clear();
-    ShowNoVerdict(m_label56);
-    m_lastRun.reset();
-    m_sheetButton->setEnabled(false);
-}
-
-std::optional<Sheet> ShaftPage::sheet() const
-{
-    if (!m_lastRun)
-        return std::nullopt;
-    return WithAdoptedPart(ShaftSheet(m_lastRun->Input, m_lastRun->Result, m_lastRun->Typed), m_lastRun->AdoptedPart);
 }
 
 void ShaftPage::showResult(const ShaftInput& input, const ShaftResult& result)
@@ -326,8 +255,8 @@ void ShaftPage::showResult(const ShaftInput& input, const ShaftResult& result)
         WriteResult(field("OuterDiameter"), ResultText(result.OuterDiameter));
         break;
     case ShaftOutcome::StressComputed:
-        ShowVerdict(m_label56, result.Verdict);
-        WriteResult(m_text26, ResultText(result.WorkingStress));
+        showVerdict(result.Verdict);
+        WriteResult(m_workingStress, ResultText(result.WorkingStress));
         break;
     case ShaftOutcome::OuterNotAboveInner:
         WarnAndFocus(field("OuterDiameter"), QStringLiteral("轴的外径不能小于或等于内径!"));
@@ -336,6 +265,9 @@ void ShaftPage::showResult(const ShaftInput& input, const ShaftResult& result)
         WarnAndFocus(field("A0"), QString::fromStdString(ShaftHandbookRefusal(input)));
         break;
     }
+    // The torque that power and speed give stands in the torque's locked field.
+    if (input.Load == ShaftLoad::PowerAndSpeed && ShaftCalculation::Computed(result))
+        WriteResult(field("Torque"), ResultText(result.Torque));
 }
 
 }  // namespace kestrova

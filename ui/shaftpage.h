@@ -1,12 +1,10 @@
 #pragma once
 
-#include "calculationpage.h"
-#include "core/shaft.h"
-#include "sheetrun.h"
+#include "checkpage.h"
+#include "calculations/shaft/shaftdescription.h"
+#include "calculations/shaft/shaftsheet.h"
 
 #include <QList>
-
-#include <optional>
 
 class QCheckBox;
 class QGroupBox;
@@ -20,20 +18,28 @@ namespace kestrova {
 
 struct FormState;
 
+struct ShaftCalculation {
+    using Input = ShaftInput;
+    using Result = ShaftResult;
+    static constexpr const CalculationDescription& Description = ShaftDescription;
+    static constexpr const auto& Targets = ShaftTargets;
+    static constexpr auto Calculate = RunShaftCalc;
+    static constexpr auto MakeSheet = ShaftSheet;
+    // An estimate or a check; a section refused for its geometry only warns.
+    static bool Computed(const ShaftResult& result)
+    {
+        return result.Outcome == ShaftOutcome::DiameterEstimated || result.Outcome == ShaftOutcome::StressComputed;
+    }
+};
+
 // Page 2, the shaft diameter estimate and working-stress check. Its options
 // choose the job, the strength basis, the section and the stress-variation
 // factor Alpha of the form state, and enable or lock the fields they use.
-class ShaftPage : public CalculationPage {
+class ShaftPage : public CheckPage<ShaftCalculation> {
     Q_OBJECT
 public:
     explicit ShaftPage(FormState& state, QWidget* parent = nullptr);
 
-    FieldEdit* firstField() const override { return m_fields.front(); }
-    void run() override;
-    // The sheet of the last estimate or check; none before the first.
-    std::optional<Sheet> sheet() const override;
-    QPushButton* sheetButton() const override { return m_sheetButton; }
-    void clearResult() override;
     QList<QWidget*> inputStops() const override;
     QList<QWidget*> resultStops() const override;
 
@@ -53,12 +59,10 @@ private:
     void showHandbookLine();
     QGroupBox* buildResults();
 
-    FieldEdit* field(const char* member) const;
-    ShaftInput gatherInput() const;
-    void showResult(const ShaftInput& input, const ShaftResult& result);
+    void gatherChoices(ShaftInput& in) const override;
+    void showResult(const ShaftInput& input, const ShaftResult& result) override;
 
     FormState& m_state;
-    QList<FieldEdit*> m_fields;  // in the description's order
     QList<QRadioButton*> m_jobOptions;
     QList<QRadioButton*> m_variationOptions;
     QList<QRadioButton*> m_sectionOptions;
@@ -68,10 +72,7 @@ private:
     QCheckBox* m_checkHandbook = nullptr;
     QLabel* m_handbookRange = nullptr;
     QList<QRadioButton*> m_materialOptions;
-    QLineEdit* m_text26 = nullptr;
-    QLabel* m_label56 = nullptr;
-    QPushButton* m_sheetButton = nullptr;
-    std::optional<ComputedRun<ShaftInput, ShaftResult>> m_lastRun;
+    QLineEdit* m_workingStress = nullptr;
 };
 
 }  // namespace kestrova

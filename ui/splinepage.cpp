@@ -1,16 +1,10 @@
 #include "splinepage.h"
 
-#include "adoptedpart.h"
-#include "describedcontrols.h"
 #include "fieldedit.h"
 #include "formstate.h"
 #include "messages.h"
-#include "pagelayout.h"
-#include "pageio.h"
 #include "readablecolour.h"
 #include "standardsplinedialog.h"
-
-#include "core/splinedescription.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -23,28 +17,15 @@
 
 namespace kestrova {
 
-namespace {
-
-const ChoiceDescription& Choice(const char* member)
+SplinePage::SplinePage(FormState& state, QWidget* parent) : CheckPage("Frame1", parent), m_state(state)
 {
-    return *SplineDescription.choiceOfMember(member);
-}
-
-}  // namespace
-
-SplinePage::SplinePage(FormState& state, QWidget* parent) : CalculationPage(parent), m_state(state)
-{
-    setObjectName(QStringLiteral("Frame1"));
-    for (const FieldDescription& described : SplineDescription.Fields)
-        m_fields << MakeField(described);
-
     auto* left = new QVBoxLayout;
     left->addWidget(buildFormGroup());
-    left->addWidget(buildSelectorGroup("SplineConnIndex", Qt::Vertical, m_state.SplineConnIndex));
-    left->addWidget(buildSelectorGroup("SplineHeatIndex", Qt::Vertical, m_state.SplineHeatIndex));
+    left->addWidget(MakeSelectorGroup(Choice("SplineConnIndex"), Qt::Vertical, m_state.SplineConnIndex, m_selectionOptions));
+    left->addWidget(MakeSelectorGroup(Choice("SplineHeatIndex"), Qt::Vertical, m_state.SplineHeatIndex, m_selectionOptions));
     left->addStretch();
     auto* right = new QVBoxLayout;
-    right->addWidget(buildSelectorGroup("SplineUseIndex", Qt::Horizontal, m_state.SplineUseIndex));
+    right->addWidget(MakeSelectorGroup(Choice("SplineUseIndex"), Qt::Horizontal, m_state.SplineUseIndex, m_selectionOptions));
     right->addWidget(buildParameters());
     right->addStretch();
     auto* columns = new QHBoxLayout;
@@ -56,7 +37,8 @@ SplinePage::SplinePage(FormState& state, QWidget* parent) : CalculationPage(pare
     auto* results = new QVBoxLayout;
     results->addLayout(buildAllowableRow());
     results->addLayout(buildHandbookRow());
-    results->addWidget(buildResults());
+    results->addWidget(makeResultGroup("Frame9", nullptr, "Label38", "SplineSheet"));
+    m_crushStress = resultField(0);
     results->addWidget(MakeAdoptedPartLabel());
     setParts(LayOutPage(this, inputs, results));
     // The table's allowable stress is shown in the field while it is disabled.
@@ -73,7 +55,7 @@ SplinePage::SplinePage(FormState& state, QWidget* parent) : CalculationPage(pare
 QHBoxLayout* SplinePage::buildHandbookRow()
 {
     const ChoiceDescription& source = Choice("AllowableSource");
-    const FieldDescription& described = *SplineDescription.fieldOfMember("HandbookAllowCrush");
+    const FieldDescription& described = Described("HandbookAllowCrush");
     m_checkHandbook = MakeFlagBox(source);
     m_checkHandbook->setAccessibleName(QStringLiteral("许用应力来源：按表查取"));
     RunStepsOnToggle(this, source, m_checkHandbook);
@@ -114,76 +96,47 @@ void SplinePage::showHandbookLine()
 
 QGroupBox* SplinePage::buildFormGroup()
 {
-    const ChoiceDescription& choice = Choice("Form");
-    QGroupBox* frame2 = MakeChoiceGroup(choice, Qt::Vertical, m_formOptions);
-    frame2->setToolTip(QStringLiteral("内外花键用抗拉强度不低于600MPa的钢制造!"));
-    RunStepsOnSelect(this, choice, m_formOptions);
+    QGroupBox* group = MakeSteppingGroup(this, Choice("Form"), Qt::Vertical, m_formOptions);
+    group->setToolTip(QStringLiteral("内外花键用抗拉强度不低于600MPa的钢制造!"));
     m_selectionOptions << m_formOptions;
-    return frame2;
-}
-
-QGroupBox* SplinePage::buildSelectorGroup(const char* member, Qt::Orientation orientation, std::int16_t& selector)
-{
-    const ChoiceDescription& choice = Choice(member);
-    QList<QRadioButton*> options;
-    QGroupBox* group = MakeChoiceGroup(choice, orientation, options);
-    KeepSelector(choice, options, selector);
-    m_selectionOptions << options;
     return group;
 }
 
 QGroupBox* SplinePage::buildParameters()
 {
-    QGroupBox* frame6 = MakeGroup("Frame6", QStringLiteral("参数"));
-    auto* grid = new QGridLayout(frame6);
-    AddEveryRunRows(grid, m_fields, SplineDescription);
+    QGroupBox* parameters = makeParameterGroup("Frame6");
+    auto* grid = static_cast<QGridLayout*>(parameters->layout());
     // Under the fields, over their column and the units': the caption is
     // wider than a field, and a wider column would widen the fixed window.
     grid->addWidget(MakeStandardSplineButton(this), grid->rowCount(), 1, 1, 2, Qt::AlignLeft);
-    return frame6;
+    return parameters;
 }
 
 QHBoxLayout* SplinePage::buildAllowableRow()
 {
     const ChoiceDescription& flag = Choice("UserAllowable");
-    const FieldDescription& described = *SplineDescription.fieldOfMember("UserAllowCrush");
-    m_check1 = MakeFlagBox(flag);
+    const FieldDescription& described = Described("UserAllowCrush");
+    m_userAllowable = MakeFlagBox(flag);
     // Read without the blanks and the "=" that lead the eye to the field.
-    m_check1->setAccessibleName(QStringLiteral("输入许用挤压应力 [σp]"));
-    RunStepsOnToggle(this, flag, m_check1);
+    m_userAllowable->setAccessibleName(QStringLiteral("输入许用挤压应力 [σp]"));
+    RunStepsOnToggle(this, flag, m_userAllowable);
 
     auto* row = new QHBoxLayout;
-    row->addWidget(m_check1);
+    row->addWidget(m_userAllowable);
     row->addWidget(field(described.Member));
     row->addWidget(MakeLabel(described.UnitLabel, QString::fromUtf8(described.Unit)));
     row->addStretch();
     return row;
 }
 
-QGroupBox* SplinePage::buildResults()
-{
-    QGroupBox* frame9 = MakeGroup("Frame9", QStringLiteral("校核结果"));
-    auto* grid = new QGridLayout(frame9);
-    m_text17 = MakeResultField("Text17");
-    AddFieldRow(grid, 0, MakeLabel(nullptr, QStringLiteral("挤压应力")), m_text17, MakeLabel(nullptr, QStringLiteral("MPa")));
-    m_label38 = AddVerdictRow(grid, 1, nullptr, "Label38");
-    m_sheetButton = AddSheetButton(grid, 1, "SplineSheet");
-    return frame9;
-}
-
-FieldEdit* SplinePage::field(const char* member) const
-{
-    return FieldOfMember(m_fields, SplineDescription, member);
-}
-
 QList<QWidget*> SplinePage::inputStops() const
 {
     QList<QWidget*> order(m_selectionOptions.begin(), m_selectionOptions.end());
-    for (FieldEdit* edit : m_fields) {
+    for (FieldEdit* edit : fields()) {
         if (edit == field("LoadFactor"))
             continue;
         if (edit == field("UserAllowCrush"))
-            order << findChild<QWidget*>(QStringLiteral("StandardSpline")) << m_check1;
+            order << findChild<QWidget*>(QStringLiteral("StandardSpline")) << m_userAllowable;
         if (edit == field("HandbookAllowCrush"))
             order << m_checkHandbook;
         order << edit;
@@ -193,7 +146,7 @@ QList<QWidget*> SplinePage::inputStops() const
 
 QList<QWidget*> SplinePage::resultStops() const
 {
-    return {m_text17};
+    return {m_crushStress};
 }
 
 QList<QWidget*> SplinePage::lateStops() const
@@ -201,57 +154,24 @@ QList<QWidget*> SplinePage::lateStops() const
     return {field("LoadFactor")};
 }
 
-SplineInput SplinePage::gatherInput() const
+void SplinePage::gatherChoices(SplineInput& in) const
 {
-    // Every field is converted on every run, in the description's order,
-    // whichever form is chosen; the allowable stress only when the user gives it.
-    SplineInput in;
-    GatherFields(this, SplineDescription, SplineTargets, in);
     in.Form = static_cast<SplineForm>(SelectedOption(m_formOptions));
-    in.UserAllowable = m_check1->isChecked();
+    in.UserAllowable = m_userAllowable->isChecked();
     in.SplineConnIndex = m_state.SplineConnIndex;
     in.SplineUseIndex = m_state.SplineUseIndex;
     in.SplineHeatIndex = m_state.SplineHeatIndex;
     in.HandbookAllowable = m_checkHandbook->isChecked();
-    return in;
-}
-
-void SplinePage::run()
-{
-    const SplineInput input = gatherInput();
-    const InputTexts typed = DescribedTypedTexts(this, SplineDescription);
-    const SplineResult result = RunSplineCheck(input);
-    showResult(input, result);
-    if (result.Outcome == SplineOutcome::Computed) {
-        m_lastRun = {input, result, typed, AdoptedPartOf(this)};
-        m_sheetButton->setEnabled(true);
-        emit computed();
-    }
-}
-
-void SplinePage::clearResult()
-{
-    m_text17->clear();
-    ShowNoVerdict(m_label38);
-    m_lastRun.reset();
-    m_sheetButton->setEnabled(false);
-}
-
-std::optional<Sheet> SplinePage::sheet() const
-{
-    if (!m_lastRun)
-        return std::nullopt;
-    return WithAdoptedPart(SplineSheet(m_lastRun->Input, m_lastRun->Result, m_lastRun->Typed), m_lastRun->AdoptedPart);
 }
 
 void SplinePage::showResult(const SplineInput& input, const SplineResult& result)
 {
     switch (result.Outcome) {
     case SplineOutcome::Computed:
-        WriteResult(m_text17, ResultText(result.CrushStress));
+        WriteResult(m_crushStress, ResultText(result.CrushStress));
         if (result.AllowFromTable)
             WriteResult(field("UserAllowCrush"), PlainText(result.AllowCrush));
-        ShowVerdict(m_label38, result.Verdict);
+        showVerdict(result.Verdict);
         break;
     case SplineOutcome::MajorNotAboveMinor:
         WarnAndFocus(field("MajorDiameter"), QStringLiteral("大径不能小于或等于小径!"));

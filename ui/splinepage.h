@@ -1,13 +1,12 @@
 #pragma once
 
-#include "calculationpage.h"
-#include "core/spline.h"
-#include "sheetrun.h"
+#include "checkpage.h"
+#include "calculations/spline/splinedescription.h"
+#include "calculations/spline/splinesheet.h"
 
 #include <QList>
 
 #include <cstdint>
-#include <optional>
 
 class QCheckBox;
 class QGroupBox;
@@ -20,19 +19,24 @@ namespace kestrova {
 
 struct FormState;
 
+struct SplineCalculation {
+    using Input = SplineInput;
+    using Result = SplineResult;
+    static constexpr const CalculationDescription& Description = SplineDescription;
+    static constexpr const auto& Targets = SplineTargets;
+    static constexpr auto Calculate = RunSplineCheck;
+    static constexpr auto MakeSheet = SplineSheet;
+    static bool Computed(const SplineResult& result) { return result.Outcome == SplineOutcome::Computed; }
+};
+
 // Page 0, the spline joint check. Its options set the spline selectors of the
 // form state and switch between the involute and the rectangular fields, or
 // between the table's allowable stress and the user's own.
-class SplinePage : public CalculationPage {
+class SplinePage : public CheckPage<SplineCalculation> {
     Q_OBJECT
 public:
     explicit SplinePage(FormState& state, QWidget* parent = nullptr);
 
-    FieldEdit* firstField() const override { return m_fields.front(); }
-    void run() override;
-    std::optional<Sheet> sheet() const override;
-    QPushButton* sheetButton() const override { return m_sheetButton; }
-    void clearResult() override;
     // The load coefficient field apart: it comes last of all.
     QList<QWidget*> inputStops() const override;
     QList<QWidget*> resultStops() const override;
@@ -40,28 +44,21 @@ public:
 
 private:
     QGroupBox* buildFormGroup();
-    QGroupBox* buildSelectorGroup(const char* member, Qt::Orientation orientation, std::int16_t& selector);
     QGroupBox* buildParameters();
     QHBoxLayout* buildAllowableRow();
     QHBoxLayout* buildHandbookRow();
     void showHandbookLine();
-    QGroupBox* buildResults();
 
-    FieldEdit* field(const char* member) const;
-    SplineInput gatherInput() const;
-    void showResult(const SplineInput& input, const SplineResult& result);
+    void gatherChoices(SplineInput& in) const override;
+    void showResult(const SplineInput& input, const SplineResult& result) override;
 
     FormState& m_state;
-    QList<FieldEdit*> m_fields;  // in the description's order
     QList<QRadioButton*> m_formOptions;
     QList<QRadioButton*> m_selectionOptions;  // in keyboard order
-    QCheckBox* m_check1 = nullptr;
+    QCheckBox* m_userAllowable = nullptr;
     QCheckBox* m_checkHandbook = nullptr;
     QLabel* m_handbookRange = nullptr;
-    QLineEdit* m_text17 = nullptr;
-    QLabel* m_label38 = nullptr;
-    QPushButton* m_sheetButton = nullptr;
-    std::optional<ComputedRun<SplineInput, SplineResult>> m_lastRun;
+    QLineEdit* m_crushStress = nullptr;
 };
 
 }  // namespace kestrova

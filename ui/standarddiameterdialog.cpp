@@ -1,30 +1,19 @@
 #include "standarddiameterdialog.h"
 
 #include "adoptedpart.h"
-#include "buttoncaption.h"
-#include "enterkey.h"
-#include "messages.h"
-#include "pagefields.h"
 #include "pageio.h"
-#include "proposalreasoning.h"
-#include "sessionsheets.h"
+#include "proposaldialog.h"
 
-#include "core/calcerror.h"
-#include "core/shaftdescription.h"
+#include "calculations/shaft/shaftdescription.h"
 #include "core/standards/preferrednumbers.h"
-#include "core/standards/shaftdiametersheet.h"
+#include "calculations/shaft/shaftdiametersheet.h"
 
 #include <QButtonGroup>
-#include <QDialog>
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QPushButton>
 #include <QRadioButton>
-#include <QVBoxLayout>
 
 #include <optional>
 #include <utility>
@@ -39,61 +28,6 @@ using standards::ShaftDiameterOutcome;
 QString Utf8(const std::string& text)
 {
     return QString::fromStdString(text);
-}
-
-QLineEdit* ShaftField(QWidget* page, const char* member)
-{
-    return DescribedField(page, ShaftDescription, member);
-}
-
-float Chosen(QWidget* page, const char* member)
-{
-    return DescribedChoiceNumber(page, ShaftDescription, member);
-}
-
-// The loads of the page's estimate, or nothing while a number it reads is
-// not a number yet.
-std::optional<ShaftInput> ReadLoads(QWidget* page)
-{
-    ShaftInput in;
-    in.Basis = static_cast<ShaftBasis>(Chosen(page, "Basis"));
-    in.Alpha = Chosen(page, "Alpha");
-    if (in.Alpha != in.Alpha) {
-        const QLineEdit* typed = ShaftField(page, "TypedAlpha");
-        if (!typed || !IsNumericField(typed->text()))
-            return std::nullopt;
-        in.Alpha = FieldSingle(typed);
-    }
-    // The torque the page's power and speed give, not the last one its locked field shows.
-    in.Load = static_cast<ShaftLoad>(Chosen(page, "Load"));
-    const bool fromPower = in.Load == ShaftLoad::PowerAndSpeed;
-    const bool torsion = in.Basis == ShaftBasis::TorsionOnly;
-    for (const char* member : {fromPower ? "Power" : "Torque", fromPower ? "Speed" : "Torque", "BendingMoment",
-                               torsion ? "AllowTorsion" : "AllowFatigue"}) {
-        const QLineEdit* field = ShaftField(page, member);
-        if (!field || !IsNumericField(field->text()))
-            return std::nullopt;
-    }
-    if (fromPower) {
-        in.Power = FieldSingle(ShaftField(page, "Power"));
-        in.Speed = FieldSingle(ShaftField(page, "Speed"));
-    } else {
-        in.Torque = FieldSingle(ShaftField(page, "Torque"));
-    }
-    in.BendingMoment = FieldSingle(ShaftField(page, "BendingMoment"));
-    (torsion ? in.AllowTorsion : in.AllowFatigue) = FieldSingle(ShaftField(page, torsion ? "AllowTorsion" : "AllowFatigue"));
-    // The page's torsion estimate by A0 (typed, or within the table's line);
-    // its [τ] stays for the check of the size.
-    in.EstimateBy = static_cast<ShaftEstimateBy>(Chosen(page, "EstimateBy"));
-    in.A0FromTable = Chosen(page, "AllowableSource") == 1;
-    in.Material = static_cast<standards::ShaftMaterial>(Chosen(page, "ShaftMaterial"));
-    if (torsion && in.EstimateBy == ShaftEstimateBy::Coefficient) {
-        const QLineEdit* a0 = ShaftField(page, "A0");
-        if (!a0 || !IsNumericField(a0->text()))
-            return std::nullopt;
-        in.A0 = FieldSingle(a0);
-    }
-    return in;
 }
 
 // What the estimate divides by, as the page chose it.
@@ -132,12 +66,18 @@ QString Reasoning(const Sheet& sheet)
     return lines.join(QLatin1Char('\n'));
 }
 
-class StandardDiameterDialog : public QDialog {
+class StandardDiameterDialog : public ProposalDialog<double, ShaftDescription> {
 public:
-    StandardDiameterDialog(const ShaftInput& loads, QWidget* parent) : QDialog(parent), m_loads(loads)
+    static constexpr ProposalLook Look{"StandardDiameter", "StandardDiameterResult", "选用标准直径", "标准直径",
+                                       "采用并校核", 600, 220, "请先输入扭矩、弯矩和许用应力。"};
+    // The loads of the page's estimate.
+    using PageInput = ShaftInput;
+
+    static std::optional<ShaftInput> ReadPage(QWidget* page);
+    static void Apply(QWidget* page, double diameter);
+
+    StandardDiameterDialog(QWidget*, const ShaftInput& loads, QWidget* parent) : ProposalDialog(Look, parent), m_loads(loads)
     {
-        setObjectName(QStringLiteral("StandardDiameterDialog"));
-        setWindowTitle(QStringLiteral("选用标准直径"));
         auto* keyways = new QHBoxLayout;
         const char* names[] = {"StandardDiameterNoKeyway", "StandardDiameterOneKeyway", "StandardDiameterTwoKeyways"};
         for (int count = 0; count < 3; ++count) {
@@ -160,70 +100,27 @@ public:
         form->addRow(QStringLiteral("估算直径 (mm)"), m_estimate);
         form->addRow(QStringLiteral("键槽"), keyways);
         form->addRow(QStringLiteral("键槽增大量 (%)"), m_allowance);
-        m_result = new QLabel;
-        m_result->setObjectName(QStringLiteral("StandardDiameterResult"));
-        m_reasoning = new QPlainTextEdit;
-        m_reasoning->setObjectName(QStringLiteral("StandardDiameterReasoning"));
-        m_reasoning->setReadOnly(true);
-        m_reasoning->setMinimumSize(600, 220);
         auto* note = new QLabel(QStringLiteral("键槽增大量：各手册给出的推荐值互不相同，未经两个来源核对，程序不预设，"
                                                "请按所用手册输入。标准直径取 GB/T 2822-2005 的 R40 系列。"));
         note->setWordWrap(true);
-        auto* buttons = new QDialogButtonBox;
-        m_accept = buttons->addButton(QStringLiteral("采用并校核"), QDialogButtonBox::AcceptRole);
-        m_accept->setObjectName(QStringLiteral("StandardDiameterAccept"));
-        buttons->addButton(QStringLiteral("取消"), QDialogButtonBox::RejectRole)
-            ->setObjectName(QStringLiteral("StandardDiameterCancel"));
-        connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-        connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-        ClaimEnter(this, m_accept, FocusedButton::Pressed);
-        auto* layout = new QVBoxLayout(this);
-        layout->addLayout(form);
-        layout->addWidget(m_result);
-        layout->addWidget(m_reasoning);
-        layout->addWidget(note);
-        layout->addWidget(buttons);
+        layOut(form, note);
         connect(&m_keyways, &QButtonGroup::idToggled, this, [this] { propose(); });
         connect(m_allowance, &QLineEdit::textChanged, this, [this] { propose(); });
         propose();
     }
 
-    std::optional<double> chosen() const { return m_chosen; }
-    // The sheet of the proposal shown; none where it is refused before one is made.
-    const std::optional<Sheet>& proposalSheet() const { return m_sheet; }
-
 private:
-    void propose()
+    void showProposal() override
     {
-        m_chosen.reset();
-        m_sheet.reset();
         const int keyways = m_keyways.checkedId();
         m_allowance->setEnabled(keyways > 0);
-        try {
-            showDesign(keyways);
-        } catch (const CalcError& e) {
-            // An allowable stress of 0, or an allowance beyond single precision:
-            // the page's own estimate ends the program on it, a proposal need not.
-            // Nothing of an earlier proposal stays on show beside the error.
-            const QString failure = ProposalFailure(QStringLiteral("标准直径"), e);
-            m_estimate->clear();
-            m_result->setText(failure);
-            m_reasoning->setPlainText(failure);
-        }
-        m_accept->setEnabled(m_chosen.has_value());
-    }
-
-    void showDesign(int keyways)
-    {
         const bool typed = IsNumericField(m_allowance->text());
         const double allowance = keyways > 0 && typed ? FieldSingle(m_allowance) : 0.0;
         const ShaftDiameterDesign design = standards::DesignShaftDiameter(m_loads, keyways, allowance);
         if (design.Proposal.Outcome == ShaftDiameterOutcome::NoHandbookValue) {
             // The page's A0 is refused: there is no estimate to round.
             m_estimate->clear();
-            m_result->setText(Utf8(DescribeShaftDiameterDesign(design)));
-            m_sheet = standards::ShaftDiameterSheet(design);
-            m_reasoning->setPlainText(Reasoning(*m_sheet));
+            showProposed(Utf8(DescribeShaftDiameterDesign(design)), standards::ShaftDiameterSheet(design), std::nullopt);
             return;
         }
         m_estimate->setText(ResultText(design.Estimate.OuterDiameter));
@@ -234,31 +131,79 @@ private:
         else if (allowance < 0)
             refusal = QStringLiteral("键槽增大量不能小于 0。");
         if (!refusal.isEmpty()) {
-            m_result->setText(refusal);
-            m_reasoning->setPlainText(refusal);
+            showRefusal(refusal, refusal);
             return;
         }
-        m_result->setText(Utf8(DescribeShaftDiameterDesign(design)));
-        m_sheet = standards::ShaftDiameterSheet(design);
-        m_reasoning->setPlainText(Reasoning(*m_sheet));
-        if (design.Proposal.Outcome == ShaftDiameterOutcome::Proposed)
-            m_chosen = design.Proposal.Standard;
+        const bool proposed = design.Proposal.Outcome == ShaftDiameterOutcome::Proposed;
+        showProposed(Utf8(DescribeShaftDiameterDesign(design)), standards::ShaftDiameterSheet(design),
+                     proposed ? std::optional(design.Proposal.Standard) : std::nullopt);
     }
+
+    // An allowable stress of 0, or an allowance beyond single precision: the
+    // page's own estimate ends the program on it, a proposal need not.
+    // Nothing of an earlier proposal stays on show beside the error.
+    void showFailure(const QString& failure) override
+    {
+        m_estimate->clear();
+        ProposalDialog::showFailure(failure);
+    }
+
+    QString reasoningOf(const Sheet& sheet) const override { return Reasoning(sheet); }
 
     ShaftInput m_loads;
     QButtonGroup m_keyways;
     QLineEdit* m_allowance = nullptr;
     QLabel* m_estimate = nullptr;
-    QLabel* m_result = nullptr;
-    QPlainTextEdit* m_reasoning = nullptr;
-    QPushButton* m_accept = nullptr;
-    std::optional<double> m_chosen;
-    std::optional<Sheet> m_sheet;
 };
+
+// The loads of the page's estimate, or nothing while a number it reads is
+// not a number yet.
+std::optional<ShaftInput> StandardDiameterDialog::ReadPage(QWidget* page)
+{
+    ShaftInput in;
+    in.Basis = static_cast<ShaftBasis>(PageChoice(page, "Basis"));
+    in.Alpha = PageChoice(page, "Alpha");
+    if (in.Alpha != in.Alpha) {
+        const QLineEdit* typed = PageField(page, "TypedAlpha");
+        if (!typed || !IsNumericField(typed->text()))
+            return std::nullopt;
+        in.Alpha = FieldSingle(typed);
+    }
+    // The torque the page's power and speed give, not the last one its locked field shows.
+    in.Load = static_cast<ShaftLoad>(PageChoice(page, "Load"));
+    const bool fromPower = in.Load == ShaftLoad::PowerAndSpeed;
+    const bool torsion = in.Basis == ShaftBasis::TorsionOnly;
+    for (const char* member : {fromPower ? "Power" : "Torque", fromPower ? "Speed" : "Torque", "BendingMoment",
+                               torsion ? "AllowTorsion" : "AllowFatigue"}) {
+        const QLineEdit* field = PageField(page, member);
+        if (!field || !IsNumericField(field->text()))
+            return std::nullopt;
+    }
+    if (fromPower) {
+        in.Power = FieldSingle(PageField(page, "Power"));
+        in.Speed = FieldSingle(PageField(page, "Speed"));
+    } else {
+        in.Torque = FieldSingle(PageField(page, "Torque"));
+    }
+    in.BendingMoment = FieldSingle(PageField(page, "BendingMoment"));
+    (torsion ? in.AllowTorsion : in.AllowFatigue) = FieldSingle(PageField(page, torsion ? "AllowTorsion" : "AllowFatigue"));
+    // The page's torsion estimate by A0 (typed, or within the table's line);
+    // its [τ] stays for the check of the size.
+    in.EstimateBy = static_cast<ShaftEstimateBy>(PageChoice(page, "EstimateBy"));
+    in.A0FromTable = PageChoice(page, "AllowableSource") == 1;
+    in.Material = static_cast<standards::ShaftMaterial>(PageChoice(page, "ShaftMaterial"));
+    if (torsion && in.EstimateBy == ShaftEstimateBy::Coefficient) {
+        const QLineEdit* a0 = PageField(page, "A0");
+        if (!a0 || !IsNumericField(a0->text()))
+            return std::nullopt;
+        in.A0 = FieldSingle(a0);
+    }
+    return in;
+}
 
 // The page switched to the check of a solid shaft of the diameter, as the
 // user would switch it, and the check run.
-void Apply(QWidget* page, double diameter)
+void StandardDiameterDialog::Apply(QWidget* page, double diameter)
 {
     const std::pair<const char*, float> switches[] = {{"Mode", static_cast<float>(ShaftMode::Check)},
                                                       {"Section", static_cast<float>(ShaftSection::Solid)}};
@@ -267,7 +212,7 @@ void Apply(QWidget* page, double diameter)
             option->click();
     }
     // An R40 size up to 1000 mm is exact to the hundredth in single precision's shortest text.
-    QLineEdit* outer = ShaftField(page, "OuterDiameter");
+    QLineEdit* outer = PageField(page, "OuterDiameter");
     outer->setText(PlainText(static_cast<float>(diameter)));
     const QString part = QStringLiteral("轴径 D = ") + outer->text() + QStringLiteral(" mm（") +
                          QString::fromLatin1(standards::StandardSizeStandard) + QStringLiteral(" R40）");
@@ -277,35 +222,9 @@ void Apply(QWidget* page, double diameter)
 
 }  // namespace
 
-void OfferStandardDiameter(QWidget* shaftPage)
-{
-    std::optional<ShaftInput> loads;
-    try {
-        loads = ReadLoads(shaftPage);
-    } catch (const CalcError& error) {
-        ShowWarning(shaftPage->window(), ProposalFailure(QStringLiteral("标准直径"), error));
-        return;
-    }
-    if (!loads) {
-        ShowWarning(shaftPage->window(), QStringLiteral("请先输入扭矩、弯矩和许用应力。"));
-        return;
-    }
-    StandardDiameterDialog dialog(*loads, shaftPage->window());
-    if (dialog.exec() != QDialog::Accepted || !dialog.chosen())
-        return;
-    KeepInSession(shaftPage, dialog.proposalSheet());
-    Apply(shaftPage, *dialog.chosen());
-}
-
 QPushButton* MakeStandardDiameterButton(QWidget* shaftPage)
 {
-    auto* button = new QPushButton;
-    button->setObjectName(QStringLiteral("StandardDiameter"));
-    SetButtonCaption(button, QStringLiteral("选用标准直径(&S)…"));
-    // Enter stays with the window's check button, whatever has the focus.
-    button->setAutoDefault(false);
-    QObject::connect(button, &QPushButton::clicked, shaftPage, [shaftPage] { OfferStandardDiameter(shaftPage); });
-    return button;
+    return MakeProposalButton<StandardDiameterDialog>(shaftPage);
 }
 
 }  // namespace kestrova

@@ -11,9 +11,8 @@ class QWidget;
 
 namespace kestrova {
 
-void OfferStandardDiameter(QWidget* shaftPage);
-
-// The shaft page's 选用标准直径(&S)… button, connected to OfferStandardDiameter.
+// The shaft page's 选用标准直径(&S)… button: reads the page, runs the dialog,
+// and applies the diameter the user accepts.
 QPushButton* MakeStandardDiameterButton(QWidget* shaftPage);
 
 }  // namespace kestrova

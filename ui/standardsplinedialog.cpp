@@ -1,27 +1,17 @@
 #include "standardsplinedialog.h"
 
 #include "adoptedpart.h"
-#include "buttoncaption.h"
-#include "enterkey.h"
-#include "messages.h"
-#include "pagefields.h"
 #include "pageio.h"
-#include "proposalreasoning.h"
-#include "sessionsheets.h"
+#include "proposaldialog.h"
 
-#include "core/calcerror.h"
-#include "core/splinedescription.h"
-#include "core/standards/splineproposalsheet.h"
+#include "calculations/spline/splinedescription.h"
+#include "calculations/spline/splineproposalsheet.h"
 
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QPushButton>
 #include <QRadioButton>
-#include <QVBoxLayout>
 
 #include <cmath>
 
@@ -29,50 +19,9 @@ namespace kestrova {
 
 namespace {
 
+using standards::SplineProposal;
 using standards::SplineProposalInput;
 using standards::SplineSeries;
-
-QString Utf8(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
-
-QLineEdit* SplineField(QWidget* page, const char* member)
-{
-    return DescribedField(page, SplineDescription, member);
-}
-
-// The choices are the description's small whole numbers, so the conversion
-// cannot leave the range.
-std::int16_t Chosen(QWidget* page, const char* member)
-{
-    return static_cast<std::int16_t>(DescribedChoiceNumber(page, SplineDescription, member));
-}
-
-// The page's check without its sizes, or nothing while a number the check
-// needs is not a number.
-std::optional<SplineInput> ReadPage(QWidget* page)
-{
-    SplineInput in;
-    in.UserAllowable = Chosen(page, "UserAllowable") == 1;
-    for (const auto& [member, target] : {std::pair{"Torque", &SplineInput::Torque},
-                                         {"WorkingLength", &SplineInput::WorkingLength},
-                                         {"LoadFactor", &SplineInput::LoadFactor},
-                                         {"Chamfer", &SplineInput::Chamfer},
-                                         {"UserAllowCrush", &SplineInput::UserAllowCrush}}) {
-        if (target == &SplineInput::UserAllowCrush && !in.UserAllowable)
-            continue;
-        const QLineEdit* field = SplineField(page, member);
-        if (!field || !IsNumericField(field->text()))
-            return std::nullopt;
-        in.*target = FieldSingle(field);
-    }
-    in.Form = static_cast<SplineForm>(Chosen(page, "Form"));
-    in.SplineConnIndex = Chosen(page, "SplineConnIndex");
-    in.SplineUseIndex = Chosen(page, "SplineUseIndex");
-    in.SplineHeatIndex = Chosen(page, "SplineHeatIndex");
-    return in;
-}
 
 QRadioButton* Radio(const char* caption, const char* name)
 {
@@ -90,17 +39,69 @@ QHBoxLayout* Row(std::initializer_list<QWidget*> widgets)
     return row;
 }
 
-void Apply(QWidget* page, const SplineInput& chosen, const QString& part)
+class StandardSplineDialog : public ProposalDialog<SplineProposal, SplineDescription> {
+public:
+    static constexpr ProposalLook Look{"StandardSpline", "StandardSplineDesignation", "选用标准花键", "标准花键", "采用",
+                                       640, 300, "请先输入扭矩、工作长度、载荷不均匀系数和倒角。"};
+    // The page's check as the proposal takes it; the shaft diameter and the
+    // tooth number to start from are the page's too.
+    using PageInput = SplineInput;
+
+    static std::optional<SplineInput> ReadPage(QWidget* page);
+    static void Apply(QWidget* page, const SplineProposal& proposal);
+
+    StandardSplineDialog(QWidget* page, const SplineInput& pageCheck, QWidget* parent);
+
+private:
+    void showProposal() override;
+    std::optional<SplineProposalInput> readDialog() const;
+
+    SplineInput m_pageCheck;
+    QRadioButton* m_rectangular = nullptr;
+    QRadioButton* m_light = nullptr;
+    QRadioButton* m_medium = nullptr;
+    QLineEdit* m_diameter = nullptr;
+    QLineEdit* m_teeth = nullptr;
+};
+
+// The page's check without its sizes, or nothing while a number the check
+// needs is not a number.
+std::optional<SplineInput> StandardSplineDialog::ReadPage(QWidget* page)
 {
+    SplineInput in;
+    in.UserAllowable = PageSelector(page, "UserAllowable") == 1;
+    for (const auto& [member, target] : {std::pair{"Torque", &SplineInput::Torque},
+                                         {"WorkingLength", &SplineInput::WorkingLength},
+                                         {"LoadFactor", &SplineInput::LoadFactor},
+                                         {"Chamfer", &SplineInput::Chamfer},
+                                         {"UserAllowCrush", &SplineInput::UserAllowCrush}}) {
+        if (target == &SplineInput::UserAllowCrush && !in.UserAllowable)
+            continue;
+        const QLineEdit* field = PageField(page, member);
+        if (!field || !IsNumericField(field->text()))
+            return std::nullopt;
+        in.*target = FieldSingle(field);
+    }
+    in.Form = static_cast<SplineForm>(PageSelector(page, "Form"));
+    in.SplineConnIndex = PageSelector(page, "SplineConnIndex");
+    in.SplineUseIndex = PageSelector(page, "SplineUseIndex");
+    in.SplineHeatIndex = PageSelector(page, "SplineHeatIndex");
+    return in;
+}
+
+void StandardSplineDialog::Apply(QWidget* page, const SplineProposal& proposal)
+{
+    const SplineInput& chosen = proposal.ChosenInput;
+    const QString part = QString::fromStdString(proposal.Designation);
     if (QAbstractButton* option = DescribedOption(page, SplineDescription, "Form", static_cast<float>(chosen.Form)))
         option->click();
-    QList<QLineEdit*> filled{SplineField(page, "TeethCount")};
+    QList<QLineEdit*> filled{PageField(page, "TeethCount")};
     filled.back()->setText(QString::number(chosen.TeethCount));
     if (chosen.Form == SplineForm::Involute) {
-        filled << SplineField(page, "Module");
+        filled << PageField(page, "Module");
         filled.back()->setText(PlainText(chosen.Module));
     } else {
-        filled << SplineField(page, "MajorDiameter") << SplineField(page, "MinorDiameter");
+        filled << PageField(page, "MajorDiameter") << PageField(page, "MinorDiameter");
         filled[1]->setText(PlainText(chosen.MajorDiameter));
         filled[2]->setText(PlainText(chosen.MinorDiameter));
     }
@@ -108,14 +109,10 @@ void Apply(QWidget* page, const SplineInput& chosen, const QString& part)
     PressCheckButton(page);
 }
 
-}  // namespace
-
-StandardSplineDialog::StandardSplineDialog(const SplineInput& pageCheck, const QString& diameter, const QString& teeth,
-                                           QWidget* parent)
-    : QDialog(parent), m_pageCheck(pageCheck)
+// The sizes to start from are the page's own: its minor diameter and tooth number.
+StandardSplineDialog::StandardSplineDialog(QWidget* page, const SplineInput& pageCheck, QWidget* parent)
+    : ProposalDialog(Look, parent), m_pageCheck(pageCheck)
 {
-    setObjectName(QStringLiteral("StandardSplineDialog"));
-    setWindowTitle(QStringLiteral("选用标准花键"));
     m_rectangular = Radio("矩形花键", "StandardSplineRectangular");
     QRadioButton* involute = Radio("渐开线花键", "StandardSplineInvolute");
     (pageCheck.Form == SplineForm::Involute ? involute : m_rectangular)->setChecked(true);
@@ -127,9 +124,9 @@ StandardSplineDialog::StandardSplineDialog(const SplineInput& pageCheck, const Q
     auto* seriesRow = Row({m_light, m_medium});
     seriesRow->setContentsMargins(0, 0, 0, 0);
     seriesBox->setLayout(seriesRow);
-    m_diameter = new QLineEdit(diameter);
+    m_diameter = new QLineEdit(PageField(page, "MinorDiameter")->text());
     m_diameter->setObjectName(QStringLiteral("StandardSplineDiameter"));
-    m_teeth = new QLineEdit(teeth);
+    m_teeth = new QLineEdit(PageField(page, "TeethCount")->text());
     m_teeth->setObjectName(QStringLiteral("StandardSplineTeeth"));
 
     auto* formWidget = new QWidget;
@@ -142,34 +139,14 @@ StandardSplineDialog::StandardSplineDialog(const SplineInput& pageCheck, const Q
     form->addRow(QStringLiteral("轴径 d (mm)"), m_diameter);
     form->addRow(QStringLiteral("渐开线花键齿数 z"), m_teeth);
 
-    m_designation = new QLabel;
-    m_designation->setObjectName(QStringLiteral("StandardSplineDesignation"));
-    m_designation->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    m_designation->setWordWrap(true);
-    m_reasoning = new QPlainTextEdit;
-    m_reasoning->setObjectName(QStringLiteral("StandardSplineReasoning"));
-    m_reasoning->setReadOnly(true);
-    m_reasoning->setMinimumSize(640, 300);
-
-    auto* buttons = new QDialogButtonBox;
-    m_accept = buttons->addButton(QStringLiteral("采用"), QDialogButtonBox::AcceptRole);
-    m_accept->setObjectName(QStringLiteral("StandardSplineAccept"));
-    buttons->addButton(QStringLiteral("取消"), QDialogButtonBox::RejectRole)
-        ->setObjectName(QStringLiteral("StandardSplineCancel"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    ClaimEnter(this, m_accept, FocusedButton::Pressed);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(form);
-    layout->addWidget(m_designation);
-    layout->addWidget(m_reasoning);
-    layout->addWidget(buttons);
+    designation()->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    designation()->setWordWrap(true);
+    layOut(form);
 
     for (QRadioButton* option : {m_rectangular, m_light})
-        connect(option, &QRadioButton::toggled, this, &StandardSplineDialog::propose);
+        connect(option, &QRadioButton::toggled, this, [this] { propose(); });
     for (QLineEdit* field : {m_diameter, m_teeth})
-        connect(field, &QLineEdit::textChanged, this, &StandardSplineDialog::propose);
+        connect(field, &QLineEdit::textChanged, this, [this] { propose(); });
     propose();
 }
 
@@ -193,77 +170,30 @@ std::optional<SplineProposalInput> StandardSplineDialog::readDialog() const
     return in;
 }
 
-void StandardSplineDialog::propose()
+void StandardSplineDialog::showProposal()
 {
-    m_chosen.reset();
-    m_sheet.reset();
     const bool rectangular = m_rectangular->isChecked();
     m_light->setEnabled(rectangular);
     m_medium->setEnabled(rectangular);
     m_teeth->setEnabled(!rectangular);
-    try {
-        showProposal();
-    } catch (const CalcError& error) {
-        // A diameter or tooth number beyond single precision, or a check that
-        // overflows on it: the dialog says so and waits for another.
-        m_chosen.reset();
-        const QString failure = ProposalFailure(QStringLiteral("标准花键"), error);
-        m_designation->setText(failure);
-        m_reasoning->setPlainText(failure);
-    }
-    m_accept->setEnabled(m_chosen.has_value());
-}
-
-void StandardSplineDialog::showProposal()
-{
     const std::optional<SplineProposalInput> in = readDialog();
     if (!in) {
         const QString refusal = QStringLiteral("轴径不是数字，或齿数不是不小于 1 的整数。");
-        m_designation->setText(refusal);
-        m_reasoning->setPlainText(refusal);
+        showRefusal(refusal, refusal);
         return;
     }
-    const standards::SplineProposal p = standards::ProposeStandardSpline(*in);
-    m_designation->setText(Utf8(DescribeSplineProposal(p, *in)));
-    m_sheet = standards::SplineProposalSheet(*in, p);
-    m_reasoning->setPlainText(ProposalReasoning(*m_sheet));
-    if (p.Outcome == standards::SplineProposalOutcome::Proposed) {
-        m_chosen = p.ChosenInput;
-        m_part = Utf8(p.Designation);
-    }
+    SplineProposal proposal = standards::ProposeStandardSpline(*in);
+    const bool proposed = proposal.Outcome == standards::SplineProposalOutcome::Proposed;
+    const QString designation = QString::fromStdString(DescribeSplineProposal(proposal, *in));
+    Sheet sheet = standards::SplineProposalSheet(*in, proposal);
+    showProposed(designation, std::move(sheet), proposed ? std::optional(std::move(proposal)) : std::nullopt);
 }
 
-void OfferStandardSpline(QWidget* splinePage)
-{
-    std::optional<SplineInput> check;
-    try {
-        check = ReadPage(splinePage);
-    } catch (const CalcError& error) {
-        ShowWarning(splinePage->window(), ProposalFailure(QStringLiteral("标准花键"), error));
-        return;
-    }
-    if (!check) {
-        ShowWarning(splinePage->window(), QStringLiteral("请先输入扭矩、工作长度、载荷不均匀系数和倒角。"));
-        return;
-    }
-    const QLineEdit* minor = SplineField(splinePage, "MinorDiameter");
-    const QLineEdit* teeth = SplineField(splinePage, "TeethCount");
-    StandardSplineDialog dialog(*check, minor->text(), teeth->text(), splinePage->window());
-    if (dialog.exec() != QDialog::Accepted || !dialog.chosen())
-        return;
-    KeepInSession(splinePage, dialog.proposalSheet());
-    Apply(splinePage, *dialog.chosen(), dialog.part());
-}
+}  // namespace
 
 QPushButton* MakeStandardSplineButton(QWidget* splinePage)
 {
-    auto* button = new QPushButton;
-    button->setObjectName(QStringLiteral("StandardSpline"));
-    SetButtonCaption(button, QStringLiteral("选用标准花键(&S)…"));
-    // Enter stays with the window's check button, whatever has the focus.
-    button->setAutoDefault(false);
-    QObject::connect(button, &QPushButton::clicked, splinePage, [splinePage] { OfferStandardSpline(splinePage); });
-    return button;
+    return MakeProposalButton<StandardSplineDialog>(splinePage);
 }
 
 }  // namespace kestrova

@@ -114,7 +114,8 @@ inline constexpr std::array<ChoiceDescription, 2> InterferenceChoices{{
 
 // The interference fit: page 3.
 inline constexpr CalculationDescription InterferenceDescription{
-    "interference", 3, InterferenceFields, InterferenceChoices, "-IfHubExpansion -IfClearance -IfRoomTemperature"};
+    "interference", 3, InterferenceFields, InterferenceChoices, "-IfHubExpansion -IfClearance -IfRoomTemperature",
+    "过盈联接"};
 
 static_assert(InterferenceInput{}.FitIndex == InterferenceDescription.defaultWhole("FitIndex"));
 

@@ -396,6 +396,31 @@ TEST(CsvWrite, TheTablesSeparatorAndASpreadsheetsLineEnd)
     EXPECT_EQ(out, "\"a;b\";1,5;x\r\n");
 }
 
+// A header cell holding another separator than the table's is quoted, so
+// that the table reads back with its own; other cells keep a decimal comma
+// bare.
+TEST(CsvWrite, AHeaderCellWithAnotherSeparatorIsQuoted)
+{
+    std::string out;
+    CsvWriter writer(out, ';');
+    for (const char* name : {"a,b", "c\td", "Torque"})
+        writer.headerCell(name);
+    writer.endRecord();
+    for (const char* cell : {"1,5", "x", "2"})
+        writer.cell(cell);
+    writer.endRecord();
+    EXPECT_EQ(out, "\"a,b\";\"c\td\";Torque\n1,5;x;2\n");
+    EXPECT_EQ(ReadAll(out).Cells, (Records{{"a,b", "c\td", "Torque"}, {"1,5", "x", "2"}}));
+    // Also behind a first cell: read with commas the quote would be stray.
+    out.clear();
+    CsvWriter second(out, ';');
+    for (const char* name : {"x", "a,b", "Torque"})
+        second.headerCell(name);
+    second.endRecord();
+    EXPECT_EQ(out, "x;\"a,b\";Torque\n");
+    EXPECT_EQ(ReadAll(out).Cells, (Records{{"x", "a,b", "Torque"}}));
+}
+
 // For a spreadsheet, a cell it would evaluate as a formula is written as
 // text, with an apostrophe before it inside any quotes; a number keeps its
 // sign, and every other cell stays as it is. Without that, every cell is

@@ -7,9 +7,9 @@
 #include "jobs/jobdefinition.h"
 #include "jobs/tablerun.h"
 
-#include "core/key.h"
-#include "core/shaft.h"
-#include "core/spline.h"
+#include "calculations/key/key.h"
+#include "calculations/shaft/shaft.h"
+#include "calculations/spline/spline.h"
 
 #include <gtest/gtest.h>
 

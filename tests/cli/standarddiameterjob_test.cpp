@@ -7,7 +7,7 @@
 #include "jobs/jobdefinition.h"
 #include "jobs/tablerun.h"
 
-#include "core/standards/shaftdiameterdesign.h"
+#include "calculations/shaft/shaftdiameterdesign.h"
 
 #include <gtest/gtest.h>
 

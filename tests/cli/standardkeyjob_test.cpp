@@ -6,7 +6,7 @@
 #include "jobs/jobdefinition.h"
 #include "jobs/tablerun.h"
 
-#include "core/standards/keyproposal.h"
+#include "calculations/key/keyproposal.h"
 
 #include <gtest/gtest.h>
 

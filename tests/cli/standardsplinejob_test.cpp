@@ -6,7 +6,7 @@
 #include "jobs/jobdefinition.h"
 #include "jobs/tablerun.h"
 
-#include "core/standards/splineproposal.h"
+#include "calculations/spline/splineproposal.h"
 
 #include <gtest/gtest.h>
 

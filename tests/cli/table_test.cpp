@@ -3,7 +3,9 @@
 // without harming the rows around them, and a table that is not usable
 // stops the run with the line it fails on.
 #include "outputtable.h"
+#include "calculations/list.h"
 
+#include "jobs/csvreader.h"
 #include "jobs/jobdefinition.h"
 #include "jobs/tablerun.h"
 #include "jobs/textdecoder.h"
@@ -615,6 +617,26 @@ TEST(TableHeader, AliasesAndNearMissesOfEveryJob)
     }
 }
 
+// Each calculation of the list has its check job, named as the calculation,
+// with a column for each of its fields and choices: the window saves and
+// opens a page through it.
+TEST(JobList, EachCalculationHasItsJob)
+{
+    for (const kestrova::CalculationDescription* calculation : kestrova::Calculations) {
+        SCOPED_TRACE(calculation->Name);
+        const JobDefinition* job = JobNamed(calculation->Name);
+        ASSERT_NE(job, nullptr);
+        const auto hasColumn = [job](std::string_view member) {
+            return std::any_of(job->Inputs.begin(), job->Inputs.end(),
+                               [member](const InputColumn& column) { return column.Name == member; });
+        };
+        for (const kestrova::FieldDescription& field : calculation->Fields)
+            EXPECT_TRUE(hasColumn(field.Member)) << field.Member;
+        for (const kestrova::ChoiceDescription& choice : calculation->Choices)
+            EXPECT_TRUE(hasColumn(choice.Member)) << choice.Member;
+    }
+}
+
 // The columns users keep beside the inputs pass through in every job, a
 // title block's too: none is taken for a slip of an input's name.
 TEST(TableHeader, LabelColumnsPassThroughInEveryJob)
@@ -682,6 +704,22 @@ TEST(TableHeader, SemicolonsOrTabsSeparateTheWholeTableAndTheOutput)
         std::replace(asCommas.begin(), asCommas.end(), separator, ',');
         EXPECT_EQ(OutputTable(asCommas).cell(0, "CrushStressText"), "179.556");
     }
+}
+
+// A semicolon table whose header names a column with a comma, below a
+// record of empty cells that set the separator: the output keeps the
+// semicolons and reads back with them, the name whole.
+TEST(TableHeader, ANameWithACommaInASemicolonTableReadsBackWhole)
+{
+    const std::string table = ";\n\"Part,left\";Torque;ShaftDiameter\nA;202;30\n";
+    const TableRun run = RunTable(KeyJob(), table, WithDefaults());
+    EXPECT_EQ(run.ExitStatus(), 0);
+    ASSERT_EQ(run.Csv.rfind("\"Part,left\";Torque;", 0), 0U) << run.Csv;
+    kestrova::cli::CsvReader reader(run.Csv);
+    kestrova::cli::CsvRecord record;
+    ASSERT_TRUE(reader.next(record));
+    EXPECT_EQ(reader.separator(), ';');
+    EXPECT_EQ(record.Cells.at(0), "Part,left");
 }
 
 // A number the row's calculation uses has its column, or, with --defaults,

@@ -3,9 +3,9 @@
 // every calculation, each reached by an input that faults there and nowhere
 // before.
 
-#include "core/key.h"
-#include "core/shaft.h"
-#include "core/spline.h"
+#include "calculations/key/key.h"
+#include "calculations/shaft/shaft.h"
+#include "calculations/spline/spline.h"
 
 #include <gtest/gtest.h>
 

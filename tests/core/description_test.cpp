@@ -1,8 +1,8 @@
-#include "core/calculations.h"
+#include "calculations/list.h"
 
-#include "core/key.h"
+#include "calculations/key/key.h"
 #include "core/numbers.h"
-#include "core/spline.h"
+#include "calculations/spline/spline.h"
 
 #include <gtest/gtest.h>
 
@@ -53,9 +53,11 @@ TEST_P(EachCalculation, ValueTextsAreTheOptionsNumbers)
 TEST_P(EachCalculation, StepsNameControlsOfThePage)
 {
     const CalculationDescription& calculation = *GetParam();
-    std::set<std::string> names{"Text20"};  // the key page's shear result
+    std::set<std::string> names;
     for (const FieldDescription& field : calculation.Fields)
         EXPECT_TRUE(names.insert(field.Name).second) << field.Name;
+    for (const ResultDescription& result : calculation.Results)
+        EXPECT_TRUE(names.insert(result.Name).second) << result.Name;
     for (const ChoiceDescription& choice : calculation.Choices) {
         if (choice.Control)
             names.insert(choice.Control);
@@ -73,6 +75,17 @@ TEST_P(EachCalculation, StepsNameControlsOfThePage)
     for (const ChoiceDescription& choice : calculation.Choices)
         for (const ChoiceOption& option : choice.Options)
             check(option.Steps);
+}
+
+// A member names one field of the page, input or result: the window tests
+// find a field by the member it shows.
+TEST_P(EachCalculation, MembersNameOneFieldEach)
+{
+    std::set<std::string> members;
+    for (const FieldDescription& field : GetParam()->Fields)
+        EXPECT_TRUE(members.insert(field.Member).second) << field.Member;
+    for (const ResultDescription& result : GetParam()->Results)
+        EXPECT_TRUE(members.insert(result.Member).second) << result.Member;
 }
 
 INSTANTIATE_TEST_SUITE_P(Descriptions, EachCalculation, ::testing::ValuesIn(Calculations),

@@ -1,4 +1,4 @@
-#include "core/fieldrules.h"
+#include "calculations/fieldrules.h"
 
 #include "core/numbers.h"
 

@@ -1,4 +1,4 @@
-#include "core/key.h"
+#include "calculations/key/key.h"
 
 #include "workedexamples.h"
 

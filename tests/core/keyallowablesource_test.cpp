@@ -2,8 +2,9 @@
 // handbook's line by the hub's material with a value within its range, or
 // the user's own; and what the sheet says of each.
 
-#include "core/key.h"
+#include "calculations/key/key.h"
 #include "core/sheet.h"
+#include "calculations/key/keysheet.h"
 
 #include "workedexamples.h"
 

@@ -1,8 +1,8 @@
 // The key length follows the hub: the longest standard length not longer
 // than the hub less the margin, checked; when it fails, the offers of a
 // longer hub, two keys at 180° counted as 1.5 keys, or a spline.
-#include "core/standards/keyproposal.h"
-#include "core/standards/keyproposalsheet.h"
+#include "calculations/key/keyproposal.h"
+#include "calculations/key/keyproposalsheet.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,6 @@
-#include "core/margins.h"
+#include "calculations/key/keymargins.h"
+#include "calculations/shaft/shaftmargins.h"
+#include "calculations/spline/splinemargins.h"
 
 #include "workedexamples.h"
 

@@ -1,4 +1,4 @@
-#include "core/shaft.h"
+#include "calculations/shaft/shaft.h"
 
 #include "workedexamples.h"
 

@@ -2,8 +2,9 @@
 // ever, or a value within the textbook's line for the shaft's material;
 // and what the sheet says of each.
 
-#include "core/shaft.h"
+#include "calculations/shaft/shaft.h"
 #include "core/sheet.h"
+#include "calculations/shaft/shaftsheet.h"
 
 #include "workedexamples.h"
 

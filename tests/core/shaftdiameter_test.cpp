@@ -3,8 +3,8 @@
 // check of the size proposed, and the sheet that gives the reasoning.
 #include "sheetarithmetic.h"
 
-#include "core/standards/shaftdiameterdesign.h"
-#include "core/standards/shaftdiametersheet.h"
+#include "calculations/shaft/shaftdiameterdesign.h"
+#include "calculations/shaft/shaftdiametersheet.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,8 @@
 #include "core/sheet.h"
 #include "core/sheettext.h"
+#include "calculations/spline/splinesheet.h"
+#include "calculations/key/keysheet.h"
+#include "calculations/shaft/shaftsheet.h"
 
 #include "workedexamples.h"
 

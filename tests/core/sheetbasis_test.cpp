@@ -2,10 +2,13 @@
 // number appears in a line of its sources or assumptions, which say where it
 // comes from or that it is the program's own value.
 
-#include "core/key.h"
-#include "core/shaft.h"
+#include "calculations/key/key.h"
+#include "calculations/shaft/shaft.h"
 #include "core/sheet.h"
-#include "core/spline.h"
+#include "calculations/spline/spline.h"
+#include "calculations/spline/splinesheet.h"
+#include "calculations/key/keysheet.h"
+#include "calculations/shaft/shaftsheet.h"
 
 #include "workedexamples.h"
 

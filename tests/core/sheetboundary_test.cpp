@@ -6,6 +6,9 @@
 
 #include "core/sheet.h"
 #include "core/sheetnumbers.h"
+#include "calculations/spline/splinesheet.h"
+#include "calculations/key/keysheet.h"
+#include "calculations/shaft/shaftsheet.h"
 
 #include "workedexamples.h"
 

@@ -5,6 +5,9 @@
 
 #include "core/sheet.h"
 #include "core/sheettext.h"
+#include "calculations/spline/splinesheet.h"
+#include "calculations/key/keysheet.h"
+#include "calculations/shaft/shaftsheet.h"
 
 #include "sheetarithmetic.h"
 #include "workedexamples.h"

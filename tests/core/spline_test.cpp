@@ -1,4 +1,4 @@
-#include "core/spline.h"
+#include "calculations/spline/spline.h"
 
 #include "workedexamples.h"
 

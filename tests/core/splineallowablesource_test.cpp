@@ -2,7 +2,8 @@
 // handbook's line for the page's selections with a value within its range.
 
 #include "core/sheet.h"
-#include "core/spline.h"
+#include "calculations/spline/spline.h"
+#include "calculations/spline/splinesheet.h"
 
 #include "workedexamples.h"
 

@@ -1,7 +1,7 @@
 // Flat key proposals for the larger sections (18 x 11 to 36 x 20) and for
 // form C, whose working length loses half the key's width.
-#include "core/standards/keyproposal.h"
-#include "core/standards/keyproposalsheet.h"
+#include "calculations/key/keyproposal.h"
+#include "calculations/key/keyproposalsheet.h"
 
 #include <gtest/gtest.h>
 

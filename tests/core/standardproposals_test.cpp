@@ -1,7 +1,7 @@
-#include "core/standards/keyproposal.h"
-#include "core/standards/keyproposalsheet.h"
-#include "core/standards/shaftdiameterproposal.h"
-#include "core/standards/splineproposal.h"
+#include "calculations/key/keyproposal.h"
+#include "calculations/key/keyproposalsheet.h"
+#include "calculations/shaft/shaftdiameterproposal.h"
+#include "calculations/spline/splineproposal.h"
 
 #include <gtest/gtest.h>
 

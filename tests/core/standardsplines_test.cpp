@@ -2,10 +2,11 @@
 // proposals of both forms: which size each rule gives on and around every
 // boundary, how far the walk goes for a torque the first, a middle or no size
 // carries, and what the proposal's sheet says of it.
-#include "core/spline.h"
-#include "core/standards/involutetable.h"
-#include "core/standards/splineproposal.h"
-#include "core/standards/splineproposalsheet.h"
+#include "calculations/spline/spline.h"
+#include "calculations/spline/involutetable.h"
+#include "calculations/spline/splineproposal.h"
+#include "calculations/spline/splineproposalsheet.h"
+#include "calculations/spline/splinesheet.h"
 
 #include <gtest/gtest.h>
 

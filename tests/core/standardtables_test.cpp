@@ -3,12 +3,12 @@
 // and a reading marked as a discrepancy really differs from the row.
 
 #include "core/standards/keyallowables.h"
-#include "core/standards/keytables.h"
+#include "calculations/key/keytables.h"
 #include "core/standards/preferrednumbers.h"
 #include "core/standards/shaftallowables.h"
 #include "core/standards/splineallowables.h"
-#include "core/standards/splinetable.h"
-#include "core/spline.h"
+#include "calculations/spline/splinetable.h"
+#include "calculations/spline/spline.h"
 
 #include <gtest/gtest.h>
 

@@ -6,12 +6,12 @@
 // refused for each reason and of each form.
 
 #include "core/sheettext.h"
-#include "core/standards/keyproposal.h"
-#include "core/standards/keyproposalsheet.h"
-#include "core/standards/shaftdiameterdesign.h"
-#include "core/standards/shaftdiametersheet.h"
-#include "core/standards/splineproposal.h"
-#include "core/standards/splineproposalsheet.h"
+#include "calculations/key/keyproposal.h"
+#include "calculations/key/keyproposalsheet.h"
+#include "calculations/shaft/shaftdiameterdesign.h"
+#include "calculations/shaft/shaftdiametersheet.h"
+#include "calculations/spline/splineproposal.h"
+#include "calculations/spline/splineproposalsheet.h"
 
 #include <gtest/gtest.h>
 

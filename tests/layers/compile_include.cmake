@@ -1,7 +1,7 @@
 # Compiles a source of one line, an #include, the way a library's own
 # sources are compiled (its include directories), and checks the outcome:
 #
-#   cmake -DCOMPILER=c++ -DINCLUDES=dir|dir... -DHEADER=core/key.h|<QString>
+#   cmake -DCOMPILER=c++ -DINCLUDES=dir|dir... -DHEADER=core/numbers.h|<QString>
 #         -DEXPECT=compiles|refused -DSOURCE=case.cpp -P compile_include.cmake
 #
 # "refused" passes only when the compiler stops because it finds no such

@@ -2,13 +2,13 @@
 // give the sheet's own text, every sheet from a new page, in the built-in
 // font only; a write that cannot succeed says why and leaves no file.
 
-#include "core/key.h"
-#include "core/shaft.h"
+#include "calculations/key/key.h"
+#include "calculations/shaft/shaft.h"
 #include "core/sheet.h"
 #include "core/sheettext.h"
-#include "core/spline.h"
-#include "core/standards/keyproposal.h"
-#include "core/standards/keyproposalsheet.h"
+#include "calculations/spline/spline.h"
+#include "calculations/key/keyproposal.h"
+#include "calculations/key/keyproposalsheet.h"
 #include "files/userfiles.h"
 #include "report/facecut.h"
 #include "report/sheetdrawing.h"
@@ -20,6 +20,9 @@
 #include "pdftext.h"
 #include "plaintext.h"
 #include "workedexamples.h"
+#include "calculations/spline/splinesheet.h"
+#include "calculations/key/keysheet.h"
+#include "calculations/shaft/shaftsheet.h"
 
 #include <QDir>
 #include <QFile>

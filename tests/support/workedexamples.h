@@ -4,10 +4,10 @@
 // fields' start texts and its start selections, as the calculations'
 // descriptions give them.
 
-#include "core/keydescription.h"
+#include "calculations/key/keydescription.h"
 #include "core/numbers.h"
-#include "core/shaftdescription.h"
-#include "core/splinedescription.h"
+#include "calculations/shaft/shaftdescription.h"
+#include "calculations/spline/splinedescription.h"
 
 namespace kestrova::examples {
 

@@ -4,6 +4,7 @@
 // clicks and key presses, closing every message box it opens and noting
 // what the box said.
 
+#include "calculations/list.h"
 #include "ui/formjian.h"
 
 #include <QColor>
@@ -18,12 +19,30 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
+#include <string_view>
 
 class QAbstractButton;
 class QDialog;
 class QLabel;
 
 namespace kestrova::testing {
+
+// The control that shows one of a calculation's inputs or results, by the
+// member of the calculation's record it shows, as its description says:
+// KeyField("Torque") is the key page's torque field. Throws
+// std::logic_error for a member that no field of the page shows.
+constexpr const char* FieldName(const CalculationDescription& calculation, std::string_view member)
+{
+    if (const FieldDescription* field = calculation.fieldOfMember(member))
+        return field->Name;
+    if (const ResultDescription* result = calculation.resultOfMember(member))
+        return result->Name;
+    throw std::logic_error("no field of the page shows this member");
+}
+constexpr const char* SplineField(std::string_view member) { return FieldName(SplineDescription, member); }
+constexpr const char* KeyField(std::string_view member) { return FieldName(KeyDescription, member); }
+constexpr const char* ShaftField(std::string_view member) { return FieldName(ShaftDescription, member); }
 
 struct SeenBox {
     QString Title;

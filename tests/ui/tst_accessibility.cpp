@@ -22,6 +22,9 @@
 #include <QTest>
 
 using kestrova::testing::FormDriver;
+using kestrova::testing::KeyField;
+using kestrova::testing::ShaftField;
+using kestrova::testing::SplineField;
 
 namespace {
 
@@ -117,21 +120,21 @@ void AccessibilityTest::controlsSpeakTheirCaptionAndUnit_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("spoken");
-    QTest::newRow("torque") << "Text1" << "扭矩 N.m";
-    QTest::newRow("teeth, no unit") << "Text2" << "齿数";
-    QTest::newRow("length") << "Text4" << "工作长度 mm";
-    QTest::newRow("spline allowable") << "Text7" << "许用挤压应力 [σp] MPa";
-    QTest::newRow("key torque") << "Text14" << "扭矩 N.m";
-    QTest::newRow("key allowable crushing") << "Text8" << "许用挤压应力 [σp] MPa";
-    QTest::newRow("key allowable shear") << "Text19" << "许用剪切应力 [τ] MPa";
+    QTest::newRow("torque") << SplineField("Torque") << "扭矩 N.m";
+    QTest::newRow("teeth, no unit") << SplineField("TeethCount") << "齿数";
+    QTest::newRow("length") << SplineField("WorkingLength") << "工作长度 mm";
+    QTest::newRow("spline allowable") << SplineField("UserAllowCrush") << "许用挤压应力 [σp] MPa";
+    QTest::newRow("key torque") << KeyField("Torque") << "扭矩 N.m";
+    QTest::newRow("key allowable crushing") << KeyField("UserAllowCrush") << "许用挤压应力 [σp] MPa";
+    QTest::newRow("key allowable shear") << KeyField("UserAllowShear") << "许用剪切应力 [τ] MPa";
     QTest::newRow("key crushing caption") << "Label31" << "许用挤压应力 [σp]";
     QTest::newRow("key shear caption") << "Label40" << "许用剪切应力 [τ]";
-    QTest::newRow("shaft bending") << "Text22" << "弯矩 N.m";
-    QTest::newRow("shaft inner diameter") << "Text23" << "内径 mm";
-    QTest::newRow("shaft allowable torsion") << "Text27" << "许用扭转应力 [τ] MPa";
-    QTest::newRow("shaft allowable fatigue") << "Text25" << "许用疲劳应力 [σ-1] MPa";
-    QTest::newRow("spline result") << "Text17" << "挤压应力 MPa";
-    QTest::newRow("shaft result") << "Text26" << "工作应力 MPa";
+    QTest::newRow("shaft bending") << ShaftField("BendingMoment") << "弯矩 N.m";
+    QTest::newRow("shaft inner diameter") << ShaftField("InnerDiameter") << "内径 mm";
+    QTest::newRow("shaft allowable torsion") << ShaftField("AllowTorsion") << "许用扭转应力 [τ] MPa";
+    QTest::newRow("shaft allowable fatigue") << ShaftField("AllowFatigue") << "许用疲劳应力 [σ-1] MPa";
+    QTest::newRow("spline result") << SplineField("CrushStress") << "挤压应力 MPa";
+    QTest::newRow("shaft result") << ShaftField("WorkingStress") << "工作应力 MPa";
     QTest::newRow("check box") << "Check1" << "输入许用挤压应力 [σp]";
     QTest::newRow("key check box") << "Check2" << "输入许用挤压和剪切应力";
     QTest::newRow("estimate button") << "Command1" << "估算";
@@ -232,7 +235,7 @@ void AccessibilityTest::tooltipsAreTheDescriptions()
     // Frame2, Frame12, Label21, Frame17 and its three options.
     QVERIFY(withTooltip >= 7);
     // The contact-height field is described by its caption's tooltip.
-    QCOMPARE(Accessible(d.find("Text12"))->text(QAccessible::Description), QStringLiteral("键与轮毂的接触高度"));
+    QCOMPARE(Accessible(d.find(KeyField("WorkingHeight")))->text(QAccessible::Description), QStringLiteral("键与轮毂的接触高度"));
 }
 
 void AccessibilityTest::resultsAndVerdictsReadAsText_data()
@@ -242,10 +245,10 @@ void AccessibilityTest::resultsAndVerdictsReadAsText_data()
     QTest::addColumn<QString>("result");
     QTest::addColumn<QString>("verdict");
     QTest::addColumn<QString>("spoken");
-    QTest::newRow("spline") << 0 << QStringList{} << "Text17" << "Label38" << "结论：强度足够!";
-    QTest::newRow("spline, insufficient") << 0 << QStringList{"Option2"} << "Text17" << "Label38" << "结论：强度不够!";
-    QTest::newRow("key") << 1 << QStringList{} << "Text18" << "Label39" << "结论：强度足够!";
-    QTest::newRow("shaft check") << 2 << QStringList{"Option24"} << "Text26" << "Label56" << "结论：强度足够!";
+    QTest::newRow("spline") << 0 << QStringList{} << SplineField("CrushStress") << "Label38" << "结论：强度足够!";
+    QTest::newRow("spline, insufficient") << 0 << QStringList{"Option2"} << SplineField("CrushStress") << "Label38" << "结论：强度不够!";
+    QTest::newRow("key") << 1 << QStringList{} << KeyField("CrushStress") << "Label39" << "结论：强度足够!";
+    QTest::newRow("shaft check") << 2 << QStringList{"Option24"} << ShaftField("WorkingStress") << "Label56" << "结论：强度足够!";
 }
 
 void AccessibilityTest::resultsAndVerdictsReadAsText()
@@ -282,14 +285,14 @@ void AccessibilityTest::resultFieldsAreReadOnly_data()
     QTest::addColumn<QStringList>("clicks");
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("readOnly");
-    QTest::newRow("spline result") << 0 << QStringList{} << "Text17" << true;
-    QTest::newRow("key crushing result") << 1 << QStringList{} << "Text18" << true;
-    QTest::newRow("key shear result") << 1 << QStringList{} << "Text20" << true;
-    QTest::newRow("shaft working stress") << 2 << QStringList{"Option24"} << "Text26" << true;
-    QTest::newRow("estimated diameter") << 2 << QStringList{} << "Text24" << true;
-    QTest::newRow("outer diameter for a check") << 2 << QStringList{"Option24"} << "Text24" << false;
-    QTest::newRow("torque, an input") << 2 << QStringList{} << "Text21" << false;
-    QTest::newRow("spline allowable, an input") << 0 << QStringList{"Check1"} << "Text7" << false;
+    QTest::newRow("spline result") << 0 << QStringList{} << SplineField("CrushStress") << true;
+    QTest::newRow("key crushing result") << 1 << QStringList{} << KeyField("CrushStress") << true;
+    QTest::newRow("key shear result") << 1 << QStringList{} << KeyField("ShearStress") << true;
+    QTest::newRow("shaft working stress") << 2 << QStringList{"Option24"} << ShaftField("WorkingStress") << true;
+    QTest::newRow("estimated diameter") << 2 << QStringList{} << ShaftField("OuterDiameter") << true;
+    QTest::newRow("outer diameter for a check") << 2 << QStringList{"Option24"} << ShaftField("OuterDiameter") << false;
+    QTest::newRow("torque, an input") << 2 << QStringList{} << ShaftField("Torque") << false;
+    QTest::newRow("spline allowable, an input") << 0 << QStringList{"Check1"} << SplineField("UserAllowCrush") << false;
 }
 
 // A result field is read-only and not editable, so that a reader does not

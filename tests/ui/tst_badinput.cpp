@@ -7,7 +7,10 @@
 #include <QTest>
 
 using kestrova::testing::FormDriver;
+using kestrova::testing::KeyField;
 using kestrova::testing::SeenBox;
+using kestrova::testing::ShaftField;
+using kestrova::testing::SplineField;
 
 namespace {
 
@@ -22,13 +25,13 @@ struct FieldUnderTest {
 };
 
 const FieldUnderTest Fields[] = {
-    {"Text1", 0, nullptr, "请输入合适的扭矩!", true},             // x >= 0
-    {"Text3", 0, nullptr, "请输入合适的模数!", false},            // x > 0
-    {"Text2", 0, nullptr, "请输入合适的齿数!", false},            // whole number >= 1
-    {"Text28", 0, nullptr, "请输入合适的载荷不均匀系数!", false}, // 0 < x <= 1
-    {"Text7", 0, "Check1", "请输入合适的许用挤压应力!", false},
-    {"Text19", 1, "Check2", "请输入合适的许用剪切应力!", false},
-    {"Text25", 2, "Option28", "请输入合适的许用疲劳应力!", false},
+    {SplineField("Torque"), 0, nullptr, "请输入合适的扭矩!", true},             // x >= 0
+    {SplineField("Module"), 0, nullptr, "请输入合适的模数!", false},            // x > 0
+    {SplineField("TeethCount"), 0, nullptr, "请输入合适的齿数!", false},            // whole number >= 1
+    {SplineField("LoadFactor"), 0, nullptr, "请输入合适的载荷不均匀系数!", false}, // 0 < x <= 1
+    {SplineField("UserAllowCrush"), 0, "Check1", "请输入合适的许用挤压应力!", false},
+    {KeyField("UserAllowShear"), 1, "Check2", "请输入合适的许用剪切应力!", false},
+    {ShaftField("AllowFatigue"), 2, "Option28", "请输入合适的许用疲劳应力!", false},
 };
 
 // The class of each text: not a number, beyond single precision, or a zero.
@@ -137,7 +140,7 @@ void BadInputTest::teethAtTheLimitOf16Bits()
     QFETCH(bool, accepted);
     FormDriver d;
     d.clickTab(0);
-    d.enter("Text2", text);
+    d.enter(SplineField("TeethCount"), text);
     const QVector<SeenBox> boxes = d.takeBoxes();
     QCOMPARE(boxes.isEmpty(), accepted);
     if (!accepted) {

@@ -19,6 +19,9 @@
 #include <initializer_list>
 
 using kestrova::testing::FormDriver;
+using kestrova::testing::KeyField;
+using kestrova::testing::ShaftField;
+using kestrova::testing::SplineField;
 
 namespace {
 
@@ -218,10 +221,10 @@ void DarkPaletteTest::resultsReadOnEveryPalette()
         bool Enabled;
     };
     static const Shown shown[] = {
-        {2, "", "Text24", false},          {2, "Option24", "Text26", true},  {2, "Option24", "Text24", true},
-        {0, "", "Text17", true},           {0, "", "Text7", false},          {1, "", "Text18", true},
-        {1, "", "Text20", true},           {1, "", "Text8", false},          {1, "", "Text19", false},
-        {1, "Option11", "Text20", false},  {1, "Option11", "Text19", false},
+        {2, "", ShaftField("OuterDiameter"), false},          {2, "Option24", ShaftField("WorkingStress"), true},  {2, "Option24", ShaftField("OuterDiameter"), true},
+        {0, "", SplineField("CrushStress"), true},           {0, "", SplineField("UserAllowCrush"), false},          {1, "", KeyField("CrushStress"), true},
+        {1, "", KeyField("ShearStress"), true},           {1, "", KeyField("UserAllowCrush"), false},          {1, "", KeyField("UserAllowShear"), false},
+        {1, "Option11", KeyField("ShearStress"), false},  {1, "Option11", KeyField("UserAllowShear"), false},
     };
     QFETCH(QColor, window);
     QApplication::setPalette(Themed(window));

@@ -15,7 +15,10 @@
 #include <QTest>
 
 using kestrova::testing::FormDriver;
+using kestrova::testing::KeyField;
 using kestrova::testing::ModalWatch;
+using kestrova::testing::ShaftField;
+using kestrova::testing::SplineField;
 
 namespace {
 
@@ -57,15 +60,15 @@ const QList<Field>& Fields()
         {&SplineDialog, true, "StandardSplineDiameter", {"StandardSplineInvolute"}, QStringLiteral("20")},
         {&SplineDialog, true, "StandardSplineTeeth", {"StandardSplineInvolute"}, QStringLiteral("14")},
         {&DiameterDialog, true, "StandardDiameterAllowance", {"StandardDiameterOneKeyway"}, QStringLiteral("5")},
-        {&KeyDialog, false, "Text14", {}, {}},
-        {&KeyDialog, false, "Text13", {}, {}},
-        {&SplineDialog, false, "Text1", {}, {}},
-        {&SplineDialog, false, "Text2", {}, {}},
-        {&SplineDialog, false, "Text4", {}, {}},
-        {&SplineDialog, false, "Text28", {}, {}},
-        {&DiameterDialog, false, "Text21", {}, {}},
-        {&DiameterDialog, false, "Text22", {}, {}},
-        {&DiameterDialog, false, "Text27", {}, {}},
+        {&KeyDialog, false, KeyField("Torque"), {}, {}},
+        {&KeyDialog, false, KeyField("ShaftDiameter"), {}, {}},
+        {&SplineDialog, false, SplineField("Torque"), {}, {}},
+        {&SplineDialog, false, SplineField("TeethCount"), {}, {}},
+        {&SplineDialog, false, SplineField("WorkingLength"), {}, {}},
+        {&SplineDialog, false, SplineField("LoadFactor"), {}, {}},
+        {&DiameterDialog, false, ShaftField("Torque"), {}, {}},
+        {&DiameterDialog, false, ShaftField("BendingMoment"), {}, {}},
+        {&DiameterDialog, false, ShaftField("AllowTorsion"), {}, {}},
     };
     return fields;
 }
@@ -111,7 +114,7 @@ void ExtremeProposalsTest::everyNumberEndsInAReason_data()
         const Field& f = Fields()[i];
         for (const QString& value : values) {
             const bool overflows = overflowing.contains(value)
-                                   || (value == QLatin1String("3e38") && qstrcmp(f.Name, "Text14") == 0);
+                                   || (value == QLatin1String("3e38") && qstrcmp(f.Name, KeyField("Torque")) == 0);
             const QString clicks =
                 f.DialogClicks.isEmpty() ? QString() : QLatin1Char('/') + f.DialogClicks.join(QLatin1Char('/'));
             const QString row = QStringLiteral("%1 %2%3 %4")

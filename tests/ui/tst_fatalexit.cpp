@@ -13,7 +13,10 @@
 #include <cstdio>
 
 using kestrova::testing::FormDriver;
+using kestrova::testing::KeyField;
 using kestrova::testing::SeenBox;
+using kestrova::testing::ShaftField;
+using kestrova::testing::SplineField;
 
 namespace {
 
@@ -30,9 +33,9 @@ struct Scenario {
 const QList<Scenario>& Scenarios()
 {
     static const QList<Scenario> scenarios{
-        {"spline", 0, {}, {"Text1", "Text4"}, {"3e38", "0.001"}},
-        {"key", 1, {"Option11"}, {"Text14", "Text11"}, {"3e38", "0.001"}},
-        {"shaft", 2, {"Option24"}, {"Text24"}, {"1e-30"}},
+        {"spline", 0, {}, {SplineField("Torque"), SplineField("WorkingLength")}, {"3e38", "0.001"}},
+        {"key", 1, {"Option11"}, {KeyField("Torque"), KeyField("WorkingLength")}, {"3e38", "0.001"}},
+        {"shaft", 2, {"Option24"}, {ShaftField("OuterDiameter")}, {"1e-30"}},
     };
     return scenarios;
 }

@@ -20,6 +20,7 @@
 
 using kestrova::testing::FormDriver;
 using kestrova::testing::SeenBox;
+using kestrova::testing::ShaftField;
 
 namespace {
 
@@ -79,7 +80,7 @@ void MessageBoxesTest::okButtonIsChinese()
     FormDriver d;
     OpenBox seen;
     d.onEachBox([&seen](const SeenBox&) { seen = Inspect(); });
-    d.enter("Text21", QStringLiteral("abc"));
+    d.enter(ShaftField("Torque"), QStringLiteral("abc"));
     QCOMPARE(d.takeBoxes().size(), 1);
     QVERIFY2(HasHan(seen.OkText), qPrintable(seen.OkText));
 }
@@ -87,7 +88,7 @@ void MessageBoxesTest::okButtonIsChinese()
 void MessageBoxesTest::fieldContextMenuIsChinese()
 {
     FormDriver d;
-    const std::unique_ptr<QMenu> menu(d.field("Text21")->createStandardContextMenu());
+    const std::unique_ptr<QMenu> menu(d.field(ShaftField("Torque"))->createStandardContextMenu());
     int actions = 0;
     for (QAction* action : menu->actions()) {
         if (action->isSeparator())

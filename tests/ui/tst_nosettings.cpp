@@ -6,6 +6,7 @@
 // Windows' own dialogs are used in the real program and the registry of
 // the whole prefix compared by tests/windows/no_settings_test.sh.
 #include "formdriver.h"
+#include "calculations/shaft/shaftsheet.h"
 
 #include "ui/programlaunch.h"
 #include "ui/shaftpage.h"

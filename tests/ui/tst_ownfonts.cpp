@@ -29,11 +29,12 @@
 
 using kestrova::testing::FormDriver;
 using kestrova::testing::SeenBox;
+using kestrova::testing::ShaftField;
 
 namespace {
 
 const char* const ChildVariable = "KESTROVA_OWNFONTS_CHILD";
-const char* const Field = "Text21";  // the torque field of the shaft page
+const char* const Field = ShaftField("Torque");  // the torque field of the shaft page
 
 // The built-in window face, as the program carries it.
 QRawFont WindowFace()
@@ -171,8 +172,8 @@ void OwnFontsTest::everyTextOfTheWindowIsInTheFace()
     QStringList texts;
     for (const QWidget* widget : d.form().findChildren<QWidget*>())
         texts << WidgetTexts(widget);
-    for (int page = 0; page < 3; ++page) {
-        d.clickTab(page);
+    for (const kestrova::CalculationDescription* calculation : kestrova::Calculations) {
+        d.clickTab(calculation->Page);
         for (const QWidget* widget : d.form().findChildren<QWidget*>())
             texts << WidgetTexts(widget);
     }

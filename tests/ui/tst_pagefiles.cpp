@@ -6,9 +6,9 @@
 #include "programstart.h"
 
 #include "core/description.h"
-#include "core/keydescription.h"
-#include "core/shaftdescription.h"
-#include "core/splinedescription.h"
+#include "calculations/key/keydescription.h"
+#include "calculations/shaft/shaftdescription.h"
+#include "calculations/spline/splinedescription.h"
 #include "jobs/jobdefinition.h"
 #include "jobs/tablerun.h"
 #include "ui/keypage.h"
@@ -38,6 +38,9 @@ using kestrova::CalculationDescription;
 using kestrova::PageFiles;
 using kestrova::TitleBlock;
 using kestrova::testing::FormDriver;
+using kestrova::testing::KeyField;
+using kestrova::testing::ShaftField;
+using kestrova::testing::SplineField;
 using kestrova::testing::ModalWatch;
 
 namespace {
@@ -126,16 +129,16 @@ void PageFilesTest::savedPageOpensAgain_data()
     QTest::addColumn<QString>("part");
     QTest::newRow("spline at start") << 0 << QStringList{} << QStringList{} << QStringList{} << QString();
     QTest::newRow("spline rectangular, own allowable")
-        << 0 << QStringList{"Option2", "Option5", "Option6", "Check1"} << QStringList{"Text5", "Text7"}
+        << 0 << QStringList{"Option2", "Option5", "Option6", "Check1"} << QStringList{SplineField("MajorDiameter"), SplineField("UserAllowCrush")}
         << QStringList{"25", "87.5"} << QStringLiteral("花键轴 HJ-1");
-    QTest::newRow("key woodruff, shock") << 1 << QStringList{"Option19", "Option15"} << QStringList{"Text14"}
+    QTest::newRow("key woodruff, shock") << 1 << QStringList{"Option19", "Option15"} << QStringList{KeyField("Torque")}
                                          << QStringList{"210.5"} << QStringLiteral("齒輪箱, 鍵 K-2");
     QTest::newRow("key tangential, own allowables")
-        << 1 << QStringList{"Option12", "Check2"} << QStringList{"Text9"} << QStringList{"18"} << QString();
-    QTest::newRow("shaft estimate") << 2 << QStringList{} << QStringList{"Text21"} << QStringList{"500"}
+        << 1 << QStringList{"Option12", "Check2"} << QStringList{KeyField("FaceWidth")} << QStringList{"18"} << QString();
+    QTest::newRow("shaft estimate") << 2 << QStringList{} << QStringList{ShaftField("Torque")} << QStringList{"500"}
                                     << QStringLiteral("轴 Z-3");
     QTest::newRow("shaft hollow check, bending")
-        << 2 << QStringList{"Option24", "Option28", "Option26", "Option21"} << QStringList{"Text23"}
+        << 2 << QStringList{"Option24", "Option28", "Option26", "Option21"} << QStringList{ShaftField("InnerDiameter")}
         << QStringList{"12"} << QString();
 }
 
@@ -208,8 +211,8 @@ void PageFilesTest::opensTheRowPickedFromTheToolsTable()
                                    QStringLiteral("第 3 行：名称=B; Position=右"), QStringLiteral("第 4 行")}));
     QCOMPARE(driver.page(), 1);
     QVERIFY(driver.find<QAbstractButton>("Option19")->isChecked());
-    QCOMPARE(driver.text("Text14"), QStringLiteral("150.5"));
-    QCOMPARE(driver.text("Text10"), QStringLiteral("5"));
+    QCOMPARE(driver.text(KeyField("Torque")), QStringLiteral("150.5"));
+    QCOMPARE(driver.text(KeyField("KeyWidth")), QStringLiteral("5"));
     QCOMPARE(QString::fromStdString(driver.form().files().titleBlock(1).Position), QStringLiteral("右"));
     // Cancelling the pick opens nothing.
     driver.form().files().setChooseRow([](QWidget*, const QStringList&) { return std::optional<int>(); });
@@ -240,10 +243,10 @@ void PageFilesTest::opensWhatASpreadsheetSaved()
     FormDriver driver;
     QVERIFY(driver.form().files().openFile(fileName));
     QCOMPARE(driver.page(), 1);
-    QCOMPARE(driver.text("Text14"), QStringLiteral("300"));
-    QCOMPARE(driver.text("Text13"), QStringLiteral("40"));
+    QCOMPARE(driver.text(KeyField("Torque")), QStringLiteral("300"));
+    QCOMPARE(driver.text(KeyField("ShaftDiameter")), QStringLiteral("40"));
     // The columns the file leaves out take their start values.
-    QCOMPARE(driver.text("Text10"), QStringLiteral("6"));
+    QCOMPARE(driver.text(KeyField("KeyWidth")), QStringLiteral("6"));
 }
 
 void PageFilesTest::aBadCellLeavesThePagesAsTheyWere()
@@ -251,7 +254,7 @@ void PageFilesTest::aBadCellLeavesThePagesAsTheyWere()
     const QString fileName = m_dir->filePath(QStringLiteral("bad.csv"));
     WriteBytes(fileName, "Form,Torque,ShaftDiameter\nWoodruff,-5,30\n");
     FormDriver driver;
-    driver.enter("Text21", QStringLiteral("500"));
+    driver.enter(ShaftField("Torque"), QStringLiteral("500"));
     const QStringList shaft = PageContent(driver, 2);
     const QStringList key = PageContent(driver, 1);
     QVERIFY(!driver.form().files().openFile(fileName));
@@ -268,13 +271,13 @@ void PageFilesTest::anOpenedPageShowsNoResult()
     FormDriver driver;
     driver.clickTab(1);
     driver.click("Command1");
-    QVERIFY(!driver.text("Text18").isEmpty());
+    QVERIFY(!driver.text(KeyField("CrushStress")).isEmpty());
     QVERIFY(driver.find<QPushButton>("KeySheet")->isEnabled());
     answerDialogs(driver, QStringLiteral("key.csv"));
     driver.click("SaveFile");
     driver.click("OpenFile");
-    QCOMPARE(driver.text("Text18"), QString());
-    QCOMPARE(driver.text("Text20"), QString());
+    QCOMPARE(driver.text(KeyField("CrushStress")), QString());
+    QCOMPARE(driver.text(KeyField("ShearStress")), QString());
     QVERIFY(!driver.find<QPushButton>("KeySheet")->isEnabled());
 }
 
@@ -328,7 +331,7 @@ void PageFilesTest::aDroppedFileIsOpened()
     QDropEvent drop(QPointF(where), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(&driver.form(), &drop);
     QTRY_COMPARE(driver.page(), 0);
-    QCOMPARE(driver.text("Text2"), QStringLiteral("20"));
+    QCOMPARE(driver.text(SplineField("TeethCount")), QStringLiteral("20"));
 }
 
 void PageFilesTest::theTitleBlockGoesThroughTheSheetWindow()

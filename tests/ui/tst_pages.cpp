@@ -3,8 +3,8 @@
 #include "formdriver.h"
 #include "programstart.h"
 
-#include "core/calculations.h"
-#include "core/key.h"
+#include "calculations/list.h"
+#include "calculations/key/key.h"
 #include "ui/sstab.h"
 
 #include <QAbstractButton>
@@ -16,7 +16,10 @@
 #include <string>
 
 using kestrova::testing::FormDriver;
+using kestrova::testing::KeyField;
 using kestrova::testing::SeenBox;
+using kestrova::testing::ShaftField;
+using kestrova::testing::SplineField;
 
 namespace {
 
@@ -175,14 +178,14 @@ void PagesTest::splineFormSwitchesItsFields()
 {
     FormDriver d;
     d.clickTab(0);
-    const QStringList fields{"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text15", "Text28", "Text7"};
-    QCOMPARE(EnabledOf(d, fields), (QStringList{"Text1", "Text2", "Text3", "Text4", "Text28"}));
+    const QStringList fields{SplineField("Torque"), SplineField("TeethCount"), SplineField("Module"), SplineField("WorkingLength"), SplineField("MajorDiameter"), SplineField("MinorDiameter"), SplineField("Chamfer"), SplineField("LoadFactor"), SplineField("UserAllowCrush")};
+    QCOMPARE(EnabledOf(d, fields), (QStringList{SplineField("Torque"), SplineField("TeethCount"), SplineField("Module"), SplineField("WorkingLength"), SplineField("LoadFactor")}));
     d.click("Option2");
-    QCOMPARE(EnabledOf(d, fields), (QStringList{"Text1", "Text2", "Text4", "Text5", "Text6", "Text15", "Text28"}));
+    QCOMPARE(EnabledOf(d, fields), (QStringList{SplineField("Torque"), SplineField("TeethCount"), SplineField("WorkingLength"), SplineField("MajorDiameter"), SplineField("MinorDiameter"), SplineField("Chamfer"), SplineField("LoadFactor")}));
     d.click("Option1");
-    QCOMPARE(EnabledOf(d, fields), (QStringList{"Text1", "Text2", "Text3", "Text4", "Text28"}));
-    QCOMPARE(d.text("Text5"), QStringLiteral("22.5"));
-    QCOMPARE(d.text("Text3"), QStringLiteral("1.5"));
+    QCOMPARE(EnabledOf(d, fields), (QStringList{SplineField("Torque"), SplineField("TeethCount"), SplineField("Module"), SplineField("WorkingLength"), SplineField("LoadFactor")}));
+    QCOMPARE(d.text(SplineField("MajorDiameter")), QStringLiteral("22.5"));
+    QCOMPARE(d.text(SplineField("Module")), QStringLiteral("1.5"));
 }
 
 void PagesTest::splineUserAllowableDisablesTheSelections()
@@ -191,12 +194,12 @@ void PagesTest::splineUserAllowableDisablesTheSelections()
     d.clickTab(0);
     d.click("Option6");  // good conditions of use
     d.click("Check1");
-    QVERIFY(d.field("Text7")->isEnabled());
+    QVERIFY(d.field(SplineField("UserAllowCrush"))->isEnabled());
     for (const char* group : {"Frame3", "Frame4", "Frame5"})
         QVERIFY2(!d.find(group)->isEnabled(), group);
     QVERIFY(d.find("Frame2")->isEnabled());
     d.click("Check1");
-    QVERIFY(!d.field("Text7")->isEnabled());
+    QVERIFY(!d.field(SplineField("UserAllowCrush"))->isEnabled());
     for (const char* group : {"Frame3", "Frame4", "Frame5"})
         QVERIFY2(d.find(group)->isEnabled(), group);
     QVERIFY(d.find<QAbstractButton>("Option6")->isChecked());
@@ -214,16 +217,16 @@ void PagesTest::splineRuns_data()
 
     QTest::newRow("rectangular") << QStringList{"Option2"} << QStringList{} << QStringList{} << "156.880" << "140"
                                  << Insufficient;
-    QTest::newRow("rectangular, no chamfer") << QStringList{"Option2"} << QStringList{"Text15"} << QStringList{"0"}
+    QTest::newRow("rectangular, no chamfer") << QStringList{"Option2"} << QStringList{SplineField("Chamfer")} << QStringList{"0"}
                                              << "106.679" << "140" << Sufficient;
     QTest::newRow("good, not heat-treated") << QStringList{"Option6", "Option10"} << QStringList{} << QStringList{}
                                             << "89.957" << "120" << Sufficient;
     QTest::newRow("sliding without load, medium, not heat-treated")
         << QStringList{"Option3", "Option10"} << QStringList{} << QStringList{} << "89.957" << "30" << Insufficient;
-    QTest::newRow("sliding under load, torque 0") << QStringList{"Option5", "Option10"} << QStringList{"Text1"}
+    QTest::newRow("sliding under load, torque 0") << QStringList{"Option5", "Option10"} << QStringList{SplineField("Torque")}
                                                   << QStringList{"0"} << "0.000" << "0" << Sufficient;
     QTest::newRow("user allowable kept as typed")
-        << QStringList{"Check1", "Option2"} << QStringList{"Text7"} << QStringList{"160.5"} << "156.880" << "160.5"
+        << QStringList{"Check1", "Option2"} << QStringList{SplineField("UserAllowCrush")} << QStringList{"160.5"} << "156.880" << "160.5"
         << Sufficient;
     // [σp] from the handbook's line: its lower end unless a value within it is typed.
     QTest::newRow("handbook, static, medium, heat-treated") << QStringList{"CheckSplineHandbook"} << QStringList{}
@@ -250,8 +253,8 @@ void PagesTest::splineRuns()
     d.prepare(clicks, fields, texts);
     d.click("Command1");
     QVERIFY(d.takeBoxes().isEmpty());
-    QCOMPARE(d.text("Text17"), stress);
-    QCOMPARE(d.text("Text7"), allowable);
+    QCOMPARE(d.text(SplineField("CrushStress")), stress);
+    QCOMPARE(d.text(SplineField("UserAllowCrush")), allowable);
     CompareVerdict(d, "Label38", verdict);
 }
 
@@ -262,9 +265,9 @@ void PagesTest::splineGeometryWarnings_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("focus");
 
-    QTest::newRow("major equal to minor") << "Text5" << "20" << "大径不能小于或等于小径!" << "Text5";
-    QTest::newRow("major below minor") << "Text6" << "30" << "大径不能小于或等于小径!" << "Text5";
-    QTest::newRow("chamfer leaves no height") << "Text15" << "0.625" << "倒角过大!" << "Text15";
+    QTest::newRow("major equal to minor") << SplineField("MajorDiameter") << "20" << "大径不能小于或等于小径!" << SplineField("MajorDiameter");
+    QTest::newRow("major below minor") << SplineField("MinorDiameter") << "30" << "大径不能小于或等于小径!" << SplineField("MajorDiameter");
+    QTest::newRow("chamfer leaves no height") << SplineField("Chamfer") << "0.625" << "倒角过大!" << SplineField("Chamfer");
 }
 
 void PagesTest::splineGeometryWarnings()
@@ -285,8 +288,8 @@ void PagesTest::splineGeometryWarnings()
     QCOMPARE(boxes[0].Text, message);
     QCOMPARE(boxes[0].Icon, QMessageBox::Warning);
     QCOMPARE(d.focusName(), focus);
-    QCOMPARE(d.text("Text17"), QStringLiteral("89.957"));
-    QCOMPARE(d.text("Text7"), QStringLiteral("140"));
+    QCOMPARE(d.text(SplineField("CrushStress")), QStringLiteral("89.957"));
+    QCOMPARE(d.text(SplineField("UserAllowCrush")), QStringLiteral("140"));
     CompareVerdict(d, "Label38", Sufficient);
 }
 
@@ -298,8 +301,8 @@ void PagesTest::optionsNeverChangeResults()
     d.click("Command1");
     for (const char* option : {"Option1", "Option5", "Option7", "Option10", "Check1", "Check1"})
         d.click(option);
-    QCOMPARE(d.text("Text17"), QStringLiteral("156.880"));
-    QCOMPARE(d.text("Text7"), QStringLiteral("140"));
+    QCOMPARE(d.text(SplineField("CrushStress")), QStringLiteral("156.880"));
+    QCOMPARE(d.text(SplineField("UserAllowCrush")), QStringLiteral("140"));
     CompareVerdict(d, "Label38", Insufficient);
     const auto& state = d.form().state();
     QCOMPARE(state.SplineConnIndex, 12);
@@ -311,10 +314,10 @@ void PagesTest::keyFormEnablesItsFields_data()
 {
     QTest::addColumn<QString>("option");
     QTest::addColumn<QStringList>("enabled");
-    const QStringList flat{"Text12", "Text10", "Text19", "Text20"};
+    const QStringList flat{KeyField("WorkingHeight"), KeyField("KeyWidth"), KeyField("UserAllowShear"), KeyField("ShearStress")};
     QTest::newRow("woodruff") << "Option19" << flat;
-    QTest::newRow("taper") << "Option11" << QStringList{"Text10"};
-    QTest::newRow("tangential") << "Option12" << QStringList{"Text9", "Text16"};
+    QTest::newRow("taper") << "Option11" << QStringList{KeyField("KeyWidth")};
+    QTest::newRow("tangential") << "Option12" << QStringList{KeyField("FaceWidth"), KeyField("Chamfer")};
     QTest::newRow("flat after tangential") << "Option12,Option20" << flat;
 }
 
@@ -324,11 +327,11 @@ void PagesTest::keyFormEnablesItsFields()
     QFETCH(QStringList, enabled);
     FormDriver d;
     d.clickTab(1);
-    QCOMPARE(EnabledOf(d, {"Text12", "Text10", "Text9", "Text16", "Text19", "Text20", "Text8"}),
-             (QStringList{"Text12", "Text10", "Text20"}));
+    QCOMPARE(EnabledOf(d, {KeyField("WorkingHeight"), KeyField("KeyWidth"), KeyField("FaceWidth"), KeyField("Chamfer"), KeyField("UserAllowShear"), KeyField("ShearStress"), KeyField("UserAllowCrush")}),
+             (QStringList{KeyField("WorkingHeight"), KeyField("KeyWidth"), KeyField("ShearStress")}));
     d.prepare(option.split(QLatin1Char(',')));
-    QCOMPARE(EnabledOf(d, {"Text12", "Text10", "Text9", "Text16", "Text19", "Text20"}), enabled);
-    QCOMPARE(EnabledOf(d, {"Text14", "Text13", "Text11"}).size(), 3);
+    QCOMPARE(EnabledOf(d, {KeyField("WorkingHeight"), KeyField("KeyWidth"), KeyField("FaceWidth"), KeyField("Chamfer"), KeyField("UserAllowShear"), KeyField("ShearStress")}), enabled);
+    QCOMPARE(EnabledOf(d, {KeyField("Torque"), KeyField("ShaftDiameter"), KeyField("WorkingLength")}).size(), 3);
 }
 
 void PagesTest::keyUserAllowables()
@@ -337,19 +340,19 @@ void PagesTest::keyUserAllowables()
     d.clickTab(1);
     d.click("Option12");
     d.click("Check2");
-    QCOMPARE(EnabledOf(d, {"Text8", "Text19", "Frame10", "Frame11"}), (QStringList{"Text8", "Text19"}));
+    QCOMPARE(EnabledOf(d, {KeyField("UserAllowCrush"), KeyField("UserAllowShear"), "Frame10", "Frame11"}), (QStringList{KeyField("UserAllowCrush"), KeyField("UserAllowShear")}));
     d.click("Option20");
     d.click("Check2");
-    QCOMPARE(EnabledOf(d, {"Text8", "Text19", "Frame10", "Frame11"}), (QStringList{"Frame10", "Frame11"}));
+    QCOMPARE(EnabledOf(d, {KeyField("UserAllowCrush"), KeyField("UserAllowShear"), "Frame10", "Frame11"}), (QStringList{"Frame10", "Frame11"}));
 
     d.click("Option16");
     d.click("Option15");
     d.click("Check2");
-    d.enter("Text8", "400");
-    d.enter("Text19", "150");
+    d.enter(KeyField("UserAllowCrush"), "400");
+    d.enter(KeyField("UserAllowShear"), "150");
     d.click("Command1");
-    QCOMPARE(d.text("Text8"), QStringLiteral("400"));
-    QCOMPARE(d.text("Text19"), QStringLiteral("150"));
+    QCOMPARE(d.text(KeyField("UserAllowCrush")), QStringLiteral("400"));
+    QCOMPARE(d.text(KeyField("UserAllowShear")), QStringLiteral("150"));
     CompareVerdict(d, "Label39", Sufficient);
     QCOMPARE(d.form().state().KeyConnIndex, 3);
     QCOMPARE(d.form().state().KeyLoadIndex, 3);
@@ -367,11 +370,11 @@ void PagesTest::keyRuns_data()
                            << QStringList{"585.507", "0", "200", "100"} << Insufficient;
     QTest::newRow("tangential") << QStringList{"Option12"} << QStringList{} << QStringList{}
                                 << QStringList{"27.795", "0", "200", "100"} << Sufficient;
-    QTest::newRow("stresses equal to the allowables") << QStringList{} << QStringList{"Text14"} << QStringList{"225"}
+    QTest::newRow("stresses equal to the allowables") << QStringList{} << QStringList{KeyField("Torque")} << QStringList{"225"}
                                                       << QStringList{"200.000", "100.000", "200", "100"} << Sufficient;
-    QTest::newRow("torque 226") << QStringList{} << QStringList{"Text14"} << QStringList{"226"}
+    QTest::newRow("torque 226") << QStringList{} << QStringList{KeyField("Torque")} << QStringList{"226"}
                                 << QStringList{"200.889", "100.444", "200", "100"} << Insufficient;
-    QTest::newRow("torque 0") << QStringList{} << QStringList{"Text14"} << QStringList{"0"}
+    QTest::newRow("torque 0") << QStringList{} << QStringList{KeyField("Torque")} << QStringList{"0"}
                               << QStringList{"0.000", "0.000", "200", "100"} << Sufficient;
     QTest::newRow("sliding, shock") << QStringList{"Option16", "Option15"} << QStringList{} << QStringList{}
                                     << QStringList{"179.556", "89.778", "30", "60"} << Insufficient;
@@ -400,7 +403,7 @@ void PagesTest::keyRuns()
     d.prepare(clicks, fields, texts);
     d.click("Command1");
     QVERIFY(d.takeBoxes().isEmpty());
-    QCOMPARE((QStringList{d.text("Text18"), d.text("Text20"), d.text("Text8"), d.text("Text19")}), shown);
+    QCOMPARE((QStringList{d.text(KeyField("CrushStress")), d.text(KeyField("ShearStress")), d.text(KeyField("UserAllowCrush")), d.text(KeyField("UserAllowShear"))}), shown);
     CompareVerdict(d, "Label39", verdict);
 }
 
@@ -410,13 +413,13 @@ void PagesTest::tangentialFaceNotWiderThanChamfer()
     d.clickTab(1);
     d.click("Command1");
     d.click("Option12");
-    d.enter("Text9", "1");
+    d.enter(KeyField("FaceWidth"), "1");
     d.click("Command1");
     const QVector<SeenBox> boxes = d.takeBoxes();
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].Text, QStringLiteral("切向键的工作面宽度不能小于或等于倒角!"));
-    QCOMPARE(d.focusName(), QStringLiteral("Text16"));
-    QCOMPARE((QStringList{d.text("Text18"), d.text("Text20"), d.text("Text8"), d.text("Text19")}),
+    QCOMPARE(d.focusName(), QString::fromLatin1(KeyField("Chamfer")));
+    QCOMPARE((QStringList{d.text(KeyField("CrushStress")), d.text(KeyField("ShearStress")), d.text(KeyField("UserAllowCrush")), d.text(KeyField("UserAllowShear"))}),
              (QStringList{"179.556", "89.778", "200", "100"}));
     CompareVerdict(d, "Label39", Sufficient);
 }
@@ -449,7 +452,7 @@ void PagesTest::keyHandbookChoice()
                  return in;
              }())));
     QCOMPARE(d.focusName(), QStringLiteral("HandbookAllow"));
-    QCOMPARE(d.text("Text18"), QString());
+    QCOMPARE(d.text(KeyField("CrushStress")), QString());
     d.click("CheckHandbook");
     QCOMPARE(EnabledOf(d, controls), QStringList{});
 }
@@ -472,29 +475,29 @@ void PagesTest::splineHandbookLineMissing()
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].Text, QStringLiteral("花键连接的许用挤压应力、许用压强表中没有这一行，请输入许用挤压应力或改用内置表!"));
     QCOMPARE(d.focusName(), QStringLiteral("SplineHandbookAllow"));
-    QCOMPARE(d.text("Text17"), QString());
+    QCOMPARE(d.text(SplineField("CrushStress")), QString());
 }
 
 void PagesTest::shaftJobAndSectionStates()
 {
     FormDriver d;
-    auto* outer = d.field("Text24");
+    auto* outer = d.field(ShaftField("OuterDiameter"));
     QVERIFY(!d.find("Frame16")->isEnabled());
     QVERIFY(outer->isReadOnly());
-    QCOMPARE(EnabledOf(d, {"Text21", "Text22", "Text27", "Text25", "Text23"}),
-             (QStringList{"Text21", "Text22", "Text27"}));
+    QCOMPARE(EnabledOf(d, {ShaftField("Torque"), ShaftField("BendingMoment"), ShaftField("AllowTorsion"), ShaftField("AllowFatigue"), ShaftField("InnerDiameter")}),
+             (QStringList{ShaftField("Torque"), ShaftField("BendingMoment"), ShaftField("AllowTorsion")}));
     d.click("Option24");
     QVERIFY(d.find("Frame16")->isEnabled());
     QVERIFY(!outer->isReadOnly());
-    QVERIFY(!d.field("Text23")->isEnabled());
+    QVERIFY(!d.field(ShaftField("InnerDiameter"))->isEnabled());
     d.click("Option26");
-    QVERIFY(d.field("Text23")->isEnabled());
+    QVERIFY(d.field(ShaftField("InnerDiameter"))->isEnabled());
     d.click("Option25");
-    QVERIFY(!d.field("Text23")->isEnabled());
+    QVERIFY(!d.field(ShaftField("InnerDiameter"))->isEnabled());
     d.click("Option28");
-    QCOMPARE(EnabledOf(d, {"Text27", "Text25"}), QStringList{"Text25"});
+    QCOMPARE(EnabledOf(d, {ShaftField("AllowTorsion"), ShaftField("AllowFatigue")}), QStringList{ShaftField("AllowFatigue")});
     d.click("Option27");
-    QCOMPARE(EnabledOf(d, {"Text27", "Text25"}), QStringList{"Text27"});
+    QCOMPARE(EnabledOf(d, {ShaftField("AllowTorsion"), ShaftField("AllowFatigue")}), QStringList{ShaftField("AllowTorsion")});
     d.click("Option23");
     QVERIFY(!d.find("Frame16")->isEnabled());
     QVERIFY(outer->isReadOnly());
@@ -524,8 +527,8 @@ void PagesTest::shaftEstimates()
     QCOMPARE(d.form().state().Alpha, alpha);
     d.press(Qt::Key_Return);
     QVERIFY(d.takeBoxes().isEmpty());
-    QCOMPARE(d.text("Text24"), diameter);
-    QVERIFY(d.text("Text26").isEmpty());
+    QCOMPARE(d.text(ShaftField("OuterDiameter")), diameter);
+    QVERIFY(d.text(ShaftField("WorkingStress")).isEmpty());
     QCOMPARE(d.label("Label56")->text(), QStringLiteral("(None)"));
 }
 
@@ -541,11 +544,11 @@ void PagesTest::shaftFromPowerAndSpeed_data()
     QTest::addColumn<QString>("diameter");
 
     const QStringList byA0{"OptionPower", "OptionA0"};
-    const QStringList powerAndA0{"TextPower", "TextSpeed", "TextA0"};
+    const QStringList powerAndA0{ShaftField("Power"), ShaftField("Speed"), ShaftField("A0")};
     QTest::newRow("A0 118") << byA0 << powerAndA0 << QStringList{"16", "720", "118"} << "212.222" << "33.175";
     QTest::newRow("A0 126.5") << byA0 << powerAndA0 << QStringList{"16", "720", "126.5"} << "212.222" << "35.565";
     QTest::newRow("A0 135") << byA0 << powerAndA0 << QStringList{"16", "720", "135"} << "212.222" << "37.954";
-    QTest::newRow("[τ] 40") << QStringList{"OptionPower"} << QStringList{"TextPower", "TextSpeed", "Text27"}
+    QTest::newRow("[τ] 40") << QStringList{"OptionPower"} << QStringList{ShaftField("Power"), ShaftField("Speed"), ShaftField("AllowTorsion")}
                             << QStringList{"7.5", "100", "40"} << "716.250" << "44.736";
 }
 
@@ -558,17 +561,17 @@ void PagesTest::shaftFromPowerAndSpeed()
     QFETCH(QString, diameter);
 
     FormDriver d;
-    QVERIFY(!d.field("TextPower")->isEnabled());
-    QVERIFY(!d.field("TextA0")->isEnabled());
+    QVERIFY(!d.field(ShaftField("Power"))->isEnabled());
+    QVERIFY(!d.field(ShaftField("A0"))->isEnabled());
     d.prepare(clicks, fields, texts);
-    QVERIFY(d.field("Text21")->isReadOnly());
+    QVERIFY(d.field(ShaftField("Torque"))->isReadOnly());
     d.press(Qt::Key_Return);
     QVERIFY(d.takeBoxes().isEmpty());
-    QCOMPARE(d.text("Text24"), diameter);
-    QCOMPARE(d.text("Text21"), torque);
+    QCOMPARE(d.text(ShaftField("OuterDiameter")), diameter);
+    QCOMPARE(d.text(ShaftField("Torque")), torque);
     d.click("OptionTorque");
-    QVERIFY(!d.field("Text21")->isReadOnly());
-    QVERIFY(!d.field("TextPower")->isEnabled());
+    QVERIFY(!d.field(ShaftField("Torque"))->isReadOnly());
+    QVERIFY(!d.field(ShaftField("Power"))->isEnabled());
 }
 
 // The α option beside the three: its field holds α, a typed 0.7 estimates
@@ -588,44 +591,44 @@ void PagesTest::shaftTypedAlpha()
     QFETCH(QString, alpha);
     QFETCH(QString, diameter);
     FormDriver d;
-    QVERIFY(!d.field("TextAlpha")->isEnabled());
-    d.prepare({"Option28", "OptionAlpha"}, {"TextAlpha"}, {alpha});
+    QVERIFY(!d.field(ShaftField("TypedAlpha"))->isEnabled());
+    d.prepare({"Option28", "OptionAlpha"}, {ShaftField("TypedAlpha")}, {alpha});
     d.press(Qt::Key_Return);
     QVERIFY(d.takeBoxes().isEmpty());
-    QCOMPARE(d.text("Text24"), diameter);
+    QCOMPARE(d.text(ShaftField("OuterDiameter")), diameter);
     d.click("Option22");
-    QVERIFY(!d.field("TextAlpha")->isEnabled());
+    QVERIFY(!d.field(ShaftField("TypedAlpha"))->isEnabled());
     d.press(Qt::Key_Return);
-    QCOMPARE(d.text("Text24"), QStringLiteral("26.466"));
+    QCOMPARE(d.text(ShaftField("OuterDiameter")), QStringLiteral("26.466"));
 }
 
 void PagesTest::shaftChecksTheEstimatedDiameter()
 {
     FormDriver d;
     d.press(Qt::Key_Return);
-    QCOMPARE(d.text("Text24"), QStringLiteral("36.731"));
+    QCOMPARE(d.text(ShaftField("OuterDiameter")), QStringLiteral("36.731"));
     d.click("Option24");
     d.press(Qt::Key_Return);
-    QCOMPARE(d.text("Text26"), QStringLiteral("45.836"));
+    QCOMPARE(d.text(ShaftField("WorkingStress")), QStringLiteral("45.836"));
     CompareVerdict(d, "Label56", Insufficient);
-    QCOMPARE(d.text("Text24"), QStringLiteral("36.731"));
+    QCOMPARE(d.text(ShaftField("OuterDiameter")), QStringLiteral("36.731"));
 
     // An estimate after a check leaves the check's result alone.
     d.click("Option23");
     d.click("Option28");
     d.press(Qt::Key_Return);
-    QCOMPARE(d.text("Text24"), QStringLiteral("26.466"));
-    QCOMPARE(d.text("Text26"), QStringLiteral("45.836"));
+    QCOMPARE(d.text(ShaftField("OuterDiameter")), QStringLiteral("26.466"));
+    QCOMPARE(d.text(ShaftField("WorkingStress")), QStringLiteral("45.836"));
     CompareVerdict(d, "Label56", Insufficient);
 
     d.click("Option24");
     d.press(Qt::Key_Return);
-    QCOMPARE(d.text("Text26"), QStringLiteral("200.003"));
+    QCOMPARE(d.text(ShaftField("WorkingStress")), QStringLiteral("200.003"));
     CompareVerdict(d, "Label56", Insufficient);
 
-    d.enter("Text24", "40");
+    d.enter(ShaftField("OuterDiameter"), "40");
     d.press(Qt::Key_Return);
-    QCOMPARE(d.text("Text26"), QStringLiteral("57.932"));
+    QCOMPARE(d.text(ShaftField("WorkingStress")), QStringLiteral("57.932"));
     CompareVerdict(d, "Label56", Sufficient);
     QVERIFY(d.takeBoxes().isEmpty());
 }
@@ -683,23 +686,23 @@ void PagesTest::shaftHollowGeometryWarning()
     FormDriver d;
     d.click("Option24");
     d.click("Option26");
-    d.enter("Text23", "20");
+    d.enter(ShaftField("InnerDiameter"), "20");
     d.press(Qt::Key_Return);
-    QCOMPARE(d.text("Text26"), QStringLiteral("37.858"));
-    d.enter("Text23", "40");
+    QCOMPARE(d.text(ShaftField("WorkingStress")), QStringLiteral("37.858"));
+    d.enter(ShaftField("InnerDiameter"), "40");
     d.press(Qt::Key_Return);
     const QVector<SeenBox> boxes = d.takeBoxes();
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].Text, QStringLiteral("轴的外径不能小于或等于内径!"));
-    QCOMPARE(d.focusName(), QStringLiteral("Text24"));
-    QCOMPARE(d.text("Text26"), QStringLiteral("37.858"));
+    QCOMPARE(d.focusName(), QString::fromLatin1(ShaftField("OuterDiameter")));
+    QCOMPARE(d.text(ShaftField("WorkingStress")), QStringLiteral("37.858"));
     CompareVerdict(d, "Label56", Sufficient);
 
     // A solid shaft ignores the inner diameter, which keeps its text.
     d.click("Option25");
     d.press(Qt::Key_Return);
-    QCOMPARE(d.text("Text26"), QStringLiteral("35.492"));
-    QCOMPARE(d.text("Text23"), QStringLiteral("40"));
+    QCOMPARE(d.text(ShaftField("WorkingStress")), QStringLiteral("35.492"));
+    QCOMPARE(d.text(ShaftField("InnerDiameter")), QStringLiteral("40"));
 }
 
 void PagesTest::resultsShowTheirBeginning_data()
@@ -713,13 +716,13 @@ void PagesTest::resultsShowTheirBeginning_data()
 
     // The table values written back into the allowable fields are short, but
     // are written the same way.
-    QTest::newRow("spline") << 0 << QStringList{} << "Text1" << "9e9" << QStringList{"Text17"}
-                            << QStringList{"Text7"};
-    QTest::newRow("key") << 1 << QStringList{} << "Text14" << "4e9" << QStringList{"Text18", "Text20"}
-                         << QStringList{"Text8", "Text19"};
+    QTest::newRow("spline") << 0 << QStringList{} << SplineField("Torque") << "9e9" << QStringList{SplineField("CrushStress")}
+                            << QStringList{SplineField("UserAllowCrush")};
+    QTest::newRow("key") << 1 << QStringList{} << KeyField("Torque") << "4e9" << QStringList{KeyField("CrushStress"), KeyField("ShearStress")}
+                         << QStringList{KeyField("UserAllowCrush"), KeyField("UserAllowShear")};
     QTest::newRow("shaft estimate into the locked outer diameter")
-        << 2 << QStringList{} << "Text21" << "1e30" << QStringList{"Text24"} << QStringList{};
-    QTest::newRow("shaft check") << 2 << QStringList{"Option24"} << "Text21" << "1e12" << QStringList{"Text26"}
+        << 2 << QStringList{} << ShaftField("Torque") << "1e30" << QStringList{ShaftField("OuterDiameter")} << QStringList{};
+    QTest::newRow("shaft check") << 2 << QStringList{"Option24"} << ShaftField("Torque") << "1e12" << QStringList{ShaftField("WorkingStress")}
                                  << QStringList{};
 }
 

@@ -5,6 +5,7 @@
 // face Pango cannot open turns every character into a box, and Pango says so
 // on standard error. Run on an X server with the gtk3 platform theme.
 #include "formdriver.h"
+#include "calculations/shaft/shaftsheet.h"
 
 #include "fonts/ownfonts.h"
 #include "ui/programlaunch.h"

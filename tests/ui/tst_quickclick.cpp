@@ -16,6 +16,7 @@
 
 using kestrova::testing::FormDriver;
 using kestrova::testing::SeenBox;
+using kestrova::testing::SplineField;
 
 namespace {
 
@@ -87,12 +88,12 @@ void QuickClickTest::clickThatLeavesAField_data()
         QString Message;
     };
     const Case cases[] = {
-        {"check, not a number", "Command1", "Text1", "", "abc", NotANumber},
-        {"check, against the rule", "Command1", "Text28", "", "2", BadLoadFactor},
-        {"check, corrected", "Command1", "Text28", "2", "1", QString()},
-        {"about, not a number", "Command3", "Text1", "", "abc", NotANumber},
-        {"about, against the rule", "Command3", "Text28", "", "2", BadLoadFactor},
-        {"about, corrected", "Command3", "Text1", "abc", "120", QString()},
+        {"check, not a number", "Command1", SplineField("Torque"), "", "abc", NotANumber},
+        {"check, against the rule", "Command1", SplineField("LoadFactor"), "", "2", BadLoadFactor},
+        {"check, corrected", "Command1", SplineField("LoadFactor"), "2", "1", QString()},
+        {"about, not a number", "Command3", SplineField("Torque"), "", "abc", NotANumber},
+        {"about, against the rule", "Command3", SplineField("LoadFactor"), "", "2", BadLoadFactor},
+        {"about, corrected", "Command3", SplineField("Torque"), "abc", "120", QString()},
     };
     const std::pair<const char*, Timing> timings[] = {
         {"release queued", Timing::ReleaseQueued},
@@ -135,7 +136,7 @@ void QuickClickTest::clickThatLeavesAField()
         QCOMPARE(boxes[0].Text, message);
         QCOMPARE(boxes[0].Icon, QMessageBox::Warning);
         QCOMPARE(clicks.size(), 0);
-        QVERIFY(d.text("Text17").isEmpty());
+        QVERIFY(d.text(SplineField("CrushStress")).isEmpty());
         QCOMPARE(d.focusName(), field);
         QCOMPARE(d.form().state().BadInput, true);
         QVERIFY(!target->isDown());
@@ -149,7 +150,7 @@ void QuickClickTest::clickThatLeavesAField()
         QCOMPARE(boxes[0].Icon, QMessageBox::Information);
     } else {
         QVERIFY(boxes.isEmpty());
-        QVERIFY(!d.text("Text17").isEmpty());
+        QVERIFY(!d.text(SplineField("CrushStress")).isEmpty());
         QCOMPARE(d.focusName(), QStringLiteral("Command1"));
     }
 }
@@ -183,7 +184,7 @@ void QuickClickTest::realClickOnX()
     QFETCH(QString, text);
     QFETCH(QString, message);
     // Text1 for a text that is no number, Text28 for the rest.
-    const char* field = text == QLatin1String("abc") ? "Text1" : "Text28";
+    const char* field = text == QLatin1String("abc") ? SplineField("Torque") : SplineField("LoadFactor");
 
     for (int run = 0; run < 3; ++run) {
         FormDriver d;
@@ -223,14 +224,14 @@ void QuickClickTest::realClickOnX()
         if (!message.isEmpty()) {
             QCOMPARE(boxes[0].Text, message);
             QVERIFY2(clicks.isEmpty(), qPrintable(where));
-            QVERIFY2(d.text("Text17").isEmpty(), qPrintable(where));
+            QVERIFY2(d.text(SplineField("CrushStress")).isEmpty(), qPrintable(where));
             QCOMPARE(d.focusName(), QString::fromLatin1(field));
         } else {
             QVERIFY2(clicks.size() == 1, qPrintable(where));
             if (aboutExpected)
                 QCOMPARE(boxes[0].Title, AboutTitle);
             else
-                QVERIFY2(!d.text("Text17").isEmpty(), qPrintable(where));
+                QVERIFY2(!d.text(SplineField("CrushStress")).isEmpty(), qPrintable(where));
         }
     }
 }

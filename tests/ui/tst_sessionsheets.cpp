@@ -36,6 +36,7 @@ using kestrova::Sheet;
 using kestrova::SheetWindow;
 using kestrova::testing::FormDriver;
 using kestrova::testing::PdfText;
+using kestrova::testing::SplineField;
 using kestrova::testing::WithoutWhiteSpace;
 
 namespace {
@@ -204,9 +205,9 @@ void SessionSheetsTest::twoSheetWindowsEachKeepTheirRun()
     // Not modal: the program's window goes on taking the user's work.
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     QVERIFY(BackToTheForm(d));
-    d.enter("Text1", QStringLiteral("500"));
+    d.enter(SplineField("Torque"), QStringLiteral("500"));
     d.click("Command1");
-    QTRY_COMPARE(d.text("Text17"), QStringLiteral("100.781"));
+    QTRY_COMPARE(d.text(SplineField("CrushStress")), QStringLiteral("100.781"));
     d.click("SplineSheet");
     QVERIFY(SheetOpens(d, 2));
     QVERIFY(d.takeBoxes().isEmpty());
@@ -320,7 +321,7 @@ void SessionSheetsTest::listShowsEverySheetComputed()
     d.click("Command1");
     // A run that only warns makes no sheet.
     d.click("Option2");
-    d.enter("Text5", QStringLiteral("20"));
+    d.enter(SplineField("MajorDiameter"), QStringLiteral("20"));
     d.click("Command1");
     QCOMPARE(d.takeBoxes().size(), 1);
     d.clickTab(1);

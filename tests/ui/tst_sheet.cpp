@@ -7,6 +7,7 @@
 #include "plaintext.h"
 #include "programstart.h"
 #include "workedexamples.h"
+#include "calculations/spline/splinesheet.h"
 
 #include "core/sheettext.h"
 #include "report/sheetfont.h"
@@ -54,10 +55,13 @@
 using kestrova::Sheet;
 using kestrova::SheetWindow;
 using kestrova::testing::FormDriver;
+using kestrova::testing::KeyField;
 using kestrova::testing::ModalWatch;
 using kestrova::testing::PdfText;
-using kestrova::testing::WithoutWhiteSpace;
 using kestrova::testing::SeenBox;
+using kestrova::testing::ShaftField;
+using kestrova::testing::SplineField;
+using kestrova::testing::WithoutWhiteSpace;
 
 namespace {
 
@@ -215,24 +219,24 @@ void SheetTest::sheetShowsTheRunsNumbers_data()
     QTest::addColumn<QStringList>("onSheet");
 
     QTest::newRow("spline, table allowable")
-        << 0 << QStringList{} << QStringList{} << QStringList{} << "SplineSheet" << QStringList{"Text17", "Text7"}
+        << 0 << QStringList{} << QStringList{} << QStringList{} << "SplineSheet" << QStringList{SplineField("CrushStress"), SplineField("UserAllowCrush")}
         << QStringList{"σp = 89.957 MPa ≤ [σp] = 140 MPa", "[σp] = 140 MPa", "查表", "联接方式：静联接",
                        "使用和制造情况：中等", "齿面热处理情况：经热处理", "结论：", Sufficient};
     QTest::newRow("spline, user allowable")
-        << 0 << QStringList{"Check1"} << QStringList{"Text7"} << QStringList{"95.5"} << "SplineSheet"
-        << QStringList{"Text17"} << QStringList{"[σp] = 95.5 MPa", "用户输入", Sufficient};
+        << 0 << QStringList{"Check1"} << QStringList{SplineField("UserAllowCrush")} << QStringList{"95.5"} << "SplineSheet"
+        << QStringList{SplineField("CrushStress")} << QStringList{"[σp] = 95.5 MPa", "用户输入", Sufficient};
     QTest::newRow("key, table allowables")
         << 1 << QStringList{} << QStringList{} << QStringList{} << "KeySheet"
-        << QStringList{"Text18", "Text20", "Text8", "Text19"}
+        << QStringList{KeyField("CrushStress"), KeyField("ShearStress"), KeyField("UserAllowCrush"), KeyField("UserAllowShear")}
         << QStringList{"σp = 179.556 MPa ≤ [σp] = 200 MPa", "τ = 89.778 MPa ≤ [τ] = 100 MPa", "查表",
                        "联接方式：静联接", "载荷性质：轻微冲击", Sufficient};
     QTest::newRow("key, user allowables")
-        << 1 << QStringList{"Check2"} << QStringList{"Text8", "Text19"} << QStringList{"150", "80"} << "KeySheet"
-        << QStringList{"Text18", "Text20"} << QStringList{"[σp] = 150 MPa", "[τ] = 80 MPa", "用户输入", "强度不够!"};
+        << 1 << QStringList{"Check2"} << QStringList{KeyField("UserAllowCrush"), KeyField("UserAllowShear")} << QStringList{"150", "80"} << "KeySheet"
+        << QStringList{KeyField("CrushStress"), KeyField("ShearStress")} << QStringList{"[σp] = 150 MPa", "[τ] = 80 MPa", "用户输入", "强度不够!"};
     QTest::newRow("shaft estimate") << 2 << QStringList{} << QStringList{} << QStringList{} << "ShaftSheet"
-                                    << QStringList{"Text24"} << QStringList{"36.731 mm", "[τ] = 45 MPa"};
+                                    << QStringList{ShaftField("OuterDiameter")} << QStringList{"36.731 mm", "[τ] = 45 MPa"};
     QTest::newRow("shaft check") << 2 << QStringList{"Option24"} << QStringList{} << QStringList{} << "ShaftSheet"
-                                 << QStringList{"Text26"} << QStringList{"35.492", Sufficient};
+                                 << QStringList{ShaftField("WorkingStress")} << QStringList{"35.492", Sufficient};
 }
 
 void SheetTest::sheetShowsTheRunsNumbers()
@@ -280,9 +284,9 @@ void SheetTest::sheetDescribesTheRunNotTheFieldsNow_data()
     QTest::addColumn<QString>("ofTheRun");
     QTest::addColumn<QString>("ofTheField");
 
-    QTest::newRow("spline torque") << 0 << "Text1" << "SplineSheet" << "T = 446.3 N·m" << "T = 500 N·m";
-    QTest::newRow("key torque") << 1 << "Text14" << "KeySheet" << "T = 202 N·m" << "T = 500 N·m";
-    QTest::newRow("shaft torque") << 2 << "Text21" << "ShaftSheet" << "T = 446 N·m" << "T = 500 N·m";
+    QTest::newRow("spline torque") << 0 << SplineField("Torque") << "SplineSheet" << "T = 446.3 N·m" << "T = 500 N·m";
+    QTest::newRow("key torque") << 1 << KeyField("Torque") << "KeySheet" << "T = 202 N·m" << "T = 500 N·m";
+    QTest::newRow("shaft torque") << 2 << ShaftField("Torque") << "ShaftSheet" << "T = 446 N·m" << "T = 500 N·m";
 }
 
 void SheetTest::sheetDescribesTheRunNotTheFieldsNow()
@@ -319,7 +323,7 @@ void SheetTest::buttonWaitsForAComputedRun()
     // only warns: still nothing to show.
     d.clickTab(0);
     d.click("Option2");
-    d.enter("Text5", "20");
+    d.enter(SplineField("MajorDiameter"), "20");
     d.click("Command1");
     QCOMPARE(d.takeBoxes().size(), 1);
     QVERIFY(!d.find<QPushButton>("SplineSheet")->isEnabled());
@@ -365,12 +369,12 @@ void SheetTest::enterOnTheSheetButtonRunsTheCheck()
     FormDriver d;
     d.clickTab(0);
     d.click("Command1");
-    d.enter("Text1", QStringLiteral("500"));
+    d.enter(SplineField("Torque"), QStringLiteral("500"));
     d.find("SplineSheet")->setFocus(Qt::TabFocusReason);
     SheetWatcher watcher;
     d.press(Qt::Key_Return);
     QVERIFY(watcher.Seen.isEmpty());
-    QCOMPARE(d.text("Text17"), QStringLiteral("100.781"));
+    QCOMPARE(d.text(SplineField("CrushStress")), QStringLiteral("100.781"));
 }
 
 void SheetTest::sheetButtonsComeLastInTheKeyboardOrder_data()
@@ -379,18 +383,18 @@ void SheetTest::sheetButtonsComeLastInTheKeyboardOrder_data()
     QTest::addColumn<QStringList>("order");
     QTest::newRow("spline") << 0
                             << QStringList{"Option1", "Option4",  "Option9",  "Option8",
-                                           "Text1",   "Text2",    "Text3",    "Text4",
+                                           SplineField("Torque"),   SplineField("TeethCount"),    SplineField("Module"),    SplineField("WorkingLength"),
                                            "StandardSpline", "Check1", "CheckSplineHandbook", "Command1", "Command2", "qt_tabwidget_tabbar",
-                                           "Text17",  "Text28",   "Command3", "SplineSheet", "OpenFile", "SaveFile", "Option1"};
+                                           SplineField("CrushStress"),  SplineField("LoadFactor"),   "Command3", "SplineSheet", "OpenFile", "SaveFile", "Option1"};
     QTest::newRow("key") << 1
-                         << QStringList{"Option20", "Option17", "Option13", "Text14",   "Text13",
-                                        "Text12",   "Text11",   "Text10",   "Check2", "CheckHandbook", "StandardKey",   "Command1",
-                                        "Command2", "qt_tabwidget_tabbar",  "Text20",   "Text18",
+                         << QStringList{"Option20", "Option17", "Option13", KeyField("Torque"),   KeyField("ShaftDiameter"),
+                                        KeyField("WorkingHeight"),   KeyField("WorkingLength"),   KeyField("KeyWidth"),   "Check2", "CheckHandbook", "StandardKey",   "Command1",
+                                        "Command2", "qt_tabwidget_tabbar",  KeyField("ShearStress"),   KeyField("CrushStress"),
                                         "Command3", "KeySheet", "OpenFile", "SaveFile", "Option20"};
     QTest::newRow("shaft") << 2
-                           << QStringList{"Option23", "Text21",   "Text22",   "Option22",
-                                          "Option27", "Text27",   "StandardDiameter", "OptionTorque", "OptionTau", "CheckShaftHandbook", "Command1", "Command2",
-                                          "qt_tabwidget_tabbar", "Text26", "Command3", "ShaftSheet", "OpenFile", "SaveFile", "Option23"};
+                           << QStringList{"Option23", ShaftField("Torque"),   ShaftField("BendingMoment"),   "Option22",
+                                          "Option27", ShaftField("AllowTorsion"),   "StandardDiameter", "OptionTorque", "OptionTau", "CheckShaftHandbook", "Command1", "Command2",
+                                          "qt_tabwidget_tabbar", ShaftField("WorkingStress"), "Command3", "ShaftSheet", "OpenFile", "SaveFile", "Option23"};
 }
 
 // With every page's button enabled, each page's own comes after 关于..., before
@@ -434,7 +438,7 @@ void SheetTest::rejectedFieldOpensNoSheet()
     FormDriver d;
     d.clickTab(0);
     d.click("Command1");
-    d.typeInto("Text1", QStringLiteral("abc"));
+    d.typeInto(SplineField("Torque"), QStringLiteral("abc"));
 
     SheetWatcher watcher;
     if (byAccessKey) {
@@ -445,11 +449,11 @@ void SheetTest::rejectedFieldOpensNoSheet()
     const QVector<SeenBox> boxes = d.takeBoxes();
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].Text, QStringLiteral("请输入一个有效数值!"));
-    QCOMPARE(d.focusName(), QStringLiteral("Text1"));
+    QCOMPARE(d.focusName(), QString::fromLatin1(SplineField("Torque")));
     QVERIFY(watcher.Seen.isEmpty());
 
     // Once the field is good again, the same button opens the sheet.
-    d.enter("Text1", QStringLiteral("446.3"));
+    d.enter(SplineField("Torque"), QStringLiteral("446.3"));
     d.click("SplineSheet");
     QTRY_COMPARE(watcher.Seen.size(), 1);
 }

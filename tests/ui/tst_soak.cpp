@@ -9,7 +9,7 @@
 
 #include "core/fieldrule.h"
 #include "core/numbers.h"
-#include "core/fieldrules.h"
+#include "calculations/fieldrules.h"
 
 #include <QAbstractButton>
 #include <QElapsedTimer>
@@ -24,6 +24,9 @@
 #include <vector>
 
 using kestrova::testing::FormDriver;
+using kestrova::testing::KeyField;
+using kestrova::testing::ShaftField;
+using kestrova::testing::SplineField;
 
 namespace {
 
@@ -122,13 +125,13 @@ public:
     {
         QVERIFY2(m_fatalEndedCleanly, "a run-time error did not end with exactly one critical box");
         FormDriver& d = *m_driver;
-        for (const char* result : {"Text17", "Text18", "Text26"}) {
+        for (const char* result : {SplineField("CrushStress"), KeyField("CrushStress"), ShaftField("WorkingStress")}) {
             const QString now = d.text(result);
             QVERIFY2(now == m_before.value(QString::fromLatin1(result)) || ResultPattern.match(now).hasMatch(),
                      qPrintable(QStringLiteral("%1 shows \"%2\"").arg(QLatin1String(result), now)));
         }
-        const QString shear = d.text("Text20");
-        QVERIFY2(shear == m_before.value(QStringLiteral("Text20")) || shear == QLatin1String("0")
+        const QString shear = d.text(KeyField("ShearStress"));
+        QVERIFY2(shear == m_before.value(QString::fromLatin1(KeyField("ShearStress"))) || shear == QLatin1String("0")
                      || ResultPattern.match(shear).hasMatch(),
                  qPrintable(shear));
         for (const char* verdict : {"Label38", "Label39", "Label56"}) {
@@ -170,7 +173,7 @@ private:
 
     void remember()
     {
-        for (const char* result : {"Text17", "Text18", "Text20", "Text26"})
+        for (const char* result : {SplineField("CrushStress"), KeyField("CrushStress"), KeyField("ShearStress"), ShaftField("WorkingStress")})
             m_before[QString::fromLatin1(result)] = m_driver->text(result);
     }
 

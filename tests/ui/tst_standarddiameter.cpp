@@ -20,6 +20,7 @@
 
 using kestrova::testing::FormDriver;
 using kestrova::testing::ModalWatch;
+using kestrova::testing::ShaftField;
 
 namespace {
 
@@ -109,8 +110,8 @@ void StandardDiameterTest::proposalFromTheLoadsIsChecked()
     QVERIFY(shown.AcceptEnabled);
     QVERIFY(d.find<QRadioButton>("Option24")->isChecked());
     QVERIFY(d.find<QRadioButton>("Option25")->isChecked());
-    QCOMPARE(d.text("Text24"), diameter);
-    QTRY_COMPARE(d.text("Text26"), stress);
+    QCOMPARE(d.text(ShaftField("OuterDiameter")), diameter);
+    QTRY_COMPARE(d.text(ShaftField("WorkingStress")), stress);
     QVERIFY(d.takeBoxes().isEmpty());
 }
 
@@ -146,8 +147,8 @@ void StandardDiameterTest::reasoningAndCancel()
     QVERIFY(one.Reasoning.contains(QStringLiteral("由用户输入")));
     // 取消 leaves the page as it was: still the estimate, nothing run.
     QVERIFY(d.find<QRadioButton>("Option23")->isChecked());
-    QCOMPARE(d.text("Text24"), QStringLiteral("40"));
-    QCOMPARE(d.text("Text26"), QString());
+    QCOMPARE(d.text(ShaftField("OuterDiameter")), QStringLiteral("40"));
+    QCOMPARE(d.text(ShaftField("WorkingStress")), QString());
 }
 
 KESTROVA_WINDOW_TEST_MAIN(StandardDiameterTest)

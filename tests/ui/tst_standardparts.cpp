@@ -23,7 +23,10 @@
 #include <memory>
 
 using kestrova::testing::FormDriver;
+using kestrova::testing::KeyField;
 using kestrova::testing::ModalWatch;
+using kestrova::testing::ShaftField;
+using kestrova::testing::SplineField;
 
 namespace {
 
@@ -127,7 +130,7 @@ void StandardPartsTest::acceptedKeyFillsThePageAndIsChecked()
     QFETCH(QString, crush);
     FormDriver d;
     d.clickTab(1);
-    d.enter("Text14", torque);
+    d.enter(KeyField("Torque"), torque);
     Shown shown;
     const auto watch = WhenDialogOpens(shown, "StandardKeyAccept", ends, hub, margin);
     d.click("StandardKey");
@@ -136,8 +139,8 @@ void StandardPartsTest::acceptedKeyFillsThePageAndIsChecked()
     QVERIFY(shown.AcceptEnabled);
     QVERIFY(shown.Reasoning.contains(QStringLiteral("GB/T 1095-2003")));
     QVERIFY(shown.Reasoning.contains(QStringLiteral("GB/T 1096-2003")));
-    QCOMPARE((QStringList{d.text("Text10"), d.text("Text12"), d.text("Text11")}), fields);
-    QTRY_COMPARE(d.text("Text18"), crush);
+    QCOMPARE((QStringList{d.text(KeyField("KeyWidth")), d.text(KeyField("WorkingHeight")), d.text(KeyField("WorkingLength"))}), fields);
+    QTRY_COMPARE(d.text(KeyField("CrushStress")), crush);
     QCOMPARE(d.label("Label39")->text(), QStringLiteral("强度足够!"));
     QVERIFY(d.takeBoxes().isEmpty());
 }
@@ -146,13 +149,13 @@ void StandardPartsTest::cancelChangesNothing()
 {
     FormDriver d;
     d.clickTab(1);
-    const QStringList before{d.text("Text10"), d.text("Text12"), d.text("Text11"), d.text("Text18")};
+    const QStringList before{d.text(KeyField("KeyWidth")), d.text(KeyField("WorkingHeight")), d.text(KeyField("WorkingLength")), d.text(KeyField("CrushStress"))};
     Shown shown;
     const auto watch = WhenDialogOpens(shown, "StandardKeyCancel");
     d.click("StandardKey");
     QVERIFY(watch->acted());
     QCOMPARE(shown.Designation, QStringLiteral("GB/T 1096 键 8×7×28"));
-    QCOMPARE((QStringList{d.text("Text10"), d.text("Text12"), d.text("Text11"), d.text("Text18")}), before);
+    QCOMPARE((QStringList{d.text(KeyField("KeyWidth")), d.text(KeyField("WorkingHeight")), d.text(KeyField("WorkingLength")), d.text(KeyField("CrushStress"))}), before);
 }
 
 namespace {
@@ -170,10 +173,10 @@ void StandardPartsTest::adoptedKeyIsNamedUntilAFilledFieldIsEdited_data()
     QTest::addColumn<QString>("edited");
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("stays");
-    QTest::newRow("width, filled by 采用") << "Text10" << "10" << false;
-    QTest::newRow("working height, filled by 采用") << "Text12" << "4" << false;
-    QTest::newRow("working length, filled by 采用") << "Text11" << "30" << false;
-    QTest::newRow("torque, the user's own") << "Text14" << "150" << true;
+    QTest::newRow("width, filled by 采用") << KeyField("KeyWidth") << "10" << false;
+    QTest::newRow("working height, filled by 采用") << KeyField("WorkingHeight") << "4" << false;
+    QTest::newRow("working length, filled by 采用") << KeyField("WorkingLength") << "30" << false;
+    QTest::newRow("torque, the user's own") << KeyField("Torque") << "150" << true;
 }
 
 void StandardPartsTest::adoptedKeyIsNamedUntilAFilledFieldIsEdited()
@@ -191,7 +194,7 @@ void StandardPartsTest::adoptedKeyIsNamedUntilAFilledFieldIsEdited()
     d.click("StandardKey");
     QVERIFY(watch->acted());
     QCOMPARE(shown.Designation, QStringLiteral("GB/T 1096 键 8×7×45"));
-    QTRY_COMPARE(d.text("Text11"), QStringLiteral("37"));
+    QTRY_COMPARE(d.text(KeyField("WorkingLength")), QStringLiteral("37"));
     QCOMPARE(adopted->text(), QStringLiteral("已采用：GB/T 1096 键 8×7×45"));
     QVERIFY(!adopted->isHidden());
     const std::string part = "GB/T 1096-2003 键 8×7×45";
@@ -236,8 +239,8 @@ void StandardPartsTest::noProposalCannotBeAccepted()
     QFETCH(QString, reason);
     FormDriver d;
     d.clickTab(1);
-    d.prepare(clicks, {"Text13", "Text14"}, {diameter, torque});
-    const QString before = d.text("Text11");
+    d.prepare(clicks, {KeyField("ShaftDiameter"), KeyField("Torque")}, {diameter, torque});
+    const QString before = d.text(KeyField("WorkingLength"));
     Shown shown;
     const auto watch = WhenDialogOpens(shown, "StandardKeyAccept", {}, hub, margin);
     d.click("StandardKey");
@@ -246,7 +249,7 @@ void StandardPartsTest::noProposalCannotBeAccepted()
     QCOMPARE(shown.FlatOptionsEnabled, clicks.isEmpty());
     QCOMPARE(shown.Designation, QStringLiteral("无可选用的标准键"));
     QVERIFY2(shown.Reasoning.contains(reason), qPrintable(shown.Reasoning));
-    QCOMPARE(d.text("Text11"), before);
+    QCOMPARE(d.text(KeyField("WorkingLength")), before);
 }
 
 void StandardPartsTest::standardSplineFillsThePage_data()
@@ -292,11 +295,11 @@ void StandardPartsTest::standardSplineFillsThePage()
     FormDriver d;
     d.clickTab(0);
     if (!torque.isEmpty())
-        d.enter("Text1", torque);
+        d.enter(SplineField("Torque"), torque);
     const bool involute = form == QLatin1String("StandardSplineInvolute");
     const auto pageFields = [&] {
-        return QStringList{d.text("Text2"), d.text(involute ? "Text3" : "Text5")}
-               + (involute ? QStringList{} : QStringList{d.text("Text6")});
+        return QStringList{d.text(SplineField("TeethCount")), d.text(involute ? SplineField("Module") : SplineField("MajorDiameter"))}
+               + (involute ? QStringList{} : QStringList{d.text(SplineField("MinorDiameter"))});
     };
     const QStringList before = pageFields();
     QString shown;
@@ -324,17 +327,17 @@ void StandardPartsTest::standardSplineFillsThePage()
     const auto* adopted = page->findChild<QLabel*>(QStringLiteral("AdoptedPart"));
     if (fields.isEmpty()) {
         QCOMPARE(pageFields(), before);
-        QVERIFY(d.text("Text17").isEmpty());
+        QVERIFY(d.text(SplineField("CrushStress")).isEmpty());
         QVERIFY(adopted->isHidden());
         return;
     }
     QVERIFY(d.find<QRadioButton>(involute ? "Option1" : "Option2")->isChecked());
     QCOMPARE(pageFields(), fields);
-    QTRY_COMPARE(d.text("Text17"), crush);
+    QTRY_COMPARE(d.text(SplineField("CrushStress")), crush);
     QCOMPARE(adopted->text(), QStringLiteral("已采用：") + designation);
     QVERIFY(NamesPart(*page->sheet(), designation.toStdString()));
     // The teeth count is one of the fields the adoption filled.
-    d.enter("Text2", QStringLiteral("10"));
+    d.enter(SplineField("TeethCount"), QStringLiteral("10"));
     d.click("Command1");
     QVERIFY(adopted->isHidden());
     QVERIFY(!NamesPart(*page->sheet(), designation.toStdString()));
@@ -360,7 +363,7 @@ void StandardPartsTest::standardDiameterIsCheckedAtOnce()
     FormDriver d;
     d.clickTab(2);
     d.click("Command1");
-    QCOMPARE(d.text("Text24"), QStringLiteral("36.731"));
+    QCOMPARE(d.text(ShaftField("OuterDiameter")), QStringLiteral("36.731"));
     bool acceptEnabled = false;
     ModalWatch watch("StandardDiameterDialog", [&](QDialog* dialog) {
         QTest::mouseClick(dialog->findChild<QRadioButton*>(keyways), Qt::LeftButton, {}, QPoint(8, 8));
@@ -379,13 +382,13 @@ void StandardPartsTest::standardDiameterIsCheckedAtOnce()
     QVERIFY(watch.acted());
     QCOMPARE(acceptEnabled, !diameter.isEmpty());
     if (diameter.isEmpty()) {
-        QCOMPARE(d.text("Text24"), QStringLiteral("36.731"));
+        QCOMPARE(d.text(ShaftField("OuterDiameter")), QStringLiteral("36.731"));
         QVERIFY(d.find<QRadioButton>("Option23")->isChecked());
         return;
     }
     QVERIFY(d.find<QRadioButton>("Option24")->isChecked());
-    QCOMPARE(d.text("Text24"), diameter);
-    QTRY_VERIFY(!d.text("Text26").isEmpty());
+    QCOMPARE(d.text(ShaftField("OuterDiameter")), diameter);
+    QTRY_VERIFY(!d.text(ShaftField("WorkingStress")).isEmpty());
     const auto* page = d.form().findChild<kestrova::ShaftPage*>();
     const QString part = QStringLiteral("轴径 D = ") + diameter + QStringLiteral(" mm（GB/T 2822-2005 R40）");
     QCOMPARE(page->findChild<QLabel*>(QStringLiteral("AdoptedPart"))->text(), QStringLiteral("已采用：") + part);

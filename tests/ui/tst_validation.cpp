@@ -8,7 +8,10 @@
 #include <QTest>
 
 using kestrova::testing::FormDriver;
+using kestrova::testing::KeyField;
 using kestrova::testing::SeenBox;
+using kestrova::testing::ShaftField;
+using kestrova::testing::SplineField;
 
 namespace {
 
@@ -17,19 +20,19 @@ const QString NotANumber = QStringLiteral("请输入一个有效数值!");
 // What has to be clicked first so that a field can take the focus.
 QStringList EnablingClicks(const QString& field)
 {
-    if (field == "Text5" || field == "Text6" || field == "Text15")
+    if (field == SplineField("MajorDiameter") || field == SplineField("MinorDiameter") || field == SplineField("Chamfer"))
         return {"Option2"};
-    if (field == "Text7")
+    if (field == SplineField("UserAllowCrush"))
         return {"Check1"};
-    if (field == "Text8" || field == "Text19")
+    if (field == KeyField("UserAllowCrush") || field == KeyField("UserAllowShear"))
         return {"Check2"};
-    if (field == "Text9" || field == "Text16")
+    if (field == KeyField("FaceWidth") || field == KeyField("Chamfer"))
         return {"Option12"};
-    if (field == "Text24")
+    if (field == ShaftField("OuterDiameter"))
         return {"Option24"};
-    if (field == "Text23")
+    if (field == ShaftField("InnerDiameter"))
         return {"Option24", "Option26"};
-    if (field == "Text25")
+    if (field == ShaftField("AllowFatigue"))
         return {"Option28"};
     return {};
 }
@@ -66,48 +69,48 @@ void ValidationTest::leavingAField_data()
         QTest::newRow(tag) << QString::fromLatin1(field) << page << text << message;
     };
     const QString accepted;
-    row("torque 0", "Text1", 0, "0", accepted);
-    row("module 0", "Text3", 0, "0", "请输入合适的模数!");
-    row("empty", "Text1", 0, "", NotANumber);
-    row("letters", "Text4", 0, "abc", NotANumber);
-    row("two separators", "Text4", 0, "1.2.3", NotANumber);
-    row("blanks around a number", "Text4", 0, "  12  ", accepted);
-    row("chamfer negative", "Text15", 0, "-0.1", "请输入合适的倒角!");
-    row("major diameter 0", "Text5", 0, "0", "请输入合适的大径!");
-    row("minor diameter negative", "Text6", 0, "-1", "请输入合适的小径!");
-    row("coefficient 1", "Text28", 0, "1", accepted);
-    row("coefficient 1.01", "Text28", 0, "1.01", "请输入合适的载荷不均匀系数!");
-    row("coefficient 0", "Text28", 0, "0", "请输入合适的载荷不均匀系数!");
-    row("coefficient tiny", "Text28", 0, "0.0000001", accepted);
-    row("teeth 14", "Text2", 0, "14", accepted);
-    row("teeth 14.0", "Text2", 0, "14.0", accepted);
-    row("teeth 1.4E1", "Text2", 0, "1.4E1", accepted);
-    row("teeth 14.5", "Text2", 0, "14.5", "请输入合适的齿数!");
-    row("teeth 0", "Text2", 0, "0", "请输入合适的齿数!");
-    row("teeth -3", "Text2", 0, "-3", "请输入合适的齿数!");
-    row("teeth 32767", "Text2", 0, "32767", accepted);
-    row("teeth 32768", "Text2", 0, "32768", "请输入合适的齿数!");
-    row("user crush allowable 0", "Text7", 0, "0", "请输入合适的许用挤压应力!");
-    row("torque beyond single", "Text1", 0, "1e39", "请输入合适的扭矩!");
-    row("key torque negative", "Text14", 1, "-5", "请输入合适的扭矩!");
-    row("diameter 0", "Text13", 1, "0", "请输入合适的直径!");
-    row("working height 0", "Text12", 1, "0", "请输入合适的工作高度!");
-    row("key working length 0", "Text11", 1, "0", "请输入合适的工作长度!");
-    row("key width 0", "Text10", 1, "0", "请输入合适的键宽!");
-    row("face width 0", "Text9", 1, "0", "请输入合适的工作面宽度!");
-    row("key chamfer 0", "Text16", 1, "0", accepted);
-    row("key chamfer negative", "Text16", 1, "-1", "请输入合适的倒角!");
-    row("user crush allowable on key page", "Text8", 1, "0", "请输入合适的许用挤压应力!");
-    row("user shear allowable", "Text19", 1, "0", "请输入合适的许用剪切应力!");
-    row("shaft torque 0", "Text21", 2, "0", accepted);
-    row("bending moment negative", "Text22", 2, "-1", "请输入合适的弯矩!");
-    row("outer diameter 0", "Text24", 2, "0", "请输入合适的外径!");
-    row("inner diameter 0", "Text23", 2, "0", accepted);
-    row("inner diameter negative", "Text23", 2, "-2", "请输入合适的内径!");
-    row("torsional allowable 0", "Text27", 2, "0", "请输入合适的许用扭转应力!");
-    row("fatigue allowable 0", "Text25", 2, "0", "请输入合适的许用疲劳应力!");
-    row("lone sign", "Text21", 2, "-", NotANumber);
-    row("exponent without digits", "Text21", 2, "1e", NotANumber);
+    row("torque 0", SplineField("Torque"), 0, "0", accepted);
+    row("module 0", SplineField("Module"), 0, "0", "请输入合适的模数!");
+    row("empty", SplineField("Torque"), 0, "", NotANumber);
+    row("letters", SplineField("WorkingLength"), 0, "abc", NotANumber);
+    row("two separators", SplineField("WorkingLength"), 0, "1.2.3", NotANumber);
+    row("blanks around a number", SplineField("WorkingLength"), 0, "  12  ", accepted);
+    row("chamfer negative", SplineField("Chamfer"), 0, "-0.1", "请输入合适的倒角!");
+    row("major diameter 0", SplineField("MajorDiameter"), 0, "0", "请输入合适的大径!");
+    row("minor diameter negative", SplineField("MinorDiameter"), 0, "-1", "请输入合适的小径!");
+    row("coefficient 1", SplineField("LoadFactor"), 0, "1", accepted);
+    row("coefficient 1.01", SplineField("LoadFactor"), 0, "1.01", "请输入合适的载荷不均匀系数!");
+    row("coefficient 0", SplineField("LoadFactor"), 0, "0", "请输入合适的载荷不均匀系数!");
+    row("coefficient tiny", SplineField("LoadFactor"), 0, "0.0000001", accepted);
+    row("teeth 14", SplineField("TeethCount"), 0, "14", accepted);
+    row("teeth 14.0", SplineField("TeethCount"), 0, "14.0", accepted);
+    row("teeth 1.4E1", SplineField("TeethCount"), 0, "1.4E1", accepted);
+    row("teeth 14.5", SplineField("TeethCount"), 0, "14.5", "请输入合适的齿数!");
+    row("teeth 0", SplineField("TeethCount"), 0, "0", "请输入合适的齿数!");
+    row("teeth -3", SplineField("TeethCount"), 0, "-3", "请输入合适的齿数!");
+    row("teeth 32767", SplineField("TeethCount"), 0, "32767", accepted);
+    row("teeth 32768", SplineField("TeethCount"), 0, "32768", "请输入合适的齿数!");
+    row("user crush allowable 0", SplineField("UserAllowCrush"), 0, "0", "请输入合适的许用挤压应力!");
+    row("torque beyond single", SplineField("Torque"), 0, "1e39", "请输入合适的扭矩!");
+    row("key torque negative", KeyField("Torque"), 1, "-5", "请输入合适的扭矩!");
+    row("diameter 0", KeyField("ShaftDiameter"), 1, "0", "请输入合适的直径!");
+    row("working height 0", KeyField("WorkingHeight"), 1, "0", "请输入合适的工作高度!");
+    row("key working length 0", KeyField("WorkingLength"), 1, "0", "请输入合适的工作长度!");
+    row("key width 0", KeyField("KeyWidth"), 1, "0", "请输入合适的键宽!");
+    row("face width 0", KeyField("FaceWidth"), 1, "0", "请输入合适的工作面宽度!");
+    row("key chamfer 0", KeyField("Chamfer"), 1, "0", accepted);
+    row("key chamfer negative", KeyField("Chamfer"), 1, "-1", "请输入合适的倒角!");
+    row("user crush allowable on key page", KeyField("UserAllowCrush"), 1, "0", "请输入合适的许用挤压应力!");
+    row("user shear allowable", KeyField("UserAllowShear"), 1, "0", "请输入合适的许用剪切应力!");
+    row("shaft torque 0", ShaftField("Torque"), 2, "0", accepted);
+    row("bending moment negative", ShaftField("BendingMoment"), 2, "-1", "请输入合适的弯矩!");
+    row("outer diameter 0", ShaftField("OuterDiameter"), 2, "0", "请输入合适的外径!");
+    row("inner diameter 0", ShaftField("InnerDiameter"), 2, "0", accepted);
+    row("inner diameter negative", ShaftField("InnerDiameter"), 2, "-2", "请输入合适的内径!");
+    row("torsional allowable 0", ShaftField("AllowTorsion"), 2, "0", "请输入合适的许用扭转应力!");
+    row("fatigue allowable 0", ShaftField("AllowFatigue"), 2, "0", "请输入合适的许用疲劳应力!");
+    row("lone sign", ShaftField("Torque"), 2, "-", NotANumber);
+    row("exponent without digits", ShaftField("Torque"), 2, "1e", NotANumber);
 }
 
 void ValidationTest::leavingAField()
@@ -144,13 +147,13 @@ void ValidationTest::leavingByATabClickBringsThePageBack()
 {
     FormDriver d;
     d.clickTab(0);
-    d.typeInto("Text3", "0");
+    d.typeInto(SplineField("Module"), "0");
     d.clickTab(2);
     const QVector<SeenBox> boxes = d.takeBoxes();
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].Text, QStringLiteral("请输入合适的模数!"));
     QCOMPARE(d.page(), 0);
-    QCOMPARE(d.focusName(), QStringLiteral("Text3"));
+    QCOMPARE(d.focusName(), QString::fromLatin1(SplineField("Module")));
     QCOMPARE(d.find<QPushButton>("Command1")->text(), QStringLiteral("校  核(&H)"));
 }
 
@@ -158,14 +161,14 @@ void ValidationTest::leavingByClickingAnOptionSwallowsTheClick()
 {
     FormDriver d;
     d.clickTab(0);
-    d.typeInto("Text3", "x");
+    d.typeInto(SplineField("Module"), "x");
     d.click("Option2");
     QCOMPARE(d.takeBoxes().size(), 1);
     // The module field keeps the focus and stays enabled: the click that left
     // it did not choose the rectangular form.
     QVERIFY(!d.find<QAbstractButton>("Option2")->isChecked());
-    QVERIFY(d.field("Text3")->isEnabled());
-    QCOMPARE(d.focusName(), QStringLiteral("Text3"));
+    QVERIFY(d.field(SplineField("Module"))->isEnabled());
+    QCOMPARE(d.focusName(), QString::fromLatin1(SplineField("Module")));
 }
 
 void ValidationTest::enterWithABadFieldComputesNothing()
@@ -173,47 +176,47 @@ void ValidationTest::enterWithABadFieldComputesNothing()
     FormDriver d;
     d.clickTab(0);
     d.press(Qt::Key_Return);
-    QCOMPARE(d.text("Text17"), QStringLiteral("89.957"));
+    QCOMPARE(d.text(SplineField("CrushStress")), QStringLiteral("89.957"));
 
-    d.typeInto("Text1", "abc");
-    d.typeInto("Text1", "500");  // still editing, not yet judged
-    d.typeInto("Text4", "abc");
+    d.typeInto(SplineField("Torque"), "abc");
+    d.typeInto(SplineField("Torque"), "500");  // still editing, not yet judged
+    d.typeInto(SplineField("WorkingLength"), "abc");
     d.press(Qt::Key_Return);
     const QVector<SeenBox> boxes = d.takeBoxes();
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].Text, NotANumber);
-    QCOMPARE(d.text("Text17"), QStringLiteral("89.957"));
-    QCOMPARE(d.focusName(), QStringLiteral("Text4"));
+    QCOMPARE(d.text(SplineField("CrushStress")), QStringLiteral("89.957"));
+    QCOMPARE(d.focusName(), QString::fromLatin1(SplineField("WorkingLength")));
 }
 
 void ValidationTest::anAcceptedFieldLowersTheFlag()
 {
     FormDriver d;
     d.clickTab(0);
-    d.enter("Text3", "0");
+    d.enter(SplineField("Module"), "0");
     QCOMPARE(d.takeBoxes().size(), 1);
     QCOMPARE(d.form().state().BadInput, true);
-    d.enter("Text3", "2");
+    d.enter(SplineField("Module"), "2");
     QVERIFY(d.takeBoxes().isEmpty());
     QCOMPARE(d.form().state().BadInput, false);
     d.press(Qt::Key_Return);
-    QVERIFY(!d.text("Text17").isEmpty());
+    QVERIFY(!d.text(SplineField("CrushStress")).isEmpty());
 }
 
 void ValidationTest::aBadFieldKeepsTakingTheFocusBack()
 {
     FormDriver d;
-    d.typeInto("Text21", "-1");
+    d.typeInto(ShaftField("Torque"), "-1");
     for (int attempt = 0; attempt < 3; ++attempt) {
         d.press(Qt::Key_Tab);
         const QVector<SeenBox> boxes = d.takeBoxes();
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes[0].Text, QStringLiteral("请输入合适的扭矩!"));
-        QCOMPARE(d.focusName(), QStringLiteral("Text21"));
+        QCOMPARE(d.focusName(), QString::fromLatin1(ShaftField("Torque")));
     }
     // Typing replaces the selected text.
-    QTest::keyClicks(d.field("Text21"), "5");
-    QCOMPARE(d.text("Text21"), QStringLiteral("5"));
+    QTest::keyClicks(d.field(ShaftField("Torque")), "5");
+    QCOMPARE(d.text(ShaftField("Torque")), QStringLiteral("5"));
     d.press(Qt::Key_Tab);
     QVERIFY(d.takeBoxes().isEmpty());
 }
@@ -225,7 +228,7 @@ void ValidationTest::aFieldDisabledMeanwhileIsNotJudged()
     FormDriver d;
     d.clickTab(1);
     d.click("Option12");
-    d.typeInto("Text9", "abc");
+    d.typeInto(KeyField("FaceWidth"), "abc");
     d.find<QAbstractButton>("Option20")->setChecked(true);
     d.settle();
     QVERIFY(d.takeBoxes().isEmpty());

@@ -5,7 +5,7 @@
 #include "programstart.h"
 #include "windowframe.h"
 
-#include "core/fieldrules.h"
+#include "calculations/fieldrules.h"
 #include "ui/pageio.h"
 #include "ui/sstab.h"
 
@@ -28,7 +28,10 @@
 
 using kestrova::testing::FormDriver;
 using kestrova::testing::FramedWindow;
+using kestrova::testing::KeyField;
 using kestrova::testing::SeenBox;
+using kestrova::testing::ShaftField;
+using kestrova::testing::SplineField;
 
 namespace {
 
@@ -92,7 +95,7 @@ void WindowTest::startState()
         QCOMPARE(d.label(verdict)->text(), QStringLiteral("(None)"));
         QCOMPARE(d.labelColour(verdict), Blue);
     }
-    for (const char* result : {"Text17", "Text18", "Text20", "Text26"}) {
+    for (const char* result : {SplineField("CrushStress"), KeyField("CrushStress"), KeyField("ShearStress"), ShaftField("WorkingStress")}) {
         QVERIFY(d.field(result)->text().isEmpty());
         QVERIFY(d.field(result)->isReadOnly());
     }
@@ -103,7 +106,7 @@ void WindowTest::startState()
     QCOMPARE(d.form().font().pointSizeF(), 10.5);
     // Every control and every message box speaks in the window's font.
     QCOMPARE(QApplication::font(), d.form().font());
-    for (const char* control : {"Text1", "Option23", "Check1", "Command1", "Frame2", "SSTab1"})
+    for (const char* control : {SplineField("Torque"), "Option23", "Check1", "Command1", "Frame2", "SSTab1"})
         QVERIFY2(d.find(control)->font() == d.form().font(), control);
     QCOMPARE(d.label("Label1")->font().pointSizeF(), 14.25);
 }
@@ -157,10 +160,10 @@ void WindowTest::captionAndFocusFollowThePage_data()
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("focus");
 
-    QTest::newRow("spline") << QList<int>{0} << false << Check << "Text1";
-    QTest::newRow("key") << QList<int>{1} << false << Check << "Text14";
-    QTest::newRow("back to shaft, estimate") << QList<int>{0, 2} << false << Estimate << "Text21";
-    QTest::newRow("check job, away and back") << QList<int>{1, 2} << true << Check << "Text21";
+    QTest::newRow("spline") << QList<int>{0} << false << Check << SplineField("Torque");
+    QTest::newRow("key") << QList<int>{1} << false << Check << KeyField("Torque");
+    QTest::newRow("back to shaft, estimate") << QList<int>{0, 2} << false << Estimate << ShaftField("Torque");
+    QTest::newRow("check job, away and back") << QList<int>{1, 2} << true << Check << ShaftField("Torque");
 }
 
 void WindowTest::captionAndFocusFollowThePage()
@@ -190,10 +193,10 @@ void WindowTest::defaultsOfEachPageRun_data()
     QTest::addColumn<QStringList>("shown");
     QTest::addColumn<QString>("verdictLabel");
 
-    QTest::newRow("spline") << 0 << QStringList{"Text17", "Text7"} << QStringList{"89.957", "140"} << "Label38";
-    QTest::newRow("key") << 1 << QStringList{"Text18", "Text20", "Text8", "Text19"}
+    QTest::newRow("spline") << 0 << QStringList{SplineField("CrushStress"), SplineField("UserAllowCrush")} << QStringList{"89.957", "140"} << "Label38";
+    QTest::newRow("key") << 1 << QStringList{KeyField("CrushStress"), KeyField("ShearStress"), KeyField("UserAllowCrush"), KeyField("UserAllowShear")}
                          << QStringList{"179.556", "89.778", "200", "100"} << "Label39";
-    QTest::newRow("shaft estimate") << 2 << QStringList{"Text24", "Text26"} << QStringList{"36.731", ""} << "";
+    QTest::newRow("shaft estimate") << 2 << QStringList{ShaftField("OuterDiameter"), ShaftField("WorkingStress")} << QStringList{"36.731", ""} << "";
 }
 
 void WindowTest::defaultsOfEachPageRun()
@@ -222,7 +225,7 @@ void WindowTest::defaultsOfEachPageRun()
 void WindowTest::enterRunsTheCheckWhereverTheFocusIs_data()
 {
     QTest::addColumn<QString>("focus");
-    QTest::newRow("field") << "Text1";
+    QTest::newRow("field") << SplineField("Torque");
     QTest::newRow("option") << "Option4";
     QTest::newRow("check box") << "Check1";
     QTest::newRow("exit button") << "Command2";
@@ -237,7 +240,7 @@ void WindowTest::enterRunsTheCheckWhereverTheFocusIs()
     d.find(focus.toLatin1())->setFocus(Qt::TabFocusReason);
     d.press(Qt::Key_Return);
     QVERIFY(d.takeBoxes().isEmpty());
-    QCOMPARE(d.text("Text17"), QStringLiteral("89.957"));
+    QCOMPARE(d.text(SplineField("CrushStress")), QStringLiteral("89.957"));
     QCOMPARE(d.EndCalls, 0);
 }
 
@@ -246,10 +249,10 @@ void WindowTest::enterRunsTheCheckFromEveryControl_data()
     QTest::addColumn<int>("page");
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
-    const std::pair<const char*, int> pages[] = {{"spline", 0}, {"key", 1}, {"shaft", 2}};
-    for (const auto& [pageTag, page] : pages) {
-        QTest::addRow("%s, Return", pageTag) << page << int(Qt::Key_Return) << int(Qt::NoModifier);
-        QTest::addRow("%s, keypad Enter", pageTag) << page << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+    for (const kestrova::CalculationDescription* calculation : kestrova::Calculations) {
+        const int page = calculation->Page;
+        QTest::addRow("%s, Return", calculation->Name) << page << int(Qt::Key_Return) << int(Qt::NoModifier);
+        QTest::addRow("%s, keypad Enter", calculation->Name) << page << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
     }
 }
 
@@ -291,20 +294,20 @@ void WindowTest::accessKeyRunsTheCheck()
     d.clickTab(1);
     QVERIFY(d.pressAccessKey(Qt::Key_H, "Command1"));
     QVERIFY(d.takeBoxes().isEmpty());
-    QCOMPARE(d.text("Text18"), QStringLiteral("179.556"));
+    QCOMPARE(d.text(KeyField("CrushStress")), QStringLiteral("179.556"));
 }
 
 void WindowTest::accessKeyWithABadFieldShowsOneMessage()
 {
     FormDriver d;
     d.clickTab(1);
-    d.typeInto("Text13", "0");
+    d.typeInto(KeyField("ShaftDiameter"), "0");
     QVERIFY(d.pressAccessKey(Qt::Key_H, "Command1"));
     const QVector<SeenBox> boxes = d.takeBoxes();
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].Text, QStringLiteral("请输入合适的直径!"));
-    QCOMPARE(d.focusName(), QStringLiteral("Text13"));
-    QVERIFY(d.text("Text18").isEmpty());
+    QCOMPARE(d.focusName(), QString::fromLatin1(KeyField("ShaftDiameter")));
+    QVERIFY(d.text(KeyField("CrushStress")).isEmpty());
 }
 
 void WindowTest::iconIsDrawnNotEnlargedAtTwiceTheScale()
@@ -345,13 +348,13 @@ void WindowTest::aboutBox()
 void WindowTest::aboutRefusedWhileAFieldIsRejected()
 {
     FormDriver d;
-    d.typeInto("Text21", QStringLiteral("abc"));
+    d.typeInto(ShaftField("Torque"), QStringLiteral("abc"));
     d.click("Command3");
     const QVector<SeenBox> boxes = d.takeBoxes();
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].Text, QStringLiteral("请输入一个有效数值!"));
     QCOMPARE(boxes[0].Icon, QMessageBox::Warning);
-    QCOMPARE(d.focusName(), QStringLiteral("Text21"));
+    QCOMPARE(d.focusName(), QString::fromLatin1(ShaftField("Torque")));
 
     // Pressing it again while the field still holds the bad text: the same
     // one message, and still no About box.
@@ -395,10 +398,10 @@ void WindowTest::runTimeErrorShowsOneBoxAndEnds_data()
     QTest::addColumn<QStringList>("texts");
 
     QTest::newRow("spline stress beyond single precision")
-        << 0 << QStringList{} << QStringList{"Text1", "Text4"} << QStringList{"3e38", "0.001"};
+        << 0 << QStringList{} << QStringList{SplineField("Torque"), SplineField("WorkingLength")} << QStringList{"3e38", "0.001"};
     QTest::newRow("key stress beyond single precision")
-        << 1 << QStringList{} << QStringList{"Text14", "Text11"} << QStringList{"3e38", "0.001"};
-    QTest::newRow("tiny shaft") << 2 << QStringList{"Option24"} << QStringList{"Text24"} << QStringList{"1e-30"};
+        << 1 << QStringList{} << QStringList{KeyField("Torque"), KeyField("WorkingLength")} << QStringList{"3e38", "0.001"};
+    QTest::newRow("tiny shaft") << 2 << QStringList{"Option24"} << QStringList{ShaftField("OuterDiameter")} << QStringList{"1e-30"};
 }
 
 void WindowTest::runTimeErrorShowsOneBoxAndEnds()
@@ -432,45 +435,45 @@ void WindowTest::keyboardOrderOfEachPage_data()
     // of each option group only the selected option takes the focus.
     QTest::newRow("spline") << 0 << QStringList{}
                             << QStringList{"Option1", "Option4",  "Option9",  "Option8",
-                                           "Text1",   "Text2",    "Text3",    "Text4",
+                                           SplineField("Torque"),   SplineField("TeethCount"),    SplineField("Module"),    SplineField("WorkingLength"),
                                            "StandardSpline", "Check1", "CheckSplineHandbook", "Command1", "Command2", "qt_tabwidget_tabbar",
-                                           "Text17",  "Text28",   "Command3", "OpenFile", "SaveFile", "Option1"};
+                                           SplineField("CrushStress"),  SplineField("LoadFactor"),   "Command3", "OpenFile", "SaveFile", "Option1"};
     QTest::newRow("spline, rectangular, own allowable")
         << 0 << QStringList{"Option2", "Check1"}
-        << QStringList{"Option2", "Text1",  "Text2",    "Text4",    "Text5",
-                       "Text6",   "Text15", "StandardSpline", "Check1",   "Text7", "CheckSplineHandbook", "Command1",
-                       "Command2", "qt_tabwidget_tabbar", "Text17", "Text28", "Command3"};
+        << QStringList{"Option2", SplineField("Torque"),  SplineField("TeethCount"),    SplineField("WorkingLength"),    SplineField("MajorDiameter"),
+                       SplineField("MinorDiameter"),   SplineField("Chamfer"), "StandardSpline", "Check1",   SplineField("UserAllowCrush"), "CheckSplineHandbook", "Command1",
+                       "Command2", "qt_tabwidget_tabbar", SplineField("CrushStress"), SplineField("LoadFactor"), "Command3"};
     QTest::newRow("spline, handbook")
         << 0 << QStringList{"CheckSplineHandbook"}
-        << QStringList{"Option1", "Option4", "Option9", "Option8", "Text1", "Text2", "Text3", "Text4",
+        << QStringList{"Option1", "Option4", "Option9", "Option8", SplineField("Torque"), SplineField("TeethCount"), SplineField("Module"), SplineField("WorkingLength"),
                        "StandardSpline", "Check1", "CheckSplineHandbook", "SplineHandbookAllow", "Command1",
-                       "Command2", "qt_tabwidget_tabbar", "Text17", "Text28", "Command3", "OpenFile", "SaveFile", "Option1"};
+                       "Command2", "qt_tabwidget_tabbar", SplineField("CrushStress"), SplineField("LoadFactor"), "Command3", "OpenFile", "SaveFile", "Option1"};
     QTest::newRow("key") << 1 << QStringList{}
-                         << QStringList{"Option20", "Option17", "Option13", "Text14",   "Text13",
-                                        "Text12",   "Text11",   "Text10",   "Check2", "CheckHandbook", "StandardKey",   "Command1",
-                                        "Command2", "qt_tabwidget_tabbar",  "Text20",   "Text18",
+                         << QStringList{"Option20", "Option17", "Option13", KeyField("Torque"),   KeyField("ShaftDiameter"),
+                                        KeyField("WorkingHeight"),   KeyField("WorkingLength"),   KeyField("KeyWidth"),   "Check2", "CheckHandbook", "StandardKey",   "Command1",
+                                        "Command2", "qt_tabwidget_tabbar",  KeyField("ShearStress"),   KeyField("CrushStress"),
                                         "Command3", "OpenFile", "SaveFile", "Option20"};
     QTest::newRow("key, tangential, own allowables")
         << 1 << QStringList{"Option12", "Check2"}
-        << QStringList{"Option12", "Text14", "Text13",   "Text11",   "Text9",
-                       "Text16",   "Check2", "Text8",    "Text19", "CheckHandbook", "StandardKey",   "Command1",
-                       "Command2", "qt_tabwidget_tabbar", "Text18", "Command3"};
+        << QStringList{"Option12", KeyField("Torque"), KeyField("ShaftDiameter"),   KeyField("WorkingLength"),   KeyField("FaceWidth"),
+                       KeyField("Chamfer"),   "Check2", KeyField("UserAllowCrush"),    KeyField("UserAllowShear"), "CheckHandbook", "StandardKey",   "Command1",
+                       "Command2", "qt_tabwidget_tabbar", KeyField("CrushStress"), "Command3"};
     // The handbook's choice: its box, the hub's selected material, the value.
     QTest::newRow("key, handbook")
         << 1 << QStringList{"CheckHandbook"}
-        << QStringList{"Option20", "Option17", "Option13", "Text14", "Text13", "Text12", "Text11", "Text10",
+        << QStringList{"Option20", "Option17", "Option13", KeyField("Torque"), KeyField("ShaftDiameter"), KeyField("WorkingHeight"), KeyField("WorkingLength"), KeyField("KeyWidth"),
                        "Check2", "CheckHandbook", "OptionSteel", "HandbookAllow", "StandardKey", "Command1",
-                       "Command2", "qt_tabwidget_tabbar", "Text20", "Text18", "Command3", "OpenFile", "SaveFile",
+                       "Command2", "qt_tabwidget_tabbar", KeyField("ShearStress"), KeyField("CrushStress"), "Command3", "OpenFile", "SaveFile",
                        "Option20"};
     QTest::newRow("shaft estimate") << 2 << QStringList{}
-                                    << QStringList{"Option23", "Text21",   "Text22",   "Option22",
-                                                   "Option27", "Text27",   "StandardDiameter", "OptionTorque", "OptionTau", "CheckShaftHandbook", "Command1", "Command2",
-                                                   "qt_tabwidget_tabbar", "Text26", "Command3", "OpenFile", "SaveFile", "Option23"};
+                                    << QStringList{"Option23", ShaftField("Torque"),   ShaftField("BendingMoment"),   "Option22",
+                                                   "Option27", ShaftField("AllowTorsion"),   "StandardDiameter", "OptionTorque", "OptionTau", "CheckShaftHandbook", "Command1", "Command2",
+                                                   "qt_tabwidget_tabbar", ShaftField("WorkingStress"), "Command3", "OpenFile", "SaveFile", "Option23"};
     QTest::newRow("shaft check, hollow, fatigue")
         << 2 << QStringList{"Option24", "Option26", "Option28"}
-        << QStringList{"Option24", "Text21",   "Text22",   "Option22", "Text24",
-                       "Option26", "Text23",   "Option28", "Text25",   "StandardDiameter", "OptionTorque", "OptionTau", "CheckShaftHandbook", "Command1",
-                       "Command2", "qt_tabwidget_tabbar",  "Text26",   "Command3"};
+        << QStringList{"Option24", ShaftField("Torque"),   ShaftField("BendingMoment"),   "Option22", ShaftField("OuterDiameter"),
+                       "Option26", ShaftField("InnerDiameter"),   "Option28", ShaftField("AllowFatigue"),   "StandardDiameter", "OptionTorque", "OptionTau", "CheckShaftHandbook", "Command1",
+                       "Command2", "qt_tabwidget_tabbar",  ShaftField("WorkingStress"),   "Command3"};
 }
 
 void WindowTest::keyboardOrderOfEachPage()
@@ -509,9 +512,9 @@ void WindowTest::optionGroupStaysAStopAfterAnUnselectedOptionHadTheFocus_data()
         const char* Field;
     };
     const Group groups[] = {
-        {"spline use", 0, {}, "Option3", "Option4", "Text1"},
-        {"key form", 1, {}, "Option19", "Option20", "Text14"},
-        {"shaft section", 2, {"Option24"}, "Option26", "Option25", "Text21"},
+        {"spline use", 0, {}, "Option3", "Option4", SplineField("Torque")},
+        {"key form", 1, {}, "Option19", "Option20", KeyField("Torque")},
+        {"shaft section", 2, {"Option24"}, "Option26", "Option25", ShaftField("Torque")},
     };
     for (const Group& g : groups) {
         QTest::addRow("%s, press dragged off", g.Tag)
