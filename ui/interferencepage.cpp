@@ -117,8 +117,13 @@ QGroupBox* InterferencePage::buildResults()
     grid->addWidget(MakeLabel(nullptr, QStringLiteral("可选配合")), 3, 0);
     grid->addWidget(suitable, 3, 1, 1, 5);
     results << suitable;
-    keepResultControls(results, AddVerdictRow(grid, 4, "IfVerdictCaption", "IfVerdict"),
-                       AddSheetButton(grid, 4, "InterferenceSheet"));
+    QLabel* verdict = AddVerdictRow(grid, 4, "IfVerdictCaption", "IfVerdict");
+    // The fit's verdict is longer than a field and its unit: it takes the
+    // column before the sheet button too, so that a run never widens the
+    // window.
+    grid->removeWidget(verdict);
+    grid->addWidget(verdict, 4, 1, 1, 3);
+    keepResultControls(results, verdict, AddSheetButton(grid, 4, "InterferenceSheet"));
     return group;
 }
 

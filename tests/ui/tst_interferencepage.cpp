@@ -1,5 +1,5 @@
 // The interference fit's page: a run shows the method's figures and the
-// verdict of the chosen fit, the assembly switches the data it reads and
+// verdict of the chosen fit without the window changing its size, the assembly switches the data it reads and
 // its last result, a refused geometry warns at its field, and the page
 // saves and opens as an interference row.
 #include "formdriver.h"
@@ -8,6 +8,7 @@
 #include "ui/pagefiles.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -37,6 +38,7 @@ void InterferencePageTest::aRunShowsTheFiguresAndTheVerdict()
     FormDriver d;
     d.clickTab(InterferencePage);
     QCOMPARE(d.focusName(), QStringLiteral("IfTorque"));
+    const QSize before = d.form().size();
     d.press(Qt::Key_Return);
     QVERIFY(d.takeBoxes().isEmpty());
     QCOMPARE(d.text("IfLeastPressure"), QStringLiteral("17.684"));
@@ -46,6 +48,11 @@ void InterferencePageTest::aRunShowsTheFiguresAndTheVerdict()
     QCOMPARE(d.text("IfAssemblyResult"), QStringLiteral("105095.695"));
     QCOMPARE(d.text("IfSuitableFits"), QStringLiteral("H7/u6 H7/t6 H8/u7"));
     QCOMPARE(d.label("IfVerdict")->text(), QStringLiteral("所选配合不满足要求!"));
+    // The verdict's words fit the room the page had before: the window keeps
+    // its size once the layouts have taken the new texts.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    QCOMPARE(d.form().size(), before);
     d.click("OptionIfH7u6");
     d.press(Qt::Key_Return);
     QCOMPARE(d.label("IfVerdict")->text(), QStringLiteral("所选配合满足要求!"));
